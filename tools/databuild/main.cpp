@@ -1,0 +1,28 @@
+// The data builder: databuild <data folder>. Runs every build step in order and
+// writes the whole default data folder.
+#include "databuild/DataSet.h"
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: databuild <data folder>\n");
+        return 2;
+    }
+    CDataSet data(argv[1]);
+    auto steps = BuildSteps();
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const BuildStep& a, const BuildStep& b) { return a.nOrder < b.nOrder; });
+    for (const BuildStep& step : steps)
+    {
+        if (!step.fn(data))
+        {
+            std::fprintf(stderr, "databuild: step \"%s\" failed\n", step.szName);
+            return 1;
+        }
+    }
+    return 0;
+}
