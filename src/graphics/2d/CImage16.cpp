@@ -1,0 +1,34 @@
+#include "graphics/2d/CImage16.h"
+
+#include "app/CStream.h"
+#include "app/Log.h"
+#include "graphics/2d/GtxHeader.h"
+
+CImage16::CImage16(CStream& stream, const char* szName) : CImage16()
+{
+    GtxHeader header;
+    if (!ReadGtxHeader(stream, header, szName))
+        return;
+    int32_t count = int32_t(header.uWidth) * header.uHeight;
+    if (count == 0)
+    {
+        LogError("%s: image of size %dx%d", szName, header.uWidth, header.uHeight);
+        return;
+    }
+    if (StreamBytesLeft(stream) < count * 2)
+    {
+        LogError("%s: truncated image data", szName);
+        return;
+    }
+    std::vector<uint8_t> raw(count * 2);
+    if (stream.Read(raw.data(), count * 2) != count * 2)
+    {
+        LogError("%s: truncated image data", szName);
+        return;
+    }
+    m_aPixels.resize(count);
+    for (int32_t i = 0; i < count; ++i)
+        m_aPixels[i] = static_cast<uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+    m_pPixels = reinterpret_cast<uint8_t*>(m_aPixels.data());
+    SetSize(header.uWidth, header.uHeight, header.uWidth * 2);
+}

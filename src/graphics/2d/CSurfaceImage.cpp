@@ -1,0 +1,9 @@
+#include "graphics/2d/CSurfaceImage.h"
+
+CSurfaceImage::CSurfaceImage(int width, int height, int pitch, void* pPixels)
+    : CImage(kSurface16, 16)
+{
+    m_nKeyColor = -1;
+    SetSize(width, height, pitch);
+    SetPixels(pPixels);
+}

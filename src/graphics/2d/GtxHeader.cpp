@@ -1,0 +1,24 @@
+#include "graphics/2d/GtxHeader.h"
+
+#include "app/CStream.h"
+#include "app/Log.h"
+
+int32_t StreamBytesLeft(CStream& stream)
+{
+    int32_t left = stream.GetSize() - stream.Tell();
+    return left > 0 ? left : 0;
+}
+
+bool ReadGtxHeader(CStream& stream, GtxHeader& header, const char* szName)
+{
+    uint8_t raw[kGtxHeaderSize];
+    if (StreamBytesLeft(stream) < kGtxHeaderSize ||
+        stream.Read(raw, kGtxHeaderSize) != kGtxHeaderSize)
+    {
+        LogError("%s: truncated .gtx header", szName);
+        return false;
+    }
+    auto u16 = [&raw](int at) { return static_cast<uint16_t>(raw[at] | raw[at + 1] << 8); };
+    header = {u16(0), u16(2), u16(4), u16(6), u16(8), u16(10)};
+    return true;
+}
