@@ -12,7 +12,10 @@ constexpr float kInv4096 = 1.0f / 4096.0f;
 constexpr float kTwoPi = 6.2831854820251465f;
 
 // 32-bit wrapping arithmetic, as the fixed-point code has on the handset.
-inline int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+inline int32_t Wrap(int64_t v)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
 inline int32_t Mul32(int32_t a, int32_t b)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
@@ -60,9 +63,15 @@ inline Vec3 Add(const Vec3& a, const Vec3& b)
     return {Wrap(int64_t(a.x) + b.x), Wrap(int64_t(a.y) + b.y), Wrap(int64_t(a.z) + b.z)};
 }
 
-inline float NarrowSqrt(float v) { return static_cast<float>(std::sqrt(static_cast<double>(v))); }
+inline float NarrowSqrt(float v)
+{
+    return static_cast<float>(std::sqrt(static_cast<double>(v)));
+}
 
-inline float LengthF(float x, float y, float z) { return NarrowSqrt(z * z + y * y + x * x); }
+inline float LengthF(float x, float y, float z)
+{
+    return NarrowSqrt(z * z + y * y + x * x);
+}
 } // namespace
 
 void Mat34Identity(Mat34& out)

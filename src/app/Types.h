@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-using Fix12 = int32_t;   // 4096 is 1.0
-using Fix16 = int32_t;   // 65536 is 1.0
+using Fix12 = int32_t;    // 4096 is 1.0
+using Fix16 = int32_t;    // 65536 is 1.0
 using Angle16 = uint16_t; // 65536 to a full turn
 using RGB565 = uint16_t;
 using KeyBits = uint32_t;

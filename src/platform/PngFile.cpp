@@ -35,8 +35,7 @@ bool WritePngRgb565(const std::string& path, const uint16_t* pixels, int width, 
     return true;
 }
 
-bool ReadPngRgb565(const std::string& path, std::vector<uint16_t>& pixels, int& width,
-                   int& height)
+bool ReadPngRgb565(const std::string& path, std::vector<uint16_t>& pixels, int& width, int& height)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);

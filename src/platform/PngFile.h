@@ -9,5 +9,4 @@ bool WritePngRgb565(const std::string& path, const uint16_t* pixels, int width, 
                     int pitch);
 
 // Reads any PNG, converted to RGB565 rows without padding. False when it cannot be read.
-bool ReadPngRgb565(const std::string& path, std::vector<uint16_t>& pixels, int& width,
-                   int& height);
+bool ReadPngRgb565(const std::string& path, std::vector<uint16_t>& pixels, int& width, int& height);

@@ -5,7 +5,10 @@
 
 namespace
 {
-bool Eq(const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Eq(const Vec3& a, const Vec3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 } // namespace
 
 TEST(FixedMath, VectorLengthAndNormalise)
@@ -127,8 +130,8 @@ TEST(FixedMath, AngleAtan2QuarterTurnsComeOutOneShort)
         int a, b;
         Angle16 expected;
     };
-    const Row rows[] = {{0, 0, 0}, {0, 5, 0}, {1, 0, 16383}, {0, -1, 32767},
-                        {1, 1, 8191}, {-1, 0, 49153}};
+    const Row rows[] = {{0, 0, 0},      {0, 5, 0},    {1, 0, 16383},
+                        {0, -1, 32767}, {1, 1, 8191}, {-1, 0, 49153}};
     for (const Row& r : rows)
         EXPECT_EQ(AngleAtan2(r.a, r.b), r.expected) << r.a << "," << r.b;
 }
@@ -139,8 +142,8 @@ TEST(FixedMath, FloorDivMod)
     {
         int a, b, q, r;
     };
-    const Row rows[] = {{-7, 3, -3, 2}, {-6, 3, -2, 0}, {7, 3, 2, 1}, {0, 3, 0, 0},
-                        {INT32_MIN, 3, -715827883, 1}};
+    const Row rows[] = {
+        {-7, 3, -3, 2}, {-6, 3, -2, 0}, {7, 3, 2, 1}, {0, 3, 0, 0}, {INT32_MIN, 3, -715827883, 1}};
     for (const Row& row : rows)
     {
         int32_t q, r;

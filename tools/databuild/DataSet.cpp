@@ -72,7 +72,8 @@ bool WriteFileAtomic(const std::string& path, const Bytes& bytes)
     fs::rename(tmp, path, ec);
     if (ec)
     {
-        std::fprintf(stderr, "databuild: cannot rename %s: %s\n", tmp.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "databuild: cannot rename %s: %s\n", tmp.c_str(),
+                     ec.message().c_str());
         return false;
     }
     return true;
