@@ -1,0 +1,104 @@
+#include "app/StringInGame.h"
+
+#include "app/Log.h"
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+const char* const kLanguageCodes[StringInGame::kLanguageCount] = {"en", "fr", "de", "it",
+                                                                  "sp", "pt", "br"};
+
+// The table of the current language; the texts point into the buffer.
+std::unique_ptr<char[]> g_pTextBuffer;
+char* g_apTexts[StringInGame::kMaxTexts];
+int g_nTextCount = 0;
+
+int32_t ReadS32LE(const char* p)
+{
+    const auto* u = reinterpret_cast<const uint8_t*>(p);
+    return int32_t(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 |
+                   uint32_t(u[3]) << 24);
+}
+
+} // namespace
+
+void StringInGame::ToLatin1(char* szText)
+{
+    auto* src = reinterpret_cast<uint8_t*>(szText);
+    auto* dst = src;
+    while (*src)
+    {
+        const uint8_t b = src[0];
+        if (b < 0x80)
+        {
+            *dst++ = b;
+            ++src;
+            continue;
+        }
+        if (src[1] == 0) // a lead byte at the end of the text: nothing follows to drop
+            break;
+        if (b == 0xC2)
+            *dst++ = src[1];
+        else if (b == 0xC3)
+            *dst++ = uint8_t(src[1] + 0x40);
+        src += 2;
+    }
+    *dst = 0;
+}
+
+bool StringInGame::Parse(char* pBuffer, int32_t nSize, char** apTable, int& nCount)
+{
+    nCount = 0;
+    if (nSize < 4)
+        return false;
+    const int32_t announced = ReadS32LE(pBuffer);
+    if (announced <= 0)
+        return announced == 0;
+    const int wanted = announced < kMaxTexts ? announced : kMaxTexts;
+    int32_t pos = 4;
+    while (nCount < wanted && pos < nSize)
+    {
+        char* szText = pBuffer + pos;
+        apTable[nCount++] = szText;
+        const void* pNul = std::memchr(szText, 0, size_t(nSize - pos));
+        if (!pNul)
+        {
+            ToLatin1(szText); // ends at the sentinel after the data
+            return false;
+        }
+        const int32_t nul = int32_t(static_cast<const char*>(pNul) - pBuffer);
+        ToLatin1(szText);
+        pos = (nul & ~3) + 4;
+    }
+    return nCount == wanted;
+}
+
+void StringInGame::Free()
+{
+    g_pTextBuffer.reset();
+    g_nTextCount = 0;
+}
+
+int StringInGame::GetCount()
+{
+    return g_nTextCount;
+}
+
+const char* StringInGame::GetText(int id)
+{
+    if (id < 0)
+    {
+        DebugPrint("StringInGame::GetText Error");
+        id = 0;
+    }
+    return id < g_nTextCount ? g_apTexts[id] : "";
+}
+
+std::string StringInGame::GetFileName(int language)
+{
+    if (language < 0 || language >= kLanguageCount)
+        return std::string();
+    return std::string("text/ce240x320_") + kLanguageCodes[language] + ".lang";
+}
