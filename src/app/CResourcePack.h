@@ -1,0 +1,56 @@
+// The read-only resource pack ("res.pak"). The directory is checked when the pack
+// opens (a pack truncated or corrupt as a whole opens as empty, with one log line);
+// an entry whose extent, size word or data is bad counts as absent, with one log
+// line naming the pack and the entry.
+#pragma once
+#include "app/ResourceDir.h"
+
+#include <string>
+#include <vector>
+
+class CFileStream;
+
+class CResourcePack
+{
+public:
+    CResourcePack() = default;
+    CResourcePack(const CResourcePack&) = delete;
+    CResourcePack& operator=(const CResourcePack&) = delete;
+    virtual ~CResourcePack();
+
+    // Opens name in the data folder for reading; true when the pack is usable.
+    bool Open(const char* name);
+    // Opens a pack at a path as given (tools and tests).
+    bool OpenPath(const char* path);
+
+    // The record of a name (any case, either slash), or null when absent or bad.
+    const ResourceDirEntry* Find(const char* name);
+    // Seeks to the entry and reads its size word (0 when unreadable).
+    uint32_t GetUncompressedSize(const ResourceDirEntry* pRecord);
+    // Stored length including the size word.
+    uint32_t GetEntryLength(const ResourceDirEntry* pRecord) const;
+    // Fills dst with the entry's uncompressed bytes. False, with dst untouched or
+    // partly written, when dst is too small or the data does not decode to exactly
+    // the entry's size.
+    bool ReadEntry(const ResourceDirEntry* pRecord, void* dst, uint32_t dstSize);
+
+    int32_t GetEntryCount() const { return m_nEntryCount; }
+    int32_t GetCompressionType() const { return m_nCompression; }
+    const ResourceDirEntry* GetRecord(int32_t index) const { return &m_aDirectory[index]; }
+    const std::string& GetName() const { return m_name; }
+
+private:
+    bool Load();
+    void Reset();
+    int32_t IndexOf(const ResourceDirEntry* pRecord) const;
+    // Checks the entry's extent and size word once; logs the first failure.
+    bool CheckEntry(int32_t index, const char* name);
+    void MarkBad(int32_t index, const char* name, const char* reason);
+
+    int32_t m_nEntryCount = 0;
+    std::vector<ResourceDirEntry> m_aDirectory;
+    CFileStream* m_pStream = nullptr;
+    int32_t m_nCompression = 0;
+    std::string m_name;
+    std::vector<uint8_t> m_aEntryState; // 0 unchecked, 1 good, 2 bad
+};

@@ -1,0 +1,3 @@
+#include "app/ShellGlobals.h"
+
+char g_szExeDir[260];
