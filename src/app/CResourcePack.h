@@ -41,16 +41,21 @@ public:
 
 private:
     bool Load();
-    void Reset();
+    void Fail(const char* reason);
     int32_t IndexOf(const ResourceDirEntry* pRecord) const;
     // Checks the entry's extent and size word once; logs the first failure.
-    bool CheckEntry(int32_t index, const char* name);
-    void MarkBad(int32_t index, const char* name, const char* reason);
+    bool CheckEntry(int32_t index);
+    void MarkBad(int32_t index, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+    bool Decode(int32_t index, uint8_t* dst, uint32_t uSize, uint32_t uLength);
 
     int32_t m_nEntryCount = 0;
     std::vector<ResourceDirEntry> m_aDirectory;
     CFileStream* m_pStream = nullptr;
     int32_t m_nCompression = 0;
     std::string m_name;
+    uint32_t m_uFileSize = 0;
     std::vector<uint8_t> m_aEntryState; // 0 unchecked, 1 good, 2 bad
+    // The name last found, so that messages about its entry can name it.
+    int32_t m_nLastIndex = -1;
+    std::string m_lastName;
 };
