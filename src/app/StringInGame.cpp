@@ -1,5 +1,6 @@
 #include "app/StringInGame.h"
 
+#include "app/CMemoryStream.h"
 #include "app/Log.h"
 
 #include <cstring>
@@ -22,6 +23,18 @@ int32_t ReadS32LE(const char* p)
                    uint32_t(u[3]) << 24);
 }
 
+// The version text reads "1.0.3" at characters 0, 2 and 4 (as far as the text reaches).
+void StampVersion()
+{
+    if (g_nTextCount <= StringInGame::kVersionText)
+        return;
+    char* szVersion = g_apTexts[StringInGame::kVersionText];
+    const size_t len = std::strlen(szVersion);
+    const char digits[3] = {'1', '0', '3'};
+    for (size_t k = 0; k < 3; ++k)
+        if (2 * k < len)
+            szVersion[2 * k] = digits[k];
+}
 } // namespace
 
 void StringInGame::ToLatin1(char* szText)
@@ -101,4 +114,38 @@ std::string StringInGame::GetFileName(int language)
     if (language < 0 || language >= kLanguageCount)
         return std::string();
     return std::string("text/ce240x320_") + kLanguageCodes[language] + ".lang";
+}
+
+bool StringInGame::Load(int language)
+{
+    Free();
+    if (language < 0 || language >= kLanguageCount)
+    {
+        LogError("No language %d: texts not loaded", language);
+        return false;
+    }
+    const std::string name = GetFileName(language);
+    CMemoryStream stream(name.c_str());
+    const int32_t size = stream.GetSize();
+    if (stream.IsEmpty())
+    {
+        LogError("%s: missing, no texts loaded", name.c_str());
+        return false;
+    }
+    std::unique_ptr<char[]> pBuffer(new char[size_t(size) + 1]);
+    stream.Read(pBuffer.get(), size);
+    stream.Close();
+    pBuffer[size] = 0;
+    int count = 0;
+    if (!Parse(pBuffer.get(), size, g_apTexts, count))
+    {
+        LogError("%s: truncated or corrupt, no texts loaded", name.c_str());
+        return false;
+    }
+    if (ReadS32LE(pBuffer.get()) > kMaxTexts)
+        LogError("%s: more than %d texts, the rest ignored", name.c_str(), kMaxTexts);
+    g_pTextBuffer = std::move(pBuffer);
+    g_nTextCount = count;
+    StampVersion();
+    return true;
 }
