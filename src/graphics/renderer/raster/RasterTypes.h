@@ -1,6 +1,7 @@
 // Types shared by the triangle and line rasterisers and the render context: the record an
 // edge walker hands to a span filler, the routine pointer types, and the pixel operations.
 #pragma once
+#include <array>
 #include <cstdint>
 
 class CRenderContext;
@@ -30,13 +31,15 @@ struct SpanRecord
     int32_t vRight;      // perspective: v * q step per pixel
     uint32_t colorLeft;  // flat PackedColor; Gouraud: blue at the left edge
     int32_t colorRight;  // Gouraud: blue at the right edge
-    // Texture of the triangle, copied from the context once per triangle.
+    // Copied from the context once per triangle: the texture, and the row length that
+    // spans are clamped to.
     const uint16_t* pTexels;
     uint32_t uTexHeightClass; // 0..3
+    int32_t surfaceWidth;
 };
 
-// Draws pixels [xLeft >> 16, xRight >> 16) of one row. row points at pixel 0 of the scan line:
-// DepthPixel in depth-buffer mode, RGB565 in colour-only mode.
+// Draws pixels [xLeft >> 16, xRight >> 16) of one row, clamped to [0, surfaceWidth). row points at
+// pixel 0 of the scan line: DepthPixel in depth-buffer mode, RGB565 in colour-only mode.
 using SpanFn = void (*)(void* row, const SpanRecord& span);
 
 // Draws a triangle whose vertices are sorted by screen y, calling ctx.m_pfnSpan per row.
@@ -44,8 +47,7 @@ using EdgeWalkFn = void (*)(CRenderContext& ctx, const RenderVertex* top,
                             const RenderVertex* middle, const RenderVertex* bottom);
 
 // Draws a whole line between two projected vertices.
-using LineFn = void (*)(CRenderContext& ctx, const RenderVertex* first,
-                        const RenderVertex* second);
+using LineFn = void (*)(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second);
 
 // Span tables indexed [widthClass * 3 + texelMode] and [widthClass].
 constexpr int kSpanTableModes = 12;
@@ -53,8 +55,29 @@ constexpr int kSpanTableWidths = 4;
 using SpanTableModes = SpanFn[kSpanTableModes];
 using SpanTableWidths = SpanFn[kSpanTableWidths];
 
+constexpr std::array<int32_t, 512> MakeSpanRecipTable()
+{
+    std::array<int32_t, 512> table{};
+    for (int32_t n = 1; n < 512; ++n)
+    {
+        table[n] = (65536 + n / 2) / n; // 65536 / n is never exactly halfway
+    }
+    return table;
+}
+
 // round(65536 / n) for n = 1..511; entry 0 is 0.
-extern const int32_t SpanRecipTable[512];
+inline constexpr std::array<int32_t, 512> SpanRecipTable = MakeSpanRecipTable();
+
+// SpanRecipTable[n], or the same rounding computed for n beyond the table (set-up of
+// primitives that reach far outside the surface).
+inline int32_t SpanRecip(int32_t n)
+{
+    if (static_cast<uint32_t>(n) < 512)
+    {
+        return SpanRecipTable[n];
+    }
+    return n > 0 ? (65536 + n / 2) / n : 0;
+}
 
 // (a * s + (16 - a) * d) >> 4 per channel, a = 0..15.
 inline uint32_t BlendRgb565(uint32_t s, uint32_t d, uint32_t a)

@@ -1,0 +1,81 @@
+// Affine textured span fillers, one per target, depth mode, texel mode and width class.
+#include "graphics/renderer/raster/SpanFillers.h"
+#include "graphics/renderer/raster/SpanPixel.h"
+
+namespace
+{
+// Square: the texture is addressed as W x W (the opaque colour-only fillers).
+template <typename Pixel, ZMode Z, TexOp Op, int S, bool Square>
+void SpanAffine(void* rowPixels, const SpanRecord& s)
+{
+    SpanRange range;
+    if (!SpanClip(s, range))
+    {
+        return;
+    }
+    constexpr int32_t kWidth = 32 << S;
+    const int32_t r = SpanRecip(range.n);
+    const int32_t du = SpanStep(s.uRight, s.uLeft, r);
+    const int32_t dv = SpanStep(s.vRight, s.vLeft, r);
+    uint32_t u = static_cast<uint32_t>(s.uLeft) + SkipSteps(du, range.skip);
+    uint32_t v = static_cast<uint32_t>(s.vLeft) + SkipSteps(dv, range.skip);
+    int32_t dz = 0;
+    uint32_t z = 0;
+    if constexpr (Z != ZMode::None)
+    {
+        dz = SpanStep(s.depthRight, s.depthLeft, r);
+        z = s.depthLeft + SkipSteps(dz, range.skip);
+    }
+    const uint32_t h = Square ? S : s.uTexHeightClass;
+    const uint32_t vShift = 11 - h;
+    const int32_t vMask = (32 << h) - 1;
+    const uint16_t* texels = s.pTexels;
+    Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
+    Pixel* const end = p + range.count;
+    for (; p != end; ++p)
+    {
+        const int32_t column = (static_cast<int32_t>(u) >> (11 - S)) & (kWidth - 1);
+        const int32_t row = (static_cast<int32_t>(v) >> vShift) & vMask;
+        PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], z);
+        u += du;
+        v += dv;
+        if constexpr (Z != ZMode::None)
+        {
+            z += dz;
+        }
+    }
+}
+
+template <typename Pixel, ZMode Z, bool SquareOpaque, int S>
+constexpr void SetModes(SpanModeTable& table)
+{
+    table[S * 3 + 0] = &SpanAffine<Pixel, Z, TexOp::Opaque, S, SquareOpaque>;
+    table[S * 3 + 1] = &SpanAffine<Pixel, Z, TexOp::Keyed, S, false>;
+    table[S * 3 + 2] = &SpanAffine<Pixel, Z, TexOp::Alpha, S, false>;
+}
+
+template <typename Pixel, ZMode Z, bool SquareOpaque = false> constexpr SpanModeTable ModeTable()
+{
+    SpanModeTable table{};
+    SetModes<Pixel, Z, SquareOpaque, 0>(table);
+    SetModes<Pixel, Z, SquareOpaque, 1>(table);
+    SetModes<Pixel, Z, SquareOpaque, 2>(table);
+    SetModes<Pixel, Z, SquareOpaque, 3>(table);
+    return table;
+}
+
+template <typename Pixel, ZMode Z> constexpr SpanWidthTable AddTable()
+{
+    return {
+        &SpanAffine<Pixel, Z, TexOp::Add, 0, false>, &SpanAffine<Pixel, Z, TexOp::Add, 1, false>,
+        &SpanAffine<Pixel, Z, TexOp::Add, 2, false>, &SpanAffine<Pixel, Z, TexOp::Add, 3, false>};
+}
+} // namespace
+
+constexpr SpanModeTable kSpanTex16 = ModeTable<uint16_t, ZMode::None, true>();
+constexpr SpanWidthTable kSpanTexAdd16 = AddTable<uint16_t, ZMode::None>();
+constexpr SpanModeTable kSpanTex32 = ModeTable<DepthPixel, ZMode::None>();
+constexpr SpanModeTable kSpanTexZTest = ModeTable<DepthPixel, ZMode::Test>();
+constexpr SpanModeTable kSpanTexZWrite = ModeTable<DepthPixel, ZMode::Write>();
+constexpr SpanModeTable kSpanTexZTestWrite = ModeTable<DepthPixel, ZMode::TestWrite>();
+constexpr SpanWidthTable kSpanTexAdd32 = AddTable<DepthPixel, ZMode::Test>();
