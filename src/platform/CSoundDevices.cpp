@@ -1,0 +1,181 @@
+#include "platform/CSoundDevices.h"
+
+#include <algorithm>
+
+namespace
+{
+bool IsValidFormat(const SoundFormat& f)
+{
+    return f.formatTag == kSoundFormatPcm && (f.channels == 1 || f.channels == 2) &&
+           (f.bitsPerSample == 8 || f.bitsPerSample == 16) && f.samplesPerSec >= 1000 &&
+           f.samplesPerSec <= 192000 && f.blockAlign == f.channels * f.bitsPerSample / 8;
+}
+} // namespace
+
+SoundVoice* CSoundDevices::Find(SoundHandle handle)
+{
+    if (handle == 0 || handle > m_aVoices.size() || !m_aVoices[handle - 1].open)
+        return nullptr;
+    return &m_aVoices[handle - 1];
+}
+
+int CSoundDevices::Open(SoundHandle* handle, const SoundFormat& format)
+{
+    if (handle == nullptr)
+        return kSoundBadHandle;
+    *handle = 0;
+    if (!IsValidFormat(format))
+        return kSoundBadFormat;
+    SoundVoice voice;
+    voice.open = true;
+    voice.format = format;
+    m_aVoices.push_back(std::move(voice));
+    *handle = HandleOf(m_aVoices.size() - 1);
+    return kSoundOk;
+}
+
+int CSoundDevices::Prepare(SoundHandle handle, SoundBlock* block)
+{
+    if (Find(handle) == nullptr)
+        return kSoundBadHandle;
+    if (block == nullptr || (block->data == nullptr && block->length != 0))
+        return kSoundBadBlock;
+    block->flags |= kSoundBlockPrepared;
+    return kSoundOk;
+}
+
+int CSoundDevices::Unprepare(SoundHandle handle, SoundBlock* block)
+{
+    SoundVoice* voice = Find(handle);
+    if (voice == nullptr)
+        return kSoundBadHandle;
+    if (block == nullptr)
+        return kSoundBadBlock;
+    if (IsQueued(*voice, block))
+        return kSoundStillPlaying;
+    SyncVoice(*voice);
+    block->flags &= ~kSoundBlockPrepared;
+    return kSoundOk;
+}
+
+int CSoundDevices::Write(SoundHandle handle, SoundBlock* block)
+{
+    SoundVoice* voice = Find(handle);
+    if (voice == nullptr)
+        return kSoundBadHandle;
+    if (block == nullptr)
+        return kSoundBadBlock;
+    if ((block->flags & kSoundBlockPrepared) == 0)
+        return kSoundUnprepared;
+    if (voice->queue.size() >= size_t(kSoundQueueLimit))
+        return kSoundQueueFull;
+    const uint32_t loopFlags = kSoundBlockBeginLoop | kSoundBlockEndLoop;
+    SoundPlay play;
+    play.block = block;
+    play.data = block->data;
+    play.frames = block->data != nullptr ? block->length / voice->format.blockAlign : 0;
+    // An empty block is played once, so that even a looped one finishes.
+    const bool looped = (block->flags & loopFlags) == loopFlags && play.frames != 0;
+    play.passesLeft = looped ? std::max<uint32_t>(block->loops, 1) : 1;
+    play.forever = looped && block->loops == kSoundLoopForever;
+    if (voice->queue.empty())
+        voice->progress = 0;
+    voice->queue.push_back(play);
+    block->flags = (block->flags & ~kSoundBlockDone) | kSoundBlockInQueue;
+    return kSoundOk;
+}
+
+int CSoundDevices::Reset(SoundHandle handle)
+{
+    SoundVoice* voice = Find(handle);
+    if (voice == nullptr)
+        return kSoundBadHandle;
+    for (const SoundPlay& play : voice->queue)
+        MarkDone(play.block);
+    voice->queue.clear();
+    voice->progress = 0;
+    SyncVoice(*voice);
+    return kSoundOk;
+}
+
+int CSoundDevices::Pause(SoundHandle handle)
+{
+    SoundVoice* voice = Find(handle);
+    if (voice == nullptr)
+        return kSoundBadHandle;
+    voice->paused = true;
+    return kSoundOk;
+}
+
+int CSoundDevices::Restart(SoundHandle handle)
+{
+    SoundVoice* voice = Find(handle);
+    if (voice == nullptr)
+        return kSoundBadHandle;
+    voice->paused = false;
+    return kSoundOk;
+}
+
+int CSoundDevices::SetVolume(SoundHandle handle, uint32_t volume)
+{
+    SoundVoice* voice = Find(handle);
+    if (voice == nullptr)
+        return kSoundBadHandle;
+    voice->volume = volume;
+    return kSoundOk;
+}
+
+int CSoundDevices::Close(SoundHandle handle)
+{
+    SoundVoice* voice = Find(handle);
+    if (voice == nullptr)
+        return kSoundBadHandle;
+    if (!voice->queue.empty())
+        return kSoundStillPlaying;
+    SyncVoice(*voice);
+    voice->open = false;
+    return kSoundOk;
+}
+
+void CSoundDevices::SyncBlocks()
+{
+    for (SoundVoice& voice : m_aVoices)
+        SyncVoice(voice);
+}
+
+bool CSoundDevices::EndPass(SoundVoice& voice)
+{
+    voice.progress = 0;
+    SoundPlay& play = voice.queue.front();
+    if (play.forever)
+        return false;
+    if (play.passesLeft > 1)
+    {
+        --play.passesLeft;
+        return false;
+    }
+    voice.finished.push_back(play.block);
+    voice.queue.pop_front();
+    return true;
+}
+
+bool CSoundDevices::IsQueued(const SoundVoice& voice, const SoundBlock* block)
+{
+    return std::any_of(voice.queue.begin(), voice.queue.end(),
+                       [block](const SoundPlay& play) { return play.block == block; });
+}
+
+void CSoundDevices::MarkDone(SoundBlock* block)
+{
+    block->flags = (block->flags | kSoundBlockDone) & ~kSoundBlockInQueue;
+}
+
+void CSoundDevices::SyncVoice(SoundVoice& voice)
+{
+    for (SoundBlock* block : voice.finished)
+    {
+        if (!IsQueued(voice, block))
+            MarkDone(block);
+    }
+    voice.finished.clear();
+}

@@ -1,0 +1,30 @@
+// The parsed input script of the headless backend (syntax in Headless.h).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class ScriptAction : uint8_t
+{
+    KeyDown,
+    KeyUp,
+    PenDown,
+    PenMove,
+    PenUp,
+    Orientation,
+    FocusLost,
+    FocusGained,
+    Stall,
+};
+
+struct ScriptItem
+{
+    bool atFrame; // when counts presented frames, else milliseconds since the start tick
+    uint64_t when;
+    ScriptAction action;
+    int a; // key code, x, orientation or stall milliseconds
+    int b; // y
+};
+
+bool ParseHeadlessScript(const std::string& text, std::vector<ScriptItem>& items,
+                         std::string& error);
