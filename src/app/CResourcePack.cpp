@@ -155,8 +155,7 @@ void CResourcePack::MarkBad(int32_t index, const char* fmt, ...)
     std::vsnprintf(reason, sizeof(reason), fmt, args);
     va_end(args);
     if (index == m_nLastIndex)
-        LogError("%s: entry \"%s\" is corrupt (%s); reading it from the folder", m_name.c_str(),
-                 m_lastName.c_str(), reason);
+        LogError("%s: entry \"%s\" is corrupt (%s)", m_name.c_str(), m_lastName.c_str(), reason);
     else
         LogError("%s: entry %d (hash 0x%08X) is corrupt (%s)", m_name.c_str(), index,
                  m_aDirectory[index].uHash, reason);
@@ -171,12 +170,17 @@ bool CResourcePack::CheckEntry(int32_t index)
     const uint32_t next = m_aDirectory[index + 1].uOffset;
     if (offset < dirEnd || offset > m_uFileSize)
     {
-        MarkBad(index, "offset %u outside the file", offset);
+        MarkBad(index, "offset %u outside the entry area", offset);
         return false;
     }
-    if (next < offset || next - offset < 4)
+    if (next < offset)
     {
         MarkBad(index, "offsets out of order");
+        return false;
+    }
+    if (next - offset < 4)
+    {
+        MarkBad(index, "shorter than its size word");
         return false;
     }
     if (next > m_uFileSize)
