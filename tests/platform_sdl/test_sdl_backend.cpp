@@ -1,0 +1,121 @@
+// The SDL2 backend under the dummy video and audio drivers: window, key translation, the
+// rotation hotkey, present in both orientations, and one sound block played to its end.
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
+#include "platform/PlatformSound.h"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+class SdlBackend : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(PlatformOpenWindow("test", 240, 320));
+    }
+    void TearDown() override { PlatformCloseWindow(); }
+
+    static std::vector<PlatformEvent> Drain()
+    {
+        std::vector<PlatformEvent> events;
+        for (PlatformEvent e; PlatformNextEvent(e);)
+            events.push_back(e);
+        return events;
+    }
+
+    static void PushKey(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = repeat;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlBackend, ActivatesAndTranslatesKeys)
+{
+    std::vector<PlatformEvent> events = Drain();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].type, PlatformEventType::Activate);
+
+    const struct
+    {
+        SDL_Keycode sym;
+        int code;
+    } rows[] = {{SDLK_e, 'E'},
+                {SDLK_7, '7'},
+                {SDLK_KP_9, '9'},
+                {SDLK_KP_0, '0'},
+                {SDLK_UP, kKeyCodeUp},
+                {SDLK_RETURN, kKeyCodeReturn},
+                {SDLK_SPACE, kKeyCodeAction},
+                {SDLK_F1, kKeyCodeF1},
+                {SDLK_F2, kKeyCodeF2},
+                {SDLK_BACKSPACE, kKeyCodeClear},
+                {SDLK_LSHIFT, kKeyCodeShift},
+                {SDLK_SLASH, kKeyCodeSlash}};
+    for (const auto& row : rows)
+    {
+        PushKey(SDL_KEYDOWN, row.sym);
+        PushKey(SDL_KEYDOWN, row.sym, 1); // auto-repeat: dropped
+        PushKey(SDL_KEYUP, row.sym);
+        events = Drain();
+        ASSERT_EQ(events.size(), 2u) << row.code;
+        EXPECT_EQ(events[0].type, PlatformEventType::KeyDown);
+        EXPECT_EQ(events[0].key, row.code);
+        EXPECT_EQ(events[1].type, PlatformEventType::KeyUp);
+        EXPECT_EQ(events[1].key, row.code);
+    }
+    PushKey(SDL_KEYDOWN, SDLK_F5);
+    EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(SdlBackend, HotkeyRotatesTheDisplay)
+{
+    Drain();
+    int value = -1;
+    ASSERT_TRUE(PlatformReadOrientation(value));
+    EXPECT_EQ(value, 0);
+    PushKey(SDL_KEYDOWN, SDLK_F3);
+    PushKey(SDL_KEYUP, SDLK_F3);
+    std::vector<PlatformEvent> events = Drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, PlatformEventType::SettingsChange);
+    ASSERT_TRUE(PlatformReadOrientation(value));
+    EXPECT_NE(value, 0);
+
+    std::vector<uint16_t> landscape(320 * 240, 0xF800), portrait(240 * 320, 0x001F);
+    PlatformPresent(landscape.data(), 320, 240, 640);
+    PlatformPresent(portrait.data(), 240, 320, 480);
+}
+
+TEST_F(SdlBackend, BlockPlaysToTheEnd)
+{
+    std::vector<uint8_t> samples(441 * 2, 0);
+    SoundBlock block{samples.data(), uint32_t(samples.size()), 0, 0};
+    const SoundFormat format{kSoundFormatPcm, 1, 44100, 88200, 2, 16};
+    SoundHandle device = 0;
+    ASSERT_EQ(SoundOpen(&device, format), kSoundOk);
+    ASSERT_EQ(SoundPrepare(device, &block), kSoundOk);
+    ASSERT_EQ(SoundSetVolume(device, 0x80008000u), kSoundOk);
+    ASSERT_EQ(SoundWrite(device, &block), kSoundOk);
+    // 10 ms of sound; the bound only keeps a broken mixer from hanging the test.
+    for (int i = 0; i < 10000 && (block.flags & kSoundBlockInQueue) != 0; ++i)
+    {
+        PlatformSleep(1);
+        Drain();
+    }
+    EXPECT_EQ(block.flags & (kSoundBlockDone | kSoundBlockInQueue), kSoundBlockDone);
+    EXPECT_EQ(SoundUnprepare(device, &block), kSoundOk);
+    EXPECT_EQ(SoundClose(device), kSoundOk);
+}
+} // namespace
