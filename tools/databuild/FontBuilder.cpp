@@ -1,0 +1,184 @@
+#include "databuild/FontBuilder.h"
+
+#include "databuild/BspriteWriter.h"
+#include "databuild/GtxWriter.h"
+#include "graphics/2d/FontCharacterMap.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+const FontSpec kFontSpecs[3] = {
+    {"font_s", "DejaVuSans-Bold.ttf", 8, 1},
+    {"font_m", "DejaVuSans.ttf", 10, 1},
+    {"font_l", "DejaVuSans-Bold.ttf", 14, -1},
+};
+
+const uint16_t kFontPaletteColors[6] = {0xFFFF, 0x0000, 0xFFE0, 0xC618, 0xF800, 0x07E0};
+
+namespace
+{
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr int kAtlasWidth = 256;
+constexpr uint16_t kKey = 0xF81F;
+
+// The Latin-1 character shown by each glyph frame; frames the map leaves unused get
+// characters of their own so that every frame has a glyph.
+std::array<int, kFontFrameCount> FrameCharacters()
+{
+    std::array<int, kFontFrameCount> chars{};
+    chars.fill(-1);
+    for (int c = 0; c < 256; ++c)
+        if (FontCharacterMap[c] != kFontUnknownFrame && c != ' ')
+            chars[FontCharacterMap[c]] = c;
+    chars[kFontUnknownFrame] = 0xB7; // middle dot for characters the map lacks
+    const int unused[] = {'_', 0xB0, 0xAA, 0xBA, 0xAB, 0xBB, 0xA3, 0xA5};
+    int next = 0;
+    for (int& c : chars)
+        if (c < 0)
+            c = unused[next++];
+    return chars;
+}
+
+struct Glyph
+{
+    int width, height, left, top, advance;
+    std::vector<uint8_t> coverage;
+    int atlasX = 0, atlasY = 0;
+};
+
+struct FtLibrary
+{
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    ~FtLibrary()
+    {
+        if (face)
+            FT_Done_Face(face);
+        if (lib)
+            FT_Done_FreeType(lib);
+    }
+};
+
+int Round26_6(FT_Pos v)
+{
+    return static_cast<int>((v + 32) >> 6);
+}
+
+} // namespace
+
+bool BuildFont(const FontSpec& spec, CDataSet& data)
+{
+    const std::string path = std::string(kFontDir) + spec.szTtf;
+    FtLibrary ft;
+    if (FT_Init_FreeType(&ft.lib) != 0 || FT_New_Face(ft.lib, path.c_str(), 0, &ft.face) != 0 ||
+        FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(spec.nPixelSize)) != 0)
+    {
+        std::fprintf(stderr, "databuild: cannot read the font %s\n", path.c_str());
+        return false;
+    }
+    // Design ascent and descent rounded to pixels (the hinted metrics round both up).
+    auto toPixels = [&](int units)
+    { return (units * spec.nPixelSize * 2 + ft.face->units_per_EM) / (2 * ft.face->units_per_EM); };
+    const int ascent = toPixels(ft.face->ascender);
+    const int lineHeight = ascent + toPixels(-ft.face->descender);
+
+    const auto chars = FrameCharacters();
+    std::vector<Glyph> glyphs;
+    for (int c : chars)
+    {
+        if (FT_Load_Char(ft.face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) != 0)
+        {
+            std::fprintf(stderr, "databuild: %s has no glyph for 0x%02X\n", path.c_str(), c);
+            return false;
+        }
+        const FT_GlyphSlot slot = ft.face->glyph;
+        const FT_Bitmap& bm = slot->bitmap;
+        Glyph g{static_cast<int>(bm.width), static_cast<int>(bm.rows),  slot->bitmap_left,
+                slot->bitmap_top,           Round26_6(slot->advance.x), {}};
+        g.coverage.resize(size_t(g.width) * g.height);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x)
+                g.coverage[y * g.width + x] = bm.buffer[y * bm.pitch + x];
+        glyphs.push_back(std::move(g));
+    }
+
+    // Frame widths: the drawn advance is the frame width plus the gap. Module 0 is a
+    // blank cell whose width (the measured space) equals that of the space frame.
+    auto frameWidth = [&spec](const Glyph& g)
+    { return std::clamp(g.advance - spec.nCharGap, 1, 255); };
+    const int spaceWidth = frameWidth(glyphs[kFontSpaceFrame]);
+
+    // Shelf packing, one pixel of key between cells; the blank cell comes first.
+    int x = spaceWidth + 1, y = 0, shelf = lineHeight;
+    for (Glyph& g : glyphs)
+    {
+        if (x + g.width > kAtlasWidth)
+        {
+            x = 0;
+            y += shelf + 1;
+            shelf = 0;
+        }
+        g.atlasX = x;
+        g.atlasY = y;
+        x += g.width + 1;
+        shelf = std::max(shelf, g.height);
+    }
+    const int atlasHeight = y + shelf;
+
+    std::vector<uint8_t> indices(size_t(kAtlasWidth) * atlasHeight, 0);
+    std::vector<uint8_t> mask(indices.size(), 0);
+    for (const Glyph& g : glyphs)
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx)
+            {
+                const uint8_t a = g.coverage[gy * g.width + gx];
+                const size_t at = size_t(g.atlasY + gy) * kAtlasWidth + g.atlasX + gx;
+                indices[at] = a != 0 ? 1 : 0;
+                mask[at] = a;
+            }
+
+    std::vector<GtxPalette> palettes;
+    for (uint16_t ink : kFontPaletteColors)
+    {
+        GtxPalette p(256, 0);
+        p[0] = kKey;
+        p[1] = ink;
+        palettes.push_back(p);
+    }
+
+    BspriteDesc desc;
+    desc.modules.push_back(
+        {0, 0, static_cast<int16_t>(spaceWidth), static_cast<int16_t>(lineHeight)});
+    for (size_t k = 0; k < glyphs.size(); ++k)
+    {
+        const Glyph& g = glyphs[k];
+        desc.modules.push_back({static_cast<int16_t>(g.atlasX), static_cast<int16_t>(g.atlasY),
+                                static_cast<int16_t>(g.width), static_cast<int16_t>(g.height)});
+        desc.refs.push_back({static_cast<uint16_t>(k + 1), static_cast<int16_t>(g.left),
+                             static_cast<int16_t>(ascent - g.top), 0, false});
+        desc.frames.push_back({1, static_cast<int16_t>(k), static_cast<uint8_t>(frameWidth(g)),
+                               static_cast<uint8_t>(lineHeight)});
+    }
+
+    const std::string name = spec.szName;
+    return data.AddFile(name + ".bsprite", WriteBsprite(desc)) &&
+           data.AddFile(name + ".gtx",
+                        WriteGtxPaletted(kAtlasWidth, atlasHeight, palettes, indices)) &&
+           data.AddFile(name + "_mask.gtx", WriteGtxMask(kAtlasWidth, atlasHeight, mask));
+}
+
+bool BuildFonts(CDataSet& data)
+{
+    for (const FontSpec& spec : kFontSpecs)
+        if (!BuildFont(spec, data))
+            return false;
+    return true;
+}
+
+DATABUILD_STEP(300, "fonts", BuildFonts);
