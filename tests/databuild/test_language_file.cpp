@@ -1,4 +1,6 @@
 // Language files from the data builder read back through the game's text table parser.
+#include "app/CResourcePack.h"
+#include "app/CResourcePackList.h"
 #include "app/StringInGame.h"
 #include "databuild/LanguageFile.h"
 #include "databuild/TextSource.h"
@@ -113,4 +115,24 @@ TEST(TextSource, RejectsBadLines)
         std::map<int, std::string> texts;
         EXPECT_FALSE(ParseTextSource("t.txt", szCase, texts)) << szCase;
     }
+}
+
+TEST(LanguageFile, EveryBuiltLanguageLoadsFromThePack)
+{
+    CResourcePack pack;
+    ASSERT_TRUE(pack.OpenPath(STK_DATA_DIR "/res.pak"));
+    CResourcePackList list;
+    list.Add(&pack);
+    CResourcePackList::SetCurrent(&list);
+    for (int language = 0; language < StringInGame::kLanguageCount; ++language)
+    {
+        ASSERT_TRUE(StringInGame::Load(language)) << language;
+        EXPECT_EQ(StringInGame::GetCount(), kLanguageTextCount) << language;
+        EXPECT_STREQ(StringInGame::GetText(StringInGame::kVersionText), "1.0.3") << language;
+        EXPECT_STREQ(StringInGame::GetText(272), "Fran\xE7"
+                                                 "ais")
+            << language;
+    }
+    StringInGame::Free();
+    CResourcePackList::SetCurrent(nullptr);
 }
