@@ -106,6 +106,21 @@ TEST_F(HeadlessSound, LoopsOfOneLongSleepEndAtTheirOwnTick)
     EXPECT_EQ(HeadlessTraceLines().back(), "tick 2000 sound done dev=1");
 }
 
+TEST_F(HeadlessSound, FinishesOfOneSleepAreTracedInTickOrder)
+{
+    SoundBlock shorter{m_aData.data(), 100, 0, 0};
+    SoundHandle second = 0;
+    ASSERT_EQ(SoundOpen(&second, Format(1000, 8, 1)), kSoundOk);
+    ASSERT_EQ(SoundPrepare(second, &shorter), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(second, &shorter), kSoundOk);
+    PlatformSleep(3000);
+    const std::vector<std::string>& trace = HeadlessTraceLines();
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[trace.size() - 2], "tick 100 sound done dev=2");
+    EXPECT_EQ(trace[trace.size() - 1], "tick 500 sound done dev=1");
+}
+
 TEST_F(HeadlessSound, SecondWriteQueuesBehindTheFirst)
 {
     ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);

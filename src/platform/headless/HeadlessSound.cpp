@@ -10,13 +10,20 @@ namespace
 {
 CSoundDevices g_devices;
 
+struct Finish
+{
+    uint64_t offset; // milliseconds after the start of the advance
+    SoundHandle handle;
+};
+
 uint32_t BlockLength(const SoundBlock* block)
 {
     return block != nullptr ? block->length : 0;
 }
 
-// Moves one voice on by budget units; traces each play that finishes at its own tick.
-void AdvanceVoice(SoundVoice& voice, SoundHandle handle, uint32_t from, uint64_t budget)
+// Moves one voice on by budget units; notes when each play finishes.
+void AdvanceVoice(SoundVoice& voice, SoundHandle handle, uint64_t budget,
+                  std::vector<Finish>& finishes)
 {
     const uint64_t rate = voice.format.samplesPerSec;
     uint64_t used = 0;
@@ -32,7 +39,7 @@ void AdvanceVoice(SoundVoice& voice, SoundHandle handle, uint32_t from, uint64_t
         used += need;
         if (g_devices.EndPass(voice))
         {
-            HeadlessTraceAt(from + uint32_t((used + rate - 1) / rate), "sound done dev=%u", handle);
+            finishes.push_back(Finish{(used + rate - 1) / rate, handle});
             continue;
         }
         SoundPlay& play = voice.queue.front();
@@ -53,14 +60,19 @@ void AdvanceVoice(SoundVoice& voice, SoundHandle handle, uint32_t from, uint64_t
 
 void HeadlessAdvanceSound(uint32_t from, uint32_t milliseconds)
 {
+    std::vector<Finish> finishes;
     std::vector<SoundVoice>& voices = g_devices.Voices();
     for (size_t i = 0; i < voices.size(); ++i)
     {
         SoundVoice& voice = voices[i];
         if (voice.open && !voice.paused)
-            AdvanceVoice(voice, CSoundDevices::HandleOf(i), from,
-                         uint64_t(milliseconds) * voice.format.samplesPerSec);
+            AdvanceVoice(voice, CSoundDevices::HandleOf(i),
+                         uint64_t(milliseconds) * voice.format.samplesPerSec, finishes);
     }
+    std::stable_sort(finishes.begin(), finishes.end(),
+                     [](const Finish& a, const Finish& b) { return a.offset < b.offset; });
+    for (const Finish& finish : finishes)
+        HeadlessTraceAt(from + uint32_t(finish.offset), "sound done dev=%u", finish.handle);
 }
 
 void HeadlessResetSound()
