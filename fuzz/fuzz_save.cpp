@@ -12,15 +12,24 @@
 
 namespace
 {
+std::string g_root;
+
+void RemoveTempFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(g_root, ec);
+}
+
 void UseTempFolder()
 {
     static bool s_bReady = false;
     if (s_bReady)
         return;
     std::string pattern = (std::filesystem::temp_directory_path() / "stk-fuzz-XXXXXX").string();
-    const std::string root = std::string(mkdtemp(pattern.data())) + "/";
-    std::filesystem::create_directories(root + "Data");
-    std::strncpy(g_szExeDir, root.c_str(), sizeof(g_szExeDir) - 1);
+    g_root = std::string(mkdtemp(pattern.data())) + "/";
+    std::filesystem::create_directories(g_root + "Data");
+    std::strncpy(g_szExeDir, g_root.c_str(), sizeof(g_szExeDir) - 1);
+    std::atexit(RemoveTempFolder);
     s_bReady = true;
 }
 } // namespace
