@@ -79,6 +79,26 @@ TEST_F(SdlBackend, ActivatesAndTranslatesKeys)
     EXPECT_TRUE(Drain().empty());
 }
 
+TEST_F(SdlBackend, RunsOfPenMovesKeepTheirLastPoint)
+{
+    Drain();
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    for (int i = 0; i < 5; ++i)
+        SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&e);
+    std::vector<PlatformEventType> types;
+    for (const PlatformEvent& event : Drain())
+        types.push_back(event.type);
+    EXPECT_EQ(types, (std::vector<PlatformEventType>{PlatformEventType::PenMove,
+                                                     PlatformEventType::PenDown,
+                                                     PlatformEventType::PenMove}));
+}
+
 TEST_F(SdlBackend, HotkeyRotatesTheDisplay)
 {
     Drain();

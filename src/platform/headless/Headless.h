@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-// Back to the defaults: tick 0, no script, events, trace, frames, capture or sound devices,
+// Back to the defaults: tick 0, no script, events, trace, echo, frames, capture or sound devices,
 // orientation 0, the instance lock released, the default lock folder.
 void HeadlessReset();
 

@@ -130,6 +130,9 @@ void Translate(const SDL_Event& e)
             Push(PlatformEventType::PenUp, 0, e.button.x, e.button.y);
         break;
     case SDL_MOUSEMOTION:
+        // Only the latest point of a run of moves matters.
+        if (!g_sdl.events.empty() && g_sdl.events.back().type == PlatformEventType::PenMove)
+            g_sdl.events.pop_back();
         Push(PlatformEventType::PenMove, 0, e.motion.x, e.motion.y);
         break;
     default:
@@ -219,8 +222,7 @@ bool PlatformNextEvent(PlatformEvent& event)
     SoundSyncBlocks();
     if (g_sdl.events.empty())
     {
-        SDL_Event e;
-        while (g_sdl.events.empty() && SDL_PollEvent(&e))
+        for (SDL_Event e; SDL_PollEvent(&e);)
             Translate(e);
     }
     if (g_sdl.events.empty())
