@@ -282,5 +282,5 @@ void PlatformMessageBox(const char* text)
     std::fprintf(stderr, "message: %s\n", text);
 }
 
-// The handheld's beep has no counterpart worth a sound here.
+// The beep is silent in the window.
 void PlatformBeep(int) {}
