@@ -118,6 +118,42 @@ TEST_F(SdlBackend, HotkeyRotatesTheDisplay)
     PlatformPresent(portrait.data(), 240, 320, 480);
 }
 
+// Colours of the window's pixels at frame points, as 0xRRGGBB, for a frame frameWidth wide.
+std::vector<uint32_t> WindowPixels(int frameWidth, const std::vector<SDL_Point>& points)
+{
+    SDL_Renderer* renderer = nullptr;
+    for (Uint32 id = 1; id < 16 && renderer == nullptr; ++id)
+    {
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            renderer = SDL_GetRenderer(window);
+    }
+    if (renderer == nullptr)
+        return {};
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const int scale = width / frameWidth;
+    SDL_RenderSetLogicalSize(renderer, 0, 0); // read in window pixels
+    std::vector<uint32_t> colours;
+    for (const SDL_Point& p : points)
+    {
+        const SDL_Rect at{p.x * scale, p.y * scale, 1, 1};
+        uint32_t argb = 0;
+        SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+        colours.push_back(argb & 0xFFFFFF);
+    }
+    return colours;
+}
+
+TEST_F(SdlBackend, FramePixelsReachTheWindow)
+{
+    std::vector<uint16_t> frame(240 * 320, 0x001F);
+    frame[0] = 0xF800;
+    frame[239] = 0x07E0;
+    PlatformPresent(frame.data(), 240, 320, 480);
+    EXPECT_EQ(WindowPixels(240, {{0, 0}, {239, 0}, {0, 1}}),
+              (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF}));
+}
+
 TEST_F(SdlBackend, BlockPlaysToTheEnd)
 {
     std::vector<uint8_t> samples(441 * 2, 0);
