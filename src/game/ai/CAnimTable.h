@@ -1,0 +1,42 @@
+// The animation table the player states read: for each of the 88 animation ids the
+// clip, its length in animation-clock units (1024 a frame) and its frame count
+// (length / 1024 + 1). The match view fills it from the loaded clips; until then the
+// frame counts come from the data set's "anim_frames.bin" (88 bytes, one frame count
+// per animation id in id order).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class CM3DAnimation;
+
+struct AnimEntry
+{
+    const CM3DAnimation* m_pClip = nullptr;
+    uint16_t m_uLength = 0;
+    int32_t m_nFrames = 1;
+};
+
+constexpr int kAnimCount = 88;
+constexpr int kAnimMaxFrames = 63; // the length must fit the 16-bit clock
+constexpr const char* kAnimFramesFile = "anim_frames.bin";
+
+class CAnimTable
+{
+public:
+    // The clip's name in animation-id order ("WAIT" for "Act\WAIT.anim"); null past the table.
+    static const char* GetClipName(int id);
+    // The fewest frames a clip may have for the states that wait on its frames.
+    static int GetMinFrames(int id);
+    // Checks one count against its minimum and the maximum; logs the clip and the source.
+    static bool IsFrameCountValid(int id, int frames, const char* source);
+
+    void SetEntry(int id, const CM3DAnimation* clip, uint16_t length);
+    // Validates every count first and changes nothing when one is bad.
+    bool SetFrameCounts(const uint8_t* counts, size_t size, const char* source);
+
+    const AnimEntry& Get(int id) const;
+    int GetFrameCount(int id) const { return Get(id).m_nFrames; }
+
+private:
+    AnimEntry m_aEntries[kAnimCount];
+};

@@ -1,0 +1,117 @@
+// The match ball. Every kick, deflection or drop computes its whole flight in advance
+// into a path of up to 300 positions, one a tick; the update steps along that path and
+// the player AI reads it to predict where the ball will be.
+#pragma once
+#include "app/Types.h"
+#include "game/ai/BallCurveSegment.h"
+#include "game/ai/BallMessages.h"
+#include "game/ai/MatchLinks.h"
+#include <cstdint>
+
+class Player;
+class Team;
+struct MatchContext;
+
+enum BallMode
+{
+    BALL_FREE_FLIGHT = 9,
+    BALL_HELD = 10,
+    BALL_AT_REST = 12,
+    BALL_ROLLED = 13,
+};
+
+constexpr int kBallBounces = 10;
+constexpr const char* kBallPathFullText = "Ball Position Buffer Full";
+
+class CBall
+{
+public:
+    CBall();
+    virtual ~CBall() = default;
+    CBall(const CBall&) = delete;
+    CBall& operator=(const CBall&) = delete;
+
+    virtual int KickRoll(const KickRollMsg* msg);
+    virtual void KickCurve(const KickCurveMsg* msg);
+    virtual void KickTo(int kind, int x, int z, int power);
+    virtual int Update();
+    virtual void PlaceAt(int x, int z, int mode);
+    virtual int GetBouncePoint(unsigned i, Vec3* out);
+    virtual int GetLandingPoint(Vec3* out);
+
+    void Reset();
+    void Release() { m_bHeld = 0; }
+    int GetMode() const { return m_nMode; }
+    bool IsPathPlaying() const { return m_nPathIndex < m_nPathLength; }
+    bool HasReachedBounce() const { return m_nPathIndex >= m_aBounce[0]; }
+    Player* GetHolderIfHeld() const;
+    Team* GetDefendingTeam() const;
+    int GetPredictedPos(int ticksAhead, Vec3* out) const;
+
+    // Path builders.
+    void PredictPath(const Vec3* start, const Vec3* vel);
+    void Launch(const Vec3* start, const Vec3* vel, bool keepPos);
+    void KickDir(int angle, int speed);
+    void Header(int angle);
+    void BuildGroundPass(int x, int z);
+    void BuildLob(int x, int z);
+    void BuildClearance(int power, int side);
+
+    // Path queries.
+    void FindCatchPoint(BallPathPoint* out) const;
+    void FindGoalLineCrossing(int minusEnd, BallPathPoint* out) const;
+    void FindHighPointBeforeBounce(BallPathPoint* out) const;
+    void GetNextLandingPoint(Vec3* out, int* index) const;
+    void FindKeeperAreaPoint(const Player* keeper, BallPathPoint* io) const;
+    int FindInterceptPoint(const Player* player, BallPathPoint* out) const;
+    int FindPassedIndex(int x, int z) const;
+    int FindNearestIndex(int x, int z);
+
+    // Goal, goal frame and out of play.
+    void CheckGoal();
+    void OnGoal();
+    void CheckOutOfPlay();
+    void TakeInHands();
+    int CollideGoal();
+    int CollideGoalFrame(int minusEnd);
+    int CollideBoards();
+
+    MatchContext* GetContext() const;
+
+    MatchLinks m_Links;
+    int32_t m_nSpin = 0;
+    int32_t m_nHeading = 0;
+    Vec3 m_vRenderPos{};
+    Vec3 m_vPrevPos{};
+    Vec3 m_vPos{};
+    Vec3 m_vVel{};
+    int32_t m_nKickHeading = 0;
+    int32_t m_nDribbleStep = 0;
+    int32_t m_nRollRate = 0;
+    int32_t m_nRollHeading = 0;
+    Vec3 m_aPath[kBallPathSize];
+    Vec3 m_aCurve[4];
+    int32_t m_aBounce[kBallBounces] = {};
+    int32_t m_nPathIndex = 0;
+    int32_t m_nPathLength = 0;
+    int32_t m_nMode = BALL_AT_REST;
+    int32_t m_nTargetIndex = 0;
+    int32_t m_bHeld = 0;
+    int32_t m_nKickCount = 0;
+    BallCurveSegment m_aSegment[10];
+    int32_t m_nKickTargetX = 0;
+    int32_t m_nKickTargetZ = 0;
+    int32_t m_nKickPower = 0;
+    uint32_t m_uGoalHistory = 0;
+    // Counts paths cut at 300 entries (each also logs kBallPathFullText).
+    int32_t m_nPathOverflows = 0;
+
+private:
+    void PathFull();
+    int GetMatchMode() const;
+    int GetMatchState() const;
+    void SetMatchState(int state, Team* team, int x, int z);
+};
+
+// Where the segment from -> to crosses the goal-line plane nearer from.
+void GoalLinePoint(const Vec3* from, const Vec3* to, Vec3* out);

@@ -1,0 +1,25 @@
+// The queue of coach orders a player carries out one after the other.
+#pragma once
+#include <cstdint>
+
+class Player;
+
+struct CoachOrder
+{
+    int32_t nKind = 0;
+    int32_t nA = 0;
+    int32_t nB = 0;
+    int32_t nC = 0;
+};
+
+class CoachCommandList
+{
+public:
+    virtual ~CoachCommandList() = default;
+
+    void Clear(Player* owner);
+
+    CoachOrder m_aOrders[6];
+    int32_t m_nCount = 0; // index of the next free entry; 0 = empty
+    Player* m_pOwner = nullptr;
+};

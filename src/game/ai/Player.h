@@ -1,0 +1,248 @@
+// One footballer on the pitch, or the referee: body (position, velocity, facing,
+// speeds, animation), links to the match, and one embedded object of every state and
+// command class so that switching never allocates.
+#pragma once
+#include "app/Types.h"
+#include "game/ai/CoachCommandList.h"
+#include "game/ai/PlayerCommand_Dribble.h"
+#include "game/ai/PlayerCommand_Emotion.h"
+#include "game/ai/PlayerCommand_Fool.h"
+#include "game/ai/PlayerCommand_GK_KickOut.h"
+#include "game/ai/PlayerCommand_GK_Wait.h"
+#include "game/ai/PlayerCommand_GetBall.h"
+#include "game/ai/PlayerCommand_InputHandle.h"
+#include "game/ai/PlayerCommand_LongPass.h"
+#include "game/ai/PlayerCommand_Placement.h"
+#include "game/ai/PlayerCommand_Press.h"
+#include "game/ai/PlayerCommand_Referee_RaiseCard.h"
+#include "game/ai/PlayerCommand_RunTo.h"
+#include "game/ai/PlayerCommand_Shoot.h"
+#include "game/ai/PlayerCommand_ShortPass.h"
+#include "game/ai/PlayerCommand_SlideTackle.h"
+#include "game/ai/PlayerCommand_Tackle.h"
+#include "game/ai/PlayerCommand_ThrowIn.h"
+#include "game/ai/PlayerCommand_TurnOn.h"
+#include "game/ai/PlayerCommand_TurnTo.h"
+#include "game/ai/PlayerCommand_Wait.h"
+#include "game/ai/PlayerRecords.h"
+#include "game/ai/PlayerState_Emotion.h"
+#include "game/ai/PlayerState_Fool.h"
+#include "game/ai/PlayerState_GK_Guard.h"
+#include "game/ai/PlayerState_GK_KickOut.h"
+#include "game/ai/PlayerState_GK_Move.h"
+#include "game/ai/PlayerState_GK_Save.h"
+#include "game/ai/PlayerState_Inertia.h"
+#include "game/ai/PlayerState_LongPass.h"
+#include "game/ai/PlayerState_Placement.h"
+#include "game/ai/PlayerState_Referee_RaiseCard.h"
+#include "game/ai/PlayerState_RunOn.h"
+#include "game/ai/PlayerState_RunTo.h"
+#include "game/ai/PlayerState_RunToWithBall.h"
+#include "game/ai/PlayerState_Shoot.h"
+#include "game/ai/PlayerState_ShortPass.h"
+#include "game/ai/PlayerState_SlideTackle.h"
+#include "game/ai/PlayerState_SpecialDribble.h"
+#include "game/ai/PlayerState_Tackle.h"
+#include "game/ai/PlayerState_ThrowIn.h"
+#include "game/ai/PlayerState_Trap.h"
+#include "game/ai/PlayerState_TurnOn.h"
+#include "game/ai/PlayerState_TurnOnWithBall.h"
+#include "game/ai/PlayerState_TurnTo.h"
+#include "game/ai/PlayerState_Wait.h"
+#include <cstdint>
+
+class Team;
+class CInputController;
+class CAnimTable;
+struct MatchContext;
+struct PlayerInfo;
+
+class Player
+{
+public:
+    Player();
+    virtual ~Player() = default;
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    void Init(MatchContext* context, const CAnimTable* view);
+
+    // Per tick.
+    void Update();
+    void Move();
+
+    // Attributes and fatigue.
+    void UpdateAttributes();
+    void UpdateFatigue();
+    void AddFatigue();
+    int GetStamina() const;
+
+    // Ball possession.
+    void TakeBall();
+    void LoseBall();
+    void BecomePassTarget();
+    bool IsPassTarget() const;
+    Player* GetPassTarget() const;
+    void ClearPassTargets();
+    void ClearOneTwo();
+    bool IsOpponentInPossession() const;
+    bool MayChallengeHolder() const;
+    bool IsBallHolder() const;
+
+    void CommitFoul(int kind, Player* victim);
+
+    // Input and control.
+    void AttachInput(CInputController* controller);
+    void SetActive(bool on) { m_nControl = on ? 2 : 0; }
+    void SetAiStar(int state, int sector);
+    void ClearStarRecord();
+    StarKeyRecord* GetStarRecord();
+    void SetEvent(int code, Player* other, const Vec3* point);
+
+    // Geometry and simple access.
+    void SetPos(const Vec3* pos) { m_Pos = *pos; }
+    void SetAngle(uint16_t angle) { m_uAngle = angle; }
+    int GetAnimState(bool* mirror) const;
+    int GetActionId() const { return m_nActionId; }
+    int GetTeamIndex() const;
+    bool IsFacingWantDir() const { return m_uWantDir == m_uDir; }
+    bool TurnStep(uint16_t target);
+    bool IsWide(bool* deep) const;
+    bool IsWideInAttackingHalf() const;
+    bool IsInPenaltyArea(int own) const;
+    static int ScaleByAttribute(int value, int attribute);
+    int InfoByte(int n) const;
+
+    // State and command framework.
+    void ChangeState(int id, const void* param);
+    void ForceState(int id);
+    void SetCommand(int id, const void* param);
+    void CancelCommand(int line, const char* file);
+    bool IsStateDone() const;
+    void CancelGetBall();
+    void UpdateState();
+    void UpdateCommand();
+    void SelectDefaultCommand();
+    PlayerState* FindState(int id);
+    PlayerCommand* FindCommand(int id);
+    int GetCommandId() const { return m_pCommand ? m_pCommand->GetId() : 0; }
+
+    // Actions and the animation clock.
+    void SetAnimation(int action);
+    void PlayAnimation(int animId, bool mirror);
+    void AdvanceAnimation();
+    void UpdateContact();
+    void StartFall(Player* victim, Player* culprit, int kind);
+    int RollFallKind(bool variant) const;
+
+    CoachCommandList m_CoachOrders;
+    PlayerCommand_InputHandle m_CommandInputHandle;
+    PlayerCommand_Wait m_CommandWait;
+    PlayerCommand_RunTo m_CommandRunTo;
+    PlayerCommand_GetBall m_CommandGetBall;
+    PlayerCommand_TurnTo m_CommandTurnTo;
+    PlayerCommand_TurnOn m_CommandTurnOn;
+    PlayerCommand_Dribble m_CommandDribble;
+    PlayerCommand_ShortPass m_CommandShortPass;
+    PlayerCommand_LongPass m_CommandLongPass;
+    PlayerCommand_Shoot m_CommandShoot;
+    PlayerCommand_Fool m_CommandFool;
+    PlayerCommand_Tackle m_CommandTackle;
+    PlayerCommand_SlideTackle m_CommandSlideTackle;
+    PlayerCommand_Press m_CommandPress;
+    PlayerCommand_GK_Wait m_CommandGK_Wait;
+    PlayerCommand_GK_KickOut m_CommandGK_KickOut;
+    PlayerCommand_Emotion m_CommandEmotion;
+    PlayerCommand_ThrowIn m_CommandThrowIn;
+    PlayerCommand_Placement m_CommandPlacement;
+    PlayerCommand_Referee_RaiseCard m_CommandReferee_RaiseCard;
+    PlayerState_Wait m_StateWait;
+    PlayerState_Trap m_StateTrap;
+    PlayerState_TurnOn m_StateTurnOn;
+    PlayerState_RunOn m_StateRunOn;
+    PlayerState_TurnTo m_StateTurnTo;
+    PlayerState_RunTo m_StateRunTo;
+    PlayerState_TurnOnWithBall m_StateTurnOnWithBall;
+    PlayerState_RunToWithBall m_StateRunToWithBall;
+    PlayerState_Shoot m_StateShoot;
+    PlayerState_ShortPass m_StateShortPass;
+    PlayerState_LongPass m_StateLongPass;
+    PlayerState_Fool m_StateFool;
+    PlayerState_Tackle m_StateTackle;
+    PlayerState_SlideTackle m_StateSlideTackle;
+    PlayerState_Inertia m_StateInertia;
+    PlayerState_SpecialDribble m_StateSpecialDribble;
+    PlayerState_GK_KickOut m_StateGK_KickOut;
+    PlayerState_GK_Save m_StateGK_Save;
+    PlayerState_GK_Guard m_StateGK_Guard;
+    PlayerState_GK_Move m_StateGK_Move;
+    PlayerState_Emotion m_StateEmotion;
+    PlayerState_ThrowIn m_StateThrowIn;
+    PlayerState_Placement m_StatePlacement;
+    PlayerState_Referee_RaiseCard m_StateReferee_RaiseCard;
+
+    CInputController* m_pInput = nullptr;
+    int8_t m_aZone[6] = {};
+    int8_t m_nZoneFront = 0;
+    int8_t m_nZoneBack = 0;
+    int32_t m_nLine = 0; // 0 goalkeeper, 1 defence, 2 midfield, 3 attack
+    PlayerAnimBlock m_Anim;
+    int32_t m_aViewBlock[6] = {}; // owned by the match view
+    int16_t m_nRenderAngle = 0;
+    int32_t m_bMirror = 0;
+    Vec3 m_RenderPos{};
+    int32_t m_bAngleOverride = 0;
+    int32_t m_nOverrideAnimId = 0;
+    int16_t m_nOverrideAngle = 0;
+    int32_t m_aViewTurn[2] = {}; // upper-body turn offset and step, owned by the match view
+    Team* m_pTeam = nullptr;
+    Team* m_pOpponent = nullptr;
+    int16_t m_nIndex = 0;   // line-up slot, -1 for the referee
+    int32_t m_nControl = 2; // 0 off the pitch, 1 human, 2 computer, 3 human on a device
+    PlayerMotionBlock m_Motion;
+    Vec3 m_Pos{};
+    Vec3 m_PrevPos{};
+    Vec3 m_OrderPoint{};
+    Vec3 m_Vel{};
+    int32_t m_nSpeed = 0;
+    uint16_t m_uDir = 0;
+    uint16_t m_uAngle = 0;
+    uint16_t m_uWantDir = 0;
+    int32_t m_nBallDist = 0;
+    int16_t m_nTouchDelay = 0;
+    ContactWindow m_Contact;
+    int32_t m_nStateId = 0;
+    int32_t m_nActionId = 0;
+    int32_t m_nPrevStateId = 0;
+    int8_t m_nTacticColumn = 0;
+    int8_t m_nTacticRow = 0;
+    int8_t m_nCellColumn = 0;
+    int8_t m_nCellRow = 0;
+    int32_t m_nOrder = 0;
+    int32_t m_nNewOrder = 0;
+    int8_t m_nOrderColumn = 0;
+    int8_t m_nOrderRow = 0;
+    int8_t m_nTargetColumn = 0;
+    int8_t m_nTargetRow = 0;
+    Player* m_pOrderPlayer = nullptr;
+    Player* m_pNewOrderPlayer = nullptr;
+    uint8_t m_bOrderChanged = 0;
+    int8_t m_bOrderSteady = 0;
+    int32_t m_nDecisionDelay = 0;
+    uint8_t m_bFirstTouchPlanned = 0;
+    int32_t m_bChallenged = 0;
+    uint8_t m_bChallengeSide = 0;
+    Player* m_pChallenger = nullptr;
+    uint8_t m_nChallengeCount = 0;
+    uint8_t m_nSkillMoveCount = 0;
+    uint8_t m_nSkillMoveDelay = 0;
+    PlayerInfo* m_pInfo = nullptr;
+    uint8_t* m_pBaseAttributes = nullptr;
+    PlayerMatchRecord* m_pMatchRec = nullptr;
+    const CAnimTable* m_pView = nullptr;
+    MatchContext* m_pContext = nullptr;
+    StarKeyRecord m_AiStar;
+    PlayerEvent m_Event;
+    PlayerCommand* m_pCommand = nullptr;
+    PlayerState* m_pState = nullptr;
+};
