@@ -143,6 +143,7 @@ bool CResourcePack::Load()
     }
     m_nEntryCount = count;
     m_aEntryState.assign(size_t(count), kUnchecked);
+    m_nLastIndex = -1;
     return true;
 }
 

@@ -1,14 +1,14 @@
 #include "app/ResourceDir.h"
 
-#include <cctype>
-
 uint32_t HashResourceName(const char* name)
 {
     uint32_t h = 0;
     for (int i = 0; i < 127 && name[i] != '\0'; ++i)
     {
-        char c = char(std::tolower(static_cast<unsigned char>(name[i])));
-        if (c == '/')
+        char c = name[i];
+        if (c >= 'A' && c <= 'Z') // ASCII only, as the C locale lower-cases
+            c = char(c - 'A' + 'a');
+        else if (c == '/')
             c = '\\';
         h = h * 31 + uint32_t(int32_t(int8_t(c)));
     }
