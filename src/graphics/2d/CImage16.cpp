@@ -10,7 +10,8 @@ CImage16::CImage16(CStream& stream, const char* szName) : CImage16()
     if (!ReadGtxHeader(stream, header, szName))
         return;
     int32_t count = int32_t(header.uWidth) * header.uHeight;
-    if (count == 0)
+    // Rows are addressed with a 16-bit pitch.
+    if (count == 0 || header.uWidth > 16383)
     {
         LogError("%s: image of size %dx%d", szName, header.uWidth, header.uHeight);
         return;

@@ -18,7 +18,8 @@ CPalettedImage::CPalettedImage(CStream& stream, const char* szName) : CPalettedI
     }
     int32_t paletteBytes = header.uPaletteCount * kGtxPaletteBytes;
     int32_t count = int32_t(header.uWidth) * header.uHeight;
-    if (count == 0)
+    // Rows are addressed with a 16-bit pitch.
+    if (count == 0 || header.uWidth > 32767)
     {
         LogError("%s: image of size %dx%d", szName, header.uWidth, header.uHeight);
         return;

@@ -1,0 +1,26 @@
+// A data folder under the test output for the 2D tests: files written there are found by
+// CMemoryStream (no resource pack is searched).
+#pragma once
+#include "app/CResourcePackList.h"
+#include "app/ShellGlobals.h"
+#include "databuild/DataSet.h"
+
+#include <cstdio>
+#include <string>
+
+inline std::string Test2dRoot()
+{
+    return std::string(STK_TEST_OUTPUT_DIR) + "/2d_data/";
+}
+
+// Points the data folder at the test root.
+inline void UseTest2dFolder()
+{
+    std::snprintf(g_szExeDir, sizeof g_szExeDir, "%s", Test2dRoot().c_str());
+    CResourcePackList::SetCurrent(nullptr);
+}
+
+inline bool WriteTest2dFile(const std::string& name, const Bytes& bytes)
+{
+    return WriteFileAtomic(Test2dRoot() + "Data/" + name, bytes);
+}
