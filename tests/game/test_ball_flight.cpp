@@ -1,0 +1,311 @@
+// Kicks, flight models and path queries of the ball.
+#include "SimFixture.h"
+#include "app/FixedMath.h"
+#include "app/Random.h"
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace
+{
+int AirTicks(const CBall& ball)
+{
+    int i = 1;
+    while (i < ball.m_nPathLength && ball.m_aPath[i].y > 0)
+        ++i;
+    return i;
+}
+} // namespace
+
+TEST(BallFlight, LobAirTimeFollowsItsLimitedDistance)
+{
+    struct Case
+    {
+        int distance, ticks;
+    };
+    const Case cases[] = {{10000, 22}, {20999, 22}, {140000, 59}, {250000, 59}};
+    for (const Case& c : cases)
+    {
+        auto w = MakeWorld();
+        w->Context().m_pLastToucher = &w->A(5);
+        w->ball.m_vPos = Vec3{-120000, 0, 0};
+        w->ball.KickTo(1, -120000 + c.distance, 0, 0);
+        EXPECT_EQ(w->ball.m_nTargetIndex, c.ticks) << c.distance;
+        EXPECT_EQ(w->ball.m_aBounce[0], c.ticks) << c.distance;
+        EXPECT_EQ(AirTicks(w->ball), c.ticks) << c.distance;
+    }
+}
+
+TEST(BallFlight, HeaderRisesAt180ATickFromAnIncomingMinus100)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 4000, 0};
+    b.m_vVel = Vec3{0, -100, 0};
+    b.Header(0x4000);
+    ASSERT_GE(b.m_nPathLength, 2);
+    EXPECT_EQ(b.m_aPath[1].y - b.m_aPath[0].y, 180);
+    EXPECT_EQ(b.m_aPath[1].x - b.m_aPath[0].x, 112);
+    EXPECT_EQ(b.GetMode(), BALL_FREE_FLIGHT);
+}
+
+TEST(BallFlight, NoPathExceeds300Entries)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    GameSrand(12345);
+    for (int n = 0; n < 400; ++n)
+    {
+        b.m_vPos = Vec3{RandomSigned(130000), RandomUpTo(8000), RandomSigned(80000)};
+        const int x = RandomSigned(400000), z = RandomSigned(400000);
+        switch (n % 7)
+        {
+        case 0:
+            b.KickTo(n % 9, x, z, RandomUpTo(0x1FFFF));
+            break;
+        case 1:
+            b.BuildGroundPass(x, z);
+            break;
+        case 2:
+            b.BuildClearance(RandomUpTo(300), RandomSigned(40));
+            break;
+        case 3:
+        {
+            const Vec3 v{RandomSigned(5000), RandomSigned(3000), RandomSigned(5000)};
+            b.PredictPath(nullptr, &v);
+            break;
+        }
+        case 4:
+        {
+            const Vec3 v{RandomSigned(5000), RandomSigned(3000), RandomSigned(5000)};
+            b.Launch(nullptr, &v, n & 1);
+            break;
+        }
+        case 5:
+        {
+            KickRollMsg m;
+            m.bHasTarget = n & 1;
+            m.nX = x;
+            m.nZ = z;
+            m.nTicks = RandomUpTo(600);
+            m.uTail = static_cast<uint32_t>(RandomUpTo(400)) << 16 | RandomUpTo(200);
+            b.KickRoll(&m);
+            break;
+        }
+        default:
+        {
+            b.m_nMode = n % 9;
+            KickCurveMsg m;
+            m.nX = x;
+            m.nZ = z;
+            m.nTicks = RandomUpTo(400);
+            m.nHeight1 = RandomUpTo(40000);
+            m.nHeight2 = RandomUpTo(40000);
+            m.nCurve = RandomUpTo(0xFFFF);
+            b.KickCurve(&m);
+            break;
+        }
+        }
+        ASSERT_GE(b.m_nPathLength, 0) << n;
+        ASSERT_LE(b.m_nPathLength, kBallPathSize) << n;
+    }
+}
+
+TEST(BallFlight, LongPathIsCutAt300AndLogged)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 0, 0};
+    b.m_nKickTargetX = 100000;
+    b.m_nKickTargetZ = 0;
+    b.BuildClearance(20000, 0); // flat and fast: rolls far past 300 ticks
+    EXPECT_EQ(b.m_nPathLength, kBallPathSize);
+    EXPECT_EQ(b.m_nPathOverflows, 1);
+}
+
+TEST(BallFlight, PredictPathOfABallAtRestIsOneEntry)
+{
+    auto w = MakeWorld();
+    const Vec3 still{};
+    w->ball.m_vPos = Vec3{500, 0, 700};
+    w->ball.PredictPath(nullptr, &still);
+    EXPECT_EQ(w->ball.m_nPathLength, 1);
+    EXPECT_EQ(w->ball.m_aPath[0].x, 500);
+}
+
+TEST(BallFlight, DrivenClearanceBouncesOnItsFirstTick)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 0, 0};
+    b.m_nKickTargetX = 100000;
+    b.m_nKickTargetZ = 0;
+    const int power = 50;
+    b.BuildClearance(power, -20);
+    const int a = -20 * 65536 / 360;
+    const int g = static_cast<int>(std::sqrt(static_cast<double>((power + 60) * 7000)));
+    const int v = ((FixCos(a) * 3 * g) >> 12) * 3 >> 1;
+    EXPECT_EQ(b.m_aPath[0].y, 0);
+    EXPECT_EQ(b.m_aBounce[0], 0);
+    EXPECT_NEAR(b.m_aPath[0].x, v * 25 / 32, 1);
+    EXPECT_GT(b.m_aPath[1].y, 0);
+}
+
+TEST(BallFlight, KickRollTowardTheBallItselfStillWritesNEntries)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{3000, 0, -4000};
+    KickRollMsg m;
+    m.bHasTarget = 1;
+    m.nX = 3000;
+    m.nZ = -4000;
+    m.nTicks = 12;
+    EXPECT_EQ(b.KickRoll(&m), -1);
+    EXPECT_EQ(b.m_nPathLength, 12);
+    EXPECT_EQ(b.m_aPath[11].x, 3000);
+    EXPECT_EQ(b.GetMode(), BALL_ROLLED);
+    const int count = b.m_nKickCount;
+    m.nType = 7;
+    b.KickRoll(&m);
+    EXPECT_EQ(b.m_nKickCount, count + 1);
+    EXPECT_EQ(b.m_nPathLength, 12);
+}
+
+TEST(BallFlight, KickRollWithZeroTicksWritesNothing)
+{
+    auto w = MakeWorld();
+    KickRollMsg m;
+    m.bHasTarget = 1;
+    m.nX = 9000;
+    m.nTicks = 0;
+    w->ball.KickRoll(&m);
+    EXPECT_EQ(w->ball.m_nPathLength, 0);
+}
+
+TEST(BallFlight, PredictedPositionAndBouncePoints)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    Vec3 out{};
+    b.m_vPos = Vec3{10, 20, 30};
+    EXPECT_EQ(b.GetPredictedPos(5, &out), 0);
+    EXPECT_EQ(out.x, 10);
+    const Vec3 v{100, 300, 0};
+    b.PredictPath(nullptr, &v);
+    const int last = b.m_nPathLength - 1;
+    EXPECT_EQ(b.GetPredictedPos(1000, &out), last);
+    EXPECT_EQ(out.x, b.m_aPath[last].x);
+    out = Vec3{1, 2, 3};
+    EXPECT_EQ(b.GetBouncePoint(10, &out), -1);
+    EXPECT_EQ(out.x, 1);
+    b.m_aBounce[2] = -1;
+    b.GetBouncePoint(2, &out);
+    EXPECT_EQ(out.x, b.m_vPos.x);
+}
+
+TEST(BallFlight, HeldBallStaysAtTheHoldersFeetTurningWithHim)
+{
+    auto w = MakeWorld();
+    Player& holder = w->A(5);
+    holder.TakeBall();
+    holder.SetAnimation(44);
+    holder.m_Pos = Vec3{1000, 0, 2000};
+    w->ball.m_bHeld = 1;
+    struct Case
+    {
+        uint16_t angle;
+        int dx, dz;
+    };
+    const Case cases[] = {{0x0000, 0, -1536}, {0x4000, 1536, 0}, {0x8000, 0, 1536}};
+    for (const Case& c : cases)
+    {
+        holder.m_uAngle = c.angle;
+        EXPECT_EQ(w->ball.Update(), 1);
+        EXPECT_NEAR(w->ball.m_vPos.x, 1000 + c.dx, 1) << c.angle;
+        EXPECT_NEAR(w->ball.m_vPos.z, 2000 + c.dz, 1) << c.angle;
+        EXPECT_EQ(w->ball.GetMode(), BALL_HELD);
+    }
+}
+
+TEST(BallFlight, HolderWithoutAHoldRowDropsTheBall)
+{
+    auto w = MakeWorld();
+    Player& holder = w->A(5);
+    holder.TakeBall();
+    holder.SetAnimation(0);
+    w->ball.m_bHeld = 1;
+    w->ball.Update();
+    EXPECT_EQ(w->ball.m_bHeld, 0);
+}
+
+TEST(BallFlight, RestingBallStaysLowBallDrops)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 40, 0};
+    EXPECT_EQ(b.Update(), 0);
+    EXPECT_EQ(b.GetMode(), BALL_AT_REST);
+    b.m_vPos = Vec3{0, 60, 0};
+    EXPECT_EQ(b.Update(), 1);
+    EXPECT_LE(b.m_vPos.y, 60);
+    EXPECT_EQ(b.GetMode(), BALL_FREE_FLIGHT);
+}
+
+TEST(BallFlight, GroundPassHeadsForTheGivenPoint)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    w->Context().m_pLastToucher = &w->A(5);
+    b.m_vPos = Vec3{0, 0, 0};
+    b.KickTo(0, 100000, 0, 0);
+    ASSERT_GT(b.m_nPathLength, 10);
+    const Vec3& end = b.m_aPath[b.m_nPathLength - 1];
+    EXPECT_GT(end.x, 50000);
+    EXPECT_EQ(end.z, 0);
+    EXPECT_EQ(b.m_nTargetIndex, b.m_aBounce[0]);
+    EXPECT_NEAR(b.m_nKickHeading, 0x4000, 1); // facing +x
+}
+
+TEST(BallFlight, KickDuringASetPieceRestartsPlayFromSubStep4)
+{
+    for (int subStep : {3, 4})
+    {
+        auto w = MakeWorld();
+        w->Context().m_nState = MATCH_FREEKICK;
+        w->Context().m_nSubStep = subStep;
+        w->ball.KickTo(0, 20000, 0, 0);
+        EXPECT_EQ(w->Context().m_nState, subStep >= 4 ? MATCH_PLAY : MATCH_FREEKICK);
+    }
+}
+
+TEST(BallFlight, FollowingThePathSetsVelocityAndRoll)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    const Vec3 v{200, 0, 0};
+    b.PredictPath(nullptr, &v);
+    b.Update();
+    b.Update();
+    EXPECT_EQ(b.m_vVel.x, b.m_aPath[1].x - b.m_aPath[0].x);
+    EXPECT_EQ(b.m_nRollRate, 15 * b.m_vVel.x);
+    EXPECT_NEAR(b.m_nHeading, 0x4000, 1);
+}
+
+TEST(BallCurve, SegmentEndsOnItsControlPoints)
+{
+    BallCurveSegment s;
+    const Vec3 p0{0, 0, 0}, p1{1000, 5000, 0}, p2{9000, 5000, 0}, p3{10000, 0, 0};
+    for (int n : {1, 4, 5, 22})
+    {
+        Vec3 path[kBallPathSize];
+        s.Init(p0, p1, p2, p3, n);
+        EXPECT_EQ(s.Fill(path, 3, kBallPathSize), 3 + n);
+        EXPECT_EQ(path[3].x, 0);
+        EXPECT_EQ(path[3 + n].x, 10000);
+        for (int i = 4; i <= 3 + n; ++i)
+            EXPECT_GE(path[i].x, path[i - 1].x) << n;
+    }
+    Vec3 path[kBallPathSize];
+    s.Init(p0, p1, p2, p3, 10);
+    EXPECT_EQ(s.Fill(path, 290, kBallPathSize), 290);
+}
