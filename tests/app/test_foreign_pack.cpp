@@ -1,6 +1,7 @@
 // Packs written by another tool from the documented layout (tests/app/make_pack.py,
 // Python's zlib and lzma) read back byte-exact through `paktool extract` and through
-// the game's memory streams, whatever the case and slash of the name.
+// the game's memory streams, whatever the case and slash of the name; and packs that
+// `paktool build` makes from a folder.
 #include "TempDataFolder.h"
 #include "app/CMemoryStream.h"
 #include "app/CResourcePack.h"
@@ -156,5 +157,40 @@ TEST(ForeignPackDamage, PaktoolNamesATruncatedPack)
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find(pak), std::string::npos) << text;
+}
+
+TEST(PaktoolBuild, PacksAFolderWithItsSubfolders)
+{
+    ASSERT_TRUE(std::filesystem::exists(kPaktool)) << "build the paktool target: " << kPaktool;
+    TempDataFolder folder;
+    const std::vector<Entry> entries = Entries();
+    const std::filesystem::path source = folder.Path("").parent_path().parent_path() / "source";
+    for (const Entry& e : entries)
+    {
+        std::filesystem::create_directories((source / e.name).parent_path());
+        std::ofstream(source / e.name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(e.bytes.data()), std::streamsize(e.bytes.size()));
+    }
+    for (const char* szType : {"", " --type 0", " --type 2"})
+    {
+        const std::string command = Quote(kPaktool.string()) + " build " + Quote(source.string()) +
+                                    " " + Quote(folder.Path("res.pak").string()) + szType;
+        ASSERT_EQ(RunCommand(command), 0) << command;
+        CResourcePack pack;
+        ASSERT_TRUE(pack.Open("res.pak"));
+        EXPECT_EQ(pack.GetCompressionType(), szType[0] ? szType[8] - '0' : kPackZlib);
+        EXPECT_EQ(pack.GetEntryCount(), int32_t(entries.size()));
+        for (const Entry& e : entries)
+        {
+            const ResourceDirEntry* pRecord = pack.Find(e.lookup.c_str());
+            ASSERT_NE(pRecord, nullptr) << e.lookup;
+            Bytes bytes(pack.GetUncompressedSize(pRecord));
+            EXPECT_TRUE(pack.ReadEntry(pRecord, bytes.data(), uint32_t(bytes.size())));
+            EXPECT_EQ(bytes, e.bytes) << e.lookup << szType;
+        }
+    }
+    EXPECT_EQ(RunCommand(Quote(kPaktool.string()) + " build " + Quote(source.string()) + " " +
+                         Quote(folder.Path("x.pak").string()) + " --type 3"),
+              2);
 }
 } // namespace
