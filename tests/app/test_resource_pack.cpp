@@ -167,6 +167,36 @@ TEST_F(ResourcePack, StoredEntryOfLengthFourIsAnEmptyResource)
     EXPECT_EQ(Read("x"), Text("x"));
 }
 
+TEST_F(ResourcePack, LzmaEntryWithoutAnEndMarkerDecodes)
+{
+    Bytes payload(20000);
+    for (size_t i = 0; i < payload.size(); ++i)
+        payload[i] = uint8_t(i % 251 < 40 ? i * 13 : i % 7);
+    // The encoder is told the size, so that it writes no end marker.
+    lzma_options_lzma options;
+    lzma_lzma_preset(&options, 6);
+    options.ext_flags = 0;
+    options.ext_size_low = uint32_t(payload.size());
+    options.ext_size_high = 0;
+    const lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
+    Bytes bare(payload.size() + 1024);
+    bare[0] = 93;
+    size_t pos = 1;
+    ASSERT_EQ(lzma_raw_buffer_encode(filters, nullptr, payload.data(), payload.size(), bare.data(),
+                                     &pos, bare.size()),
+              LZMA_OK);
+    bare.resize(pos);
+
+    Pack pack(kPackLzma, {{"bare", {}}});
+    const uint32_t offset = pack.OffsetOf(0);
+    pack.bytes.resize(offset + 4);
+    pack.Put(offset, uint32_t(payload.size()));
+    pack.bytes.insert(pack.bytes.end(), bare.begin(), bare.end());
+    pack.Put(pack.OffsetField(1), uint32_t(pack.bytes.size()));
+    ASSERT_TRUE(Open(pack.bytes));
+    EXPECT_EQ(Read("bare"), payload);
+}
+
 TEST_F(ResourcePack, ReadEntryRefusesADestinationThatIsTooSmall)
 {
     ASSERT_TRUE(Open(Pack(kPackStored, {{"a", Text("abcd")}}).bytes));
