@@ -96,6 +96,18 @@ CSprite::CSprite(const char* szName)
     LoadImage(szName);
 }
 
+void CSprite::InitEmpty()
+{
+    Clear();
+    m_pAtlas.reset();
+    m_nPalette = 0;
+    for (int i = 0; i < kSlotCount; ++i)
+    {
+        m_anSlotAnim[i] = m_anSlotStep[i] = m_anSlotTime[i] = 0;
+        m_abSlotLoop[i] = 0;
+    }
+}
+
 void CSprite::Clear()
 {
     m_nModuleCount = 0;

@@ -26,6 +26,9 @@ public:
     CSprite() = default; // empty; call LoadData and LoadImage
     explicit CSprite(const char* szName);
 
+    // Back to the empty state: no description, no atlas, slots on animation 0.
+    void InitEmpty();
+
     // Reads and checks "<name>.bsprite"; a missing or malformed file is logged and leaves
     // the sprite without modules, frames and animations.
     bool LoadData(const char* szName);

@@ -1,0 +1,79 @@
+// ".bsprite" descriptions: any bytes parse without reading outside the data; a parsed
+// sprite paints every frame, reference, module and animation step over a fixed atlas
+// without looping forever or drawing outside the target.
+#include "app/CResourcePackList.h"
+#include "app/ShellGlobals.h"
+#include "graphics/2d/CGraphics.h"
+#include "graphics/2d/CSprite.h"
+#include "graphics/2d/CSurfaceImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kAtlas = 64;
+
+// Writes a 64 x 64 atlas with two palettes into a temporary data folder.
+void WriteAtlas()
+{
+    const std::string root = std::filesystem::temp_directory_path().string() + "/stk_fuzz_bsprite/";
+    std::filesystem::create_directories(root + "Data");
+    std::vector<uint8_t> file = {0x97, 0x8B, 0, 0, kAtlas, 0, kAtlas, 0, 2, 0, 0, 0};
+    for (int i = 0; i < 512; ++i)
+    {
+        file.push_back(uint8_t(i * 37));
+        file.push_back(i % 256 == 0 ? 0xF8 : uint8_t(i));
+    }
+    for (int i = 0; i < kAtlas * kAtlas; ++i)
+        file.push_back(uint8_t(i * 7));
+    std::ofstream(root + "Data/fuzz_atlas.gtx", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    std::snprintf(g_szExeDir, sizeof g_szExeDir, "%s", root.c_str());
+    CResourcePackList::SetCurrent(nullptr);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    WriteAtlas();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > (1u << 18))
+        return 0;
+    CSprite sprite;
+    if (!sprite.Parse(data, size, "fuzz.bsprite"))
+        return 0;
+    sprite.LoadImage("fuzz_atlas");
+    std::vector<uint16_t> pixels(48 * 40, 0);
+    CSurfaceImage target(48, 40, 96, pixels.data());
+    CGraphics g;
+    g.SetTarget(&target);
+    for (int f = 0; f < sprite.GetFrameCount() && f < 64; ++f)
+    {
+        sprite.SetPalette(f & 1);
+        sprite.PaintFrame(g, f, 20, 20, f & 3);
+        sprite.PaintFrameModule(g, f, f, 10, 10, 1);
+        sprite.GetFrameWidth(f);
+        sprite.GetRefDx(f, 0);
+    }
+    for (int m = 0; m < sprite.GetModuleCount() && m < 64; ++m)
+        sprite.PaintModule(g, m, 5, 5, m & 7);
+    for (int a = 0; a < sprite.GetAnimCount() && a < 16; ++a)
+    {
+        sprite.SetAnim(a % CSprite::kSlotCount, a, a & 1);
+        for (int i = 0; i < 8; ++i)
+            sprite.PaintAnim(g, a % CSprite::kSlotCount, 24, 24, i & 3);
+        sprite.IsAnimFinished(a % CSprite::kSlotCount);
+        sprite.PaintAnimFrame(g, a, sprite.GetAnimLength(a) - 1, 0, 0, 2);
+    }
+    return 0;
+}
