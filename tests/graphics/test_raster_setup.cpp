@@ -269,6 +269,8 @@ protected:
         c.m_bDepthBuffer = s.depthBuffer;
         c.m_bTexCoordArray = s.textured;
         c.m_bTexture2D = s.textured;
+        c.m_pTexCoordArray = s.textured ? m_arrays : nullptr;
+        c.m_pColorArray = s.smoothColours ? reinterpret_cast<const uint8_t*>(m_arrays) : nullptr;
         m_object = TextureObject{1, s.texelMode, 32 << s.widthClass, 32, s.widthClass, 0, nullptr};
         c.m_pBoundTexture = s.textured ? &m_object : nullptr;
         c.m_pTexels = s.textured ? m_texels.data() : nullptr;
@@ -288,6 +290,7 @@ protected:
     }
     TextureObject m_object{};
     std::vector<uint16_t> m_texels;
+    Fix16 m_arrays[4] = {};
 };
 
 TEST_F(RasterSelection, TriangleRoutines)
@@ -477,6 +480,7 @@ TEST_F(RasterSelection, LineRoutines)
         c.m_bDepthBuffer = k.depthBuffer;
         c.m_uShadeModel = kGlSmooth;
         c.m_bColorArray = k.gouraud;
+        c.m_pColorArray = reinterpret_cast<const uint8_t*>(&k);
         c.m_bDepthTest = k.test;
         c.m_bDepthMask = k.write;
         c.m_bBlend = k.blend;

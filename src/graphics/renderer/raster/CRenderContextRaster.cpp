@@ -32,7 +32,8 @@ void CRenderContext::InitRoutineTables()
 
 void CRenderContext::SelectTriangleRoutine()
 {
-    const bool textured = m_bTexCoordArray && m_bTexture2D && m_pTexels && m_pBoundTexture;
+    const bool textured =
+        m_bTexCoordArray && m_pTexCoordArray && m_bTexture2D && m_pTexels && m_pBoundTexture;
     const bool test = m_bDepthTest && m_uDepthFunc != kGlAlways;
     const bool write = m_bDepthMask != 0;
     const bool additive = m_bBlend && m_uBlendSrc == kGlOne && m_uBlendDst == kGlOne;
@@ -114,7 +115,7 @@ void CRenderContext::SelectTriangleRoutine()
         return;
     }
     // Colour-only: a blend pair other than the two known ones draws unblended.
-    if (m_uShadeModel == kGlSmooth && m_bColorArray)
+    if (m_uShadeModel == kGlSmooth && m_bColorArray && m_pColorArray)
     {
         m_pfnEdgeWalker = &EdgeWalkGouraud16;
         m_pfnSpan = additive     ? &SpanGouraudAdd16
@@ -130,7 +131,7 @@ void CRenderContext::SelectTriangleRoutine()
 
 void CRenderContext::SelectLineRoutine()
 {
-    const bool gouraud = m_uShadeModel == kGlSmooth && m_bColorArray;
+    const bool gouraud = m_uShadeModel == kGlSmooth && m_bColorArray && m_pColorArray;
     const bool test = m_bDepthTest && m_uDepthFunc != kGlAlways;
     const bool write = m_bDepthMask != 0;
     const bool blend = m_bBlend != 0;

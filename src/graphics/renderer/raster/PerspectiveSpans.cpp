@@ -7,15 +7,28 @@ uint8_t DebugSpanColour = 0;
 
 namespace
 {
-// Bits 16-47 of 2^48 / q: the 16.16 reciprocal of q. q must be positive; a q at or below 0
-// (a point at or behind the eye) gives 0 rather than a division fault.
+// Bits 16-47 of 2^48 / q, that is floor(2^32 / q) cut to 32 bits: the 16.16 reciprocal of q.
+// A double division corrected by one integer step gives the exact quotient faster than a
+// 64-bit integer division. q must be positive; a q at or below 0 (a point at or behind the
+// eye) gives 0 rather than a division fault.
 inline int32_t Recip48(int32_t q)
 {
     if (q <= 0)
     {
         return 0;
     }
-    return static_cast<int32_t>(static_cast<uint64_t>((int64_t{1} << 48) / q) >> 16);
+    constexpr int64_t kTwo32 = int64_t{1} << 32;
+    int64_t n = static_cast<int64_t>(4294967296.0 / q);
+    const int64_t rem = kTwo32 - n * q;
+    if (rem < 0)
+    {
+        --n;
+    }
+    else if (rem >= q)
+    {
+        ++n;
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(n));
 }
 
 // Bits 16-47 of the signed 64-bit product.
