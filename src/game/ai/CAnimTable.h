@@ -33,6 +33,9 @@ public:
     void SetEntry(int id, const CM3DAnimation* clip, uint16_t length);
     // Validates every count first and changes nothing when one is bad.
     bool SetFrameCounts(const uint8_t* counts, size_t size, const char* source);
+    // Reads "anim_frames.bin" from the pack or the data folder; false (table unchanged,
+    // an error naming the file) when it is missing or bad.
+    bool Load();
 
     const AnimEntry& Get(int id) const;
     int GetFrameCount(int id) const { return Get(id).m_nFrames; }

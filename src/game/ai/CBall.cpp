@@ -887,7 +887,8 @@ void CBall::KickCurve(const KickCurveMsg* msg)
     }
     else if (segmentEnd == 0)
         out = 0;
-    m_vPos = m_aPath[0];
+    if (out > 0)
+        m_vPos = m_aPath[0];
     m_nPathLength = out > kBallPathSize ? kBallPathSize : out;
     m_nPathIndex = 1;
 }

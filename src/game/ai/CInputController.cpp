@@ -1,4 +1,5 @@
 #include "game/ai/CInputController.h"
+#include "app/CKeyInput.h"
 #include "app/Log.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/CAimControl.h"
@@ -11,7 +12,7 @@ constexpr int kStarPolls = 30;
 constexpr int kDashHold = 10;
 } // namespace
 
-CInputController::CInputController(int device, int team, KeyWords* keys)
+CInputController::CInputController(int device, int team, CKeyInput* keys)
     : m_pKeys(keys), m_nTeam(team), m_nDevice(device)
 {
     m_pAim = new CAimControl(this);

@@ -2,17 +2,21 @@
 // double-pressed dash direction armed, runs the star-key double press and owns the aim
 // control.
 #pragma once
-#include "game/ai/KeyWords.h"
+#include "app/KeyBits.h"
 #include "game/ai/PlayerRecords.h"
 #include <cstdint>
 
 class Player;
 class CAimControl;
+class CKeyInput;
+
+constexpr KeyBits kKeyFire = kKeySelect | kKey5;
+constexpr KeyBits kKickOrderKeys = 0x700000; // long pass, short pass, shot
 
 class CInputController
 {
 public:
-    CInputController(int device, int team, KeyWords* keys);
+    CInputController(int device, int team, CKeyInput* keys);
     virtual ~CInputController();
     CInputController(const CInputController&) = delete;
     CInputController& operator=(const CInputController&) = delete;
@@ -39,7 +43,7 @@ public:
     StarKeyRecord m_Star;
     Player* m_pPlayer = nullptr;
     CAimControl* m_pAim = nullptr;
-    KeyWords* m_pKeys = nullptr;
+    CKeyInput* m_pKeys = nullptr;
     int32_t m_bEnabled = 0;
     int32_t m_nTeam = 0; // 0 drives Team A, 1 Team B, anything else no team
     int32_t m_nDevice = 0;

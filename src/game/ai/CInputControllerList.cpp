@@ -1,7 +1,7 @@
 #include "game/ai/CInputControllerList.h"
 #include "game/ai/CInputController.h"
 
-CInputControllerList::CInputControllerList(KeyWords* keys, int team)
+CInputControllerList::CInputControllerList(CKeyInput* keys, int team)
     : m_pKeys(keys), m_nHumanTeam(team)
 {
     Clear();

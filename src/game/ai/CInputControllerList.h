@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class CInputController;
-struct KeyWords;
+class CKeyInput;
 
 constexpr int kMaxInputControllers = 16;
 constexpr int kNoTeam = -1;
@@ -14,7 +14,7 @@ class CInputControllerList
 {
 public:
     // team: the side the one controller drives (0 Team A, 1 Team B, kNoTeam none).
-    CInputControllerList(KeyWords* keys, int team);
+    CInputControllerList(CKeyInput* keys, int team);
     virtual ~CInputControllerList();
     CInputControllerList(const CInputControllerList&) = delete;
     CInputControllerList& operator=(const CInputControllerList&) = delete;
@@ -32,6 +32,6 @@ public:
     CInputController* m_apControllers[kMaxInputControllers] = {};
 
 private:
-    KeyWords* m_pKeys;
+    CKeyInput* m_pKeys;
     int m_nHumanTeam;
 };

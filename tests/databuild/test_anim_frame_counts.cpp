@@ -1,0 +1,63 @@
+// The frame-count source of the animation table and its checks.
+#include "databuild/AnimTable.h"
+#include "databuild/DataSet.h"
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace
+{
+std::string ValidText()
+{
+    std::ostringstream out;
+    out << "# comment\n\n";
+    for (int id = 0; id < kAnimCount; ++id)
+        out << id << " " << CAnimTable::GetClipName(id) << " " << CAnimTable::GetMinFrames(id)
+            << "   # minimum\n";
+    return out.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+} // namespace
+
+TEST(AnimFrameCounts, TheSourceIsValid)
+{
+    std::string text;
+    ASSERT_TRUE(ReadSource("anim/frame_counts.txt", text));
+    uint8_t counts[kAnimCount] = {};
+    EXPECT_TRUE(ParseAnimFrameCounts(text, "frame_counts.txt", counts));
+    EXPECT_GE(counts[48], 21);
+}
+
+TEST(AnimFrameCounts, BadSourcesAreRefusedNamingTheClip)
+{
+    struct Case
+    {
+        std::string text;
+        const char* message;
+    };
+    const std::string valid = ValidText();
+    const Case cases[] = {
+        {Replace(valid, "48 SLIDETACKLE 21", "48 SLIDETACKLE 20"), "SLIDETACKLE"},
+        {Replace(valid, "76 GET_UP 12", ""), "GET_UP has no frame count"},
+        {Replace(valid, "0 WAIT 3", "0 WAIT 3\n0 WAIT 3"), "appears twice"},
+        {Replace(valid, "1 RUN 3", "1 RUNNING 3"), "RUNNING"},
+        {Replace(valid, "2 FASTRUN 3", "2 FASTRUN"), "expected"},
+        {valid + "88 EXTRA 10\n", "88"},
+        {Replace(valid, "5 STEPBACKWARD 3", "5 STEPBACKWARD 64"), "STEPBACKWARD"},
+    };
+    for (const Case& c : cases)
+    {
+        uint8_t counts[kAnimCount] = {};
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(ParseAnimFrameCounts(c.text, "src.txt", counts)) << c.message;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        EXPECT_NE(log.find("src.txt"), std::string::npos) << log;
+    }
+    uint8_t counts[kAnimCount] = {};
+    EXPECT_TRUE(ParseAnimFrameCounts(valid, "src.txt", counts));
+}

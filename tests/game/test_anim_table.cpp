@@ -1,0 +1,100 @@
+// The animation table the states read: minimum frame counts, validation and loading
+// from the built data set.
+#include "app/CResourcePack.h"
+#include "app/CResourcePackList.h"
+#include "game/ai/CAnimTable.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+void FillValid(uint8_t counts[kAnimCount])
+{
+    for (int id = 0; id < kAnimCount; ++id)
+        counts[id] = static_cast<uint8_t>(CAnimTable::GetMinFrames(id));
+}
+} // namespace
+
+TEST(AnimTable, MinimumsCoverTheStatesScriptedFrames)
+{
+    struct Case
+    {
+        int id, minimum;
+    };
+    const Case cases[] = {{48, 21}, {49, 21}, {47, 17}, {58, 21}, {65, 28},
+                          {67, 39}, {68, 27}, {76, 12}, {0, 3},   {23, 14}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CAnimTable::GetMinFrames(c.id), c.minimum) << CAnimTable::GetClipName(c.id);
+    for (int id = 0; id < kAnimCount; ++id)
+    {
+        EXPECT_GE(CAnimTable::GetMinFrames(id), 3) << id;
+        EXPECT_LE(CAnimTable::GetMinFrames(id), kAnimMaxFrames) << id;
+    }
+    EXPECT_EQ(std::string(CAnimTable::GetClipName(87)), "Angry_Turn");
+    EXPECT_EQ(CAnimTable::GetClipName(88), nullptr);
+}
+
+TEST(AnimTable, FrameCountGivesTheLength)
+{
+    CAnimTable table;
+    uint8_t counts[kAnimCount];
+    FillValid(counts);
+    counts[10] = 16;
+    ASSERT_TRUE(table.SetFrameCounts(counts, kAnimCount, "test"));
+    EXPECT_EQ(table.GetFrameCount(10), 16);
+    EXPECT_EQ(table.Get(10).m_uLength, 15 * 1024);
+    EXPECT_EQ(table.GetFrameCount(-5), table.GetFrameCount(0));
+}
+
+TEST(AnimTable, AClipUnderItsMinimumIsAnErrorNamingIt)
+{
+    struct Case
+    {
+        int id, frames;
+        const char* name;
+    };
+    const Case cases[] = {
+        {48, 20, "SLIDETACKLE"}, {76, 11, "GET_UP"}, {3, 2, "STEPSIDE_LEFT"}, {0, 64, "WAIT"}};
+    for (const Case& c : cases)
+    {
+        CAnimTable table;
+        uint8_t counts[kAnimCount];
+        FillValid(counts);
+        ASSERT_TRUE(table.SetFrameCounts(counts, kAnimCount, "first"));
+        counts[c.id] = static_cast<uint8_t>(c.frames);
+        counts[5] = 30;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(table.SetFrameCounts(counts, kAnimCount, "anim_frames.bin"));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.name), std::string::npos) << log;
+        EXPECT_NE(log.find("anim_frames.bin"), std::string::npos) << log;
+        // Nothing changes when one count is bad.
+        EXPECT_EQ(table.GetFrameCount(5), CAnimTable::GetMinFrames(5));
+    }
+}
+
+TEST(AnimTable, ATableOfTheWrongSizeIsRefused)
+{
+    CAnimTable table;
+    uint8_t counts[kAnimCount + 1] = {};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(table.SetFrameCounts(counts, kAnimCount - 1, "short.bin"));
+    EXPECT_FALSE(table.SetFrameCounts(nullptr, kAnimCount, "null.bin"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("short.bin"), std::string::npos);
+}
+
+TEST(AnimTable, LoadsTheBuiltFrameCounts)
+{
+    CResourcePack pack;
+    CResourcePackList list;
+    ASSERT_TRUE(pack.OpenPath(STK_DATA_DIR "/res.pak"));
+    list.Add(&pack);
+    CResourcePackList::SetCurrent(&list);
+    CAnimTable table;
+    EXPECT_TRUE(table.Load());
+    CResourcePackList::SetCurrent(nullptr);
+    for (int id = 0; id < kAnimCount; ++id)
+        EXPECT_GE(table.GetFrameCount(id), CAnimTable::GetMinFrames(id)) << id;
+    EXPECT_EQ(table.GetFrameCount(67), 42);
+}

@@ -1,0 +1,12 @@
+// The animation frame-count table: read from data/anim/frame_counts.txt, validated
+// against what the player states need, written as "anim_frames.bin" (one frame count
+// per animation id, 88 bytes).
+#pragma once
+#include "game/ai/CAnimTable.h"
+#include <cstdint>
+#include <string>
+
+// Parses "id name frames" lines ('#' starts a comment). Every id 0..87 must appear once
+// under its clip name with a valid count; errors name the source line and the clip.
+bool ParseAnimFrameCounts(const std::string& text, const std::string& source,
+                          uint8_t out[kAnimCount]);
