@@ -4,6 +4,8 @@
 #include "game/ai/MatchLinks.h"
 #include <cstdint>
 
+class CSoundManager;
+
 enum MatchMode
 {
     MODE_NORMAL = 0,
@@ -17,6 +19,8 @@ public:
 
     bool RecordTutorialAction(int step);
     bool TakeTutorialStep(int step);
+    // Plays a sound effect while sound may play.
+    void PlayEffect(int id) const;
 
     MatchLinks m_Links;
     int32_t m_nMatchRandom = 0;
@@ -27,6 +31,7 @@ public:
     int32_t m_bShootoutOnly = 0;
     int32_t m_nStadium = 0;
     int32_t m_nMinute = 0;
+    CSoundManager* m_pSound = nullptr;
     int32_t m_nTutorialStep = 1;
     int32_t m_nTutorialNext = 0;
     int32_t m_nTutorialAction = 0;

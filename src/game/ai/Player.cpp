@@ -1,4 +1,5 @@
 #include "game/ai/Player.h"
+#include "app/CDevice.h"
 #include "app/FixedMath.h"
 #include "app/Log.h"
 #include "app/Random.h"
@@ -72,12 +73,36 @@ void Player::Update()
         return;
     if (m_nControl != 2 && m_pInput)
         m_pInput->Poll();
+    UpdateFireToggle();
     UpdateState();
     UpdateCommand();
     if (m_nTouchDelay > 0)
         --m_nTouchDelay;
     if (m_nControl != 2 && m_pInput && m_pInput->m_pAim)
         m_pInput->m_pAim->Update();
+}
+
+// The fire keys of a human player without the ball drive the device's input toggle
+// (tackle on a held key) and the fake-shot latch.
+void Player::UpdateFireToggle()
+{
+    CDevice* device = CDevice::GetInstance();
+    if (!m_pInput || !device || !m_pContext)
+        return;
+    const int state = m_pContext->m_nState;
+    if (state == MATCH_GOAL || state == MATCH_KICKOFF || IsBallHolder())
+        return;
+    if (device->m_nInputToggleDelay > 0)
+        device->m_nInputToggleDelay -= 1;
+    if (m_pInput->IsKeyPressed(kKeyFire))
+    {
+        device->m_bInputToggle = device->m_bInputToggle ? 0 : 1;
+        device->m_nInputToggleDelay = 3;
+        if (m_pInput->m_pAim && m_pInput->m_pAim->m_nOrderCode == 0x400000)
+            device->m_bInputLatch = 1;
+    }
+    else if (m_pInput->IsKeyDown(kKeyFire) && device->m_nInputToggleDelay == 0)
+        device->m_bInputToggle = 1;
 }
 
 void Player::Move()
@@ -301,6 +326,9 @@ bool Player::MayChallengeHolder() const
     if (c.m_nState != MATCH_PLAY || !c.m_pHolder || c.m_pHolder->m_pTeam == m_pTeam)
         return false;
     if (c.m_pHolder->m_nIndex == 0 && c.m_pBall && c.m_pBall->m_bHeld)
+        return false;
+    const CDevice* device = CDevice::GetInstance();
+    if (m_pInput && m_pCommand && device && !device->m_bInputToggle)
         return false;
     return true;
 }

@@ -69,6 +69,7 @@ public:
 
     // Per tick.
     void Update();
+    void UpdateFireToggle();
     void Move();
 
     // Attributes and fatigue.
