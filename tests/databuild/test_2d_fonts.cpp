@@ -1,8 +1,7 @@
 // The three fonts built by the data builder, loaded through the real sprite, image and
 // mask readers from a data folder, drawing a Latin-1 sentence in each language.
+#include "Test2dFolder.h"
 #include "app/CMemoryStream.h"
-#include "app/CResourcePackList.h"
-#include "app/ShellGlobals.h"
 #include "app/StringInGame.h"
 #include "databuild/DataSet.h"
 #include "databuild/FontBuilder.h"
@@ -53,13 +52,10 @@ class FontsFixture : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        const std::string root = std::string(STK_TEST_OUTPUT_DIR) + "/2d_fonts_data/";
-        CDataSet data(root + "Data");
+        CDataSet data(Test2dRoot() + "Data");
         ASSERT_TRUE(BuildFonts(data));
         for (const auto& [name, file] : data.GetFiles())
-            ASSERT_TRUE(WriteFileAtomic(root + "Data/" + name, file.bytes));
-        std::snprintf(g_szExeDir, sizeof g_szExeDir, "%s", root.c_str());
-        CResourcePackList::SetCurrent(nullptr);
+            ASSERT_TRUE(WriteTest2dFile(name, file.bytes));
     }
 
     void SetUp() override
@@ -77,6 +73,7 @@ protected:
         m_screen.SetTarget(&m_surface);
     }
 
+    Test2dFolderScope m_folder;
     std::unique_ptr<CFont> m_fonts[3];
     std::vector<uint16_t> m_pixels = std::vector<uint16_t>(240 * 320, 0);
     CSurfaceImage m_surface{240, 320, 480, m_pixels.data()};

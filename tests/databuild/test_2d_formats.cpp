@@ -241,7 +241,7 @@ TEST(Bsprite, ShortReferencesAndDeepAcyclicNesting)
 
 TEST(Bsprite, MissingFilesAndModulesOutsideTheAtlas)
 {
-    UseTest2dFolder();
+    Test2dFolderScope folder;
     CaptureStderr();
     CSprite missing("no_such_sprite");
     std::string log = GetCapturedStderr();

@@ -37,7 +37,6 @@ protected:
 
     void SetUp() override
     {
-        UseTest2dFolder();
         g.SetTarget(&target);
         g.m_nOriginX = g.m_nOriginY = kOffset; // negative offsets stay visible
     }
@@ -54,6 +53,7 @@ protected:
     }
     void Clear() { std::fill(pixels.begin(), pixels.end(), 0); }
 
+    Test2dFolderScope folder;
     std::vector<uint16_t> pixels = std::vector<uint16_t>(kW * kH, 0);
     CSurfaceImage target{kW, kH, kW * 2, pixels.data()};
     CGraphics g;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,11 +31,16 @@ protected:
         m_ctx = std::make_unique<CRenderContext>();
         m_ctx->Init();
         RenderApi::SetContext(m_ctx.get());
+        std::memcpy(m_szSavedExeDir, g_szExeDir, sizeof m_szSavedExeDir);
         std::snprintf(g_szExeDir, sizeof g_szExeDir, "%s", m_root.c_str());
         CResourcePackList::SetCurrent(nullptr);
         std::filesystem::create_directories(m_root + "Data/Texture");
     }
-    void TearDown() override { RenderApi::SetContext(nullptr); }
+    void TearDown() override
+    {
+        RenderApi::SetContext(nullptr);
+        std::memcpy(g_szExeDir, m_szSavedExeDir, sizeof m_szSavedExeDir);
+    }
 
     void Write(const std::string& name, const std::vector<uint8_t>& bytes)
     {
@@ -53,6 +59,7 @@ protected:
 
     std::string m_root = std::string(STK_TEST_OUTPUT_DIR) + "/2d_textures/";
     std::unique_ptr<CRenderContext> m_ctx;
+    char m_szSavedExeDir[sizeof g_szExeDir];
 };
 
 TEST_F(Textures, KeyedLoadTurnsKeyAndBlack)
