@@ -1,4 +1,5 @@
 #include "PipelineFixture.h"
+#include "app/FixedMath.h"
 #include "graphics/renderer/PackedColor.h"
 
 namespace
@@ -305,6 +306,29 @@ TEST_F(RendererPipeline, WithoutFrustumClippingEverythingIsProjected)
     rec.Install();
     m_ctx->Finish();
     EXPECT_EQ(rec.m_calls.size(), 1u);
+}
+
+TEST_F(RendererPipeline, TransformMatchesTheSharedMatrixArithmetic)
+{
+    // Large entries make the 32-bit sums wrap; the pipeline must wrap the same way.
+    const Mat34x16 m = {{0x7FFF0000, -0x12345, 0x30000},
+                        {0x4000, 0x6FFF1234, -0x7FFFFFFF},
+                        {-0x10000, 0x2345, 0x10000},
+                        {0x7FFFFFFF, -5, 0x123456}};
+    BeginWith({0x7FFFFFFF, -0x40000000, 0x12345, -3, 0x10000, 0x7FFF});
+    m_ctx->LoadMatrix(m);
+    m_ctx->Disable(kCapFrustumClip);
+    for (int i = 0; i < 2; ++i)
+    {
+        RenderVertex v = {};
+        m_ctx->TransformVertex(v, i);
+        Vec3 out;
+        Mat34TransformPoint16(m, {m_vertices[i * 3], m_vertices[i * 3 + 1], m_vertices[i * 3 + 2]},
+                              out);
+        EXPECT_EQ(v.eyeX, out.x) << i;
+        EXPECT_EQ(v.eyeY, out.y) << i;
+        EXPECT_EQ(v.eyeZ, out.z) << i;
+    }
 }
 
 TEST_F(RendererPipeline, ColourOnlyBucketsUseTheEyeDistance)

@@ -6,6 +6,7 @@
 #include "graphics/renderer/PackedColor.h"
 #include "graphics/renderer/PrimitiveClipper.h"
 #include "graphics/renderer/RenderEnums.h"
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -15,6 +16,19 @@ constexpr uint32_t kLastBucket = CRenderContext::kBucketCount - 1;
 inline int64_t Mul64(int32_t a, int32_t b)
 {
     return int64_t(a) * b >> 16;
+}
+
+// Mat34TransformPoint16 in the vertex loop (the same wrapping 32-bit sums), inline.
+inline void TransformPoint(const Mat34x16& m, const Fix16* p, Vec3& out)
+{
+    auto axis = [p](int32_t a, int32_t b, int32_t c, int32_t t)
+    {
+        return int32_t(uint32_t(Mul64(a, p[0])) + uint32_t(Mul64(b, p[1])) +
+                       uint32_t(Mul64(c, p[2])) + uint32_t(t));
+    };
+    out.x = axis(m.X.x, m.Y.x, m.Z.x, m.T.x);
+    out.y = axis(m.X.y, m.Y.y, m.Z.y, m.T.y);
+    out.z = axis(m.X.z, m.Y.z, m.Z.z, m.T.z);
 }
 
 inline uint32_t ClampBucket(int64_t b)
@@ -87,9 +101,8 @@ void CRenderContext::TransformVertex(RenderVertex& v, int32_t index) const
     const Fix16* p =
         reinterpret_cast<const Fix16*>(reinterpret_cast<const uint8_t*>(m_pVertexArray) +
                                        size_t(index) * size_t(12 + m_vertexStride));
-    const Vec3 in = {p[0], p[1], p[2]};
     Vec3 eye;
-    Mat34TransformPoint16(*m_pMatrixTop, in, eye);
+    TransformPoint(*m_pMatrixTop, p, eye);
     v.eyeX = eye.x;
     v.eyeY = eye.y;
     v.eyeZ = eye.z;
@@ -217,6 +230,30 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
     const int32_t cacheRoom = kVertexCacheSize - m_vertexCacheUsed;
     RenderVertex* const base = m_vertexCache + m_vertexCacheUsed;
     int32_t largest = -1;
+    auto fetch = [&](int32_t i)
+    {
+        RenderVertex& rv = base[i];
+        if (rv.stamp != m_drawStamp)
+        {
+            rv.stamp = m_drawStamp;
+            if (textured)
+            {
+                const Fix16* uv = reinterpret_cast<const Fix16*>(
+                    reinterpret_cast<const uint8_t*>(m_pTexCoordArray) +
+                    size_t(i) * size_t(8 + m_texCoordStride));
+                rv.attr0 = uint32_t(uv[0]);
+                rv.attr1 = uint32_t(uv[1]);
+            }
+            else if (gouraud)
+                rv.attr0 = ReadColor(m_pColorArray, m_colorStride, i);
+            else if (colors)
+                rv.attr0 = PackColorBytes(ReadColor(m_pColorArray, m_colorStride, i));
+            else
+                rv.attr0 = flat;
+            TransformVertex(rv, i);
+        }
+        return &rv;
+    };
 
     for (int32_t k = 0; k + 3 <= count; k += 3)
     {
@@ -235,62 +272,38 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
         }
         if (hi > largest)
             largest = hi;
-        RenderVertex* v[3];
-        for (int j = 0; j < 3; ++j)
-        {
-            const int32_t i = idx[j];
-            RenderVertex& rv = base[i];
-            v[j] = &rv;
-            if (rv.stamp == m_drawStamp)
-                continue;
-            rv.stamp = m_drawStamp;
-            if (textured)
-            {
-                const Fix16* uv = reinterpret_cast<const Fix16*>(
-                    reinterpret_cast<const uint8_t*>(m_pTexCoordArray) +
-                    size_t(i) * size_t(8 + m_texCoordStride));
-                rv.attr0 = uint32_t(uv[0]);
-                rv.attr1 = uint32_t(uv[1]);
-            }
-            else if (gouraud)
-                rv.attr0 = ReadColor(m_pColorArray, m_colorStride, i);
-            else if (colors)
-                rv.attr0 = PackColorBytes(ReadColor(m_pColorArray, m_colorStride, i));
-            else
-                rv.attr0 = flat;
-            TransformVertex(rv, i);
-        }
-
-        const uint32_t orFlags = v[0]->clipFlags | v[1]->clipFlags | v[2]->clipFlags;
-        const uint32_t andFlags = v[0]->clipFlags & v[1]->clipFlags & v[2]->clipFlags;
+        // Scalar pointers: an array here is copied through the stack with a stall.
+        RenderVertex* const v0 = fetch(idx[0]);
+        RenderVertex* const v1 = fetch(idx[1]);
+        RenderVertex* const v2 = fetch(idx[2]);
+        const uint32_t orFlags = v0->clipFlags | v1->clipFlags | v2->clipFlags;
+        const uint32_t andFlags = v0->clipFlags & v1->clipFlags & v2->clipFlags;
         if ((orFlags & kClipFar) || andFlags)
             continue;
 
         uint32_t bucket;
         if (orFlags)
         {
-            if (m_bCullFace && !KeepFacing(m_uCullFaceMode, Facing(*v[0], *v[1], *v[2])))
+            if (m_bCullFace && !KeepFacing(m_uCullFaceMode, Facing(*v0, *v1, *v2)))
                 continue;
-            int64_t maxDepth = -int64_t(v[0]->eyeZ);
-            for (int j = 1; j < 3; ++j)
-                maxDepth = -int64_t(v[j]->eyeZ) > maxDepth ? -int64_t(v[j]->eyeZ) : maxDepth;
-            bucket = ClipBucket(*this, maxDepth);
+            const int32_t nearestZ = std::min(v0->eyeZ, std::min(v1->eyeZ, v2->eyeZ));
+            bucket = ClipBucket(*this, -int64_t(nearestZ));
         }
         else
         {
-            for (RenderVertex* p : v)
+            for (RenderVertex* p : {v0, v1, v2})
             {
                 if (p->depth == 0)
                     ProjectVertex(*p);
             }
             if (m_bCullFace)
             {
-                const int64_t w = int64_t(v[0]->x - v[1]->x) * (v[0]->y - v[2]->y) -
-                                  int64_t(v[0]->x - v[2]->x) * (v[0]->y - v[1]->y);
+                const int64_t w = int64_t(v0->x - v1->x) * (v0->y - v2->y) -
+                                  int64_t(v0->x - v2->x) * (v0->y - v1->y);
                 if (!KeepFacing(m_uCullFaceMode, w))
                     continue;
             }
-            bucket = ProjectedBucket(*this, *v[0]);
+            bucket = ProjectedBucket(*this, *v0);
         }
 
         if (m_primitiveCount >= kPrimitiveCapacity)
@@ -299,9 +312,9 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
             continue;
         }
         RenderPrimitive* prim = &m_primitives[m_primitiveCount++];
-        prim->pV[0] = v[0];
-        prim->pV[1] = v[1];
-        prim->pV[2] = v[2];
+        prim->pV[0] = v0;
+        prim->pV[1] = v1;
+        prim->pV[2] = v2;
         prim->pfnWalker = m_pfnEdgeWalker;
         prim->pfnLine = nullptr;
         prim->pfnSpan = m_pfnSpan;
@@ -327,6 +340,17 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
     const int32_t cacheRoom = kVertexCacheSize - m_vertexCacheUsed;
     RenderVertex* const base = m_vertexCache + m_vertexCacheUsed;
     int32_t largest = -1;
+    auto fetch = [&](int32_t i)
+    {
+        RenderVertex& rv = base[i];
+        if (rv.stamp != m_drawStamp)
+        {
+            rv.stamp = m_drawStamp;
+            rv.attr0 = colors ? ReadColor(m_pColorArray, m_colorStride, i) : flat;
+            TransformVertex(rv, i);
+        }
+        return &rv;
+    };
 
     for (int32_t k = 0; k + 2 <= count; k += 2)
     {
@@ -344,36 +368,25 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
         }
         if (hi > largest)
             largest = hi;
-        RenderVertex* v[2];
-        for (int j = 0; j < 2; ++j)
-        {
-            const int32_t i = idx[j];
-            RenderVertex& rv = base[i];
-            v[j] = &rv;
-            if (rv.stamp == m_drawStamp)
-                continue;
-            rv.stamp = m_drawStamp;
-            rv.attr0 = colors ? ReadColor(m_pColorArray, m_colorStride, i) : flat;
-            TransformVertex(rv, i);
-        }
-
-        const uint32_t orFlags = v[0]->clipFlags | v[1]->clipFlags;
-        if ((orFlags & kClipFar) || (v[0]->clipFlags & v[1]->clipFlags))
+        RenderVertex* const v0 = fetch(idx[0]);
+        RenderVertex* const v1 = fetch(idx[1]);
+        const uint32_t orFlags = v0->clipFlags | v1->clipFlags;
+        if ((orFlags & kClipFar) || (v0->clipFlags & v1->clipFlags))
             continue;
         uint32_t bucket;
         if (orFlags)
         {
-            const int64_t d0 = -int64_t(v[0]->eyeZ), d1 = -int64_t(v[1]->eyeZ);
+            const int64_t d0 = -int64_t(v0->eyeZ), d1 = -int64_t(v1->eyeZ);
             bucket = ClipBucket(*this, d0 > d1 ? d0 : d1);
         }
         else
         {
-            for (RenderVertex* p : v)
+            for (RenderVertex* p : {v0, v1})
             {
                 if (p->depth == 0)
                     ProjectVertex(*p);
             }
-            bucket = ProjectedBucket(*this, *v[0]);
+            bucket = ProjectedBucket(*this, *v0);
         }
 
         if (m_primitiveCount >= kPrimitiveCapacity)
@@ -382,8 +395,8 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
             continue;
         }
         RenderPrimitive* prim = &m_primitives[m_primitiveCount++];
-        prim->pV[0] = v[0];
-        prim->pV[1] = v[1];
+        prim->pV[0] = v0;
+        prim->pV[1] = v1;
         prim->pV[2] = nullptr;
         prim->pfnWalker = nullptr;
         prim->pfnLine = m_pfnLine;
