@@ -131,6 +131,18 @@ TEST_F(RendererPipeline, CullingByWindingForProjectedAndClippedTriangles)
     }
 }
 
+TEST_F(RendererPipeline, CullingHugeClippedTrianglesDoesNotOverflow)
+{
+    // Edges of 60000 units do not fit 16.16 differences in 32 bits.
+    const Fix16 big = 30000 * kFixOne, z = -100 * kFixOne;
+    BeginWith({-big, -big, z, big, -big, z, 0, big, z});
+    Triangles({0, 1, 2});
+    ASSERT_EQ(m_ctx->m_primitiveCount, 1) << "counter-clockwise: kept";
+    EXPECT_EQ(m_ctx->m_primitives[0].clipFlags, kClipLeft | kClipRight | kClipTop | kClipBottom);
+    Triangles({0, 2, 1});
+    EXPECT_EQ(m_ctx->m_primitiveCount, 1) << "clockwise: culled";
+}
+
 TEST_F(RendererPipeline, ClippedTrianglesGoIntoTheBucketOfTheirFarthestVertex)
 {
     BeginWith(
