@@ -1,6 +1,5 @@
 // Vertex pipeline of the render context: transform, clip flags, rejection, culling,
 // projection and queuing into depth buckets; the flush in depth order.
-#include "app/FixedMath.h"
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/Fix16Math.h"
 #include "graphics/renderer/PackedColor.h"
@@ -68,7 +67,7 @@ inline bool KeepFacing(uint32_t cullMode, int64_t s)
 void CRenderContext::SetProjection(Fix16 xs, Fix16 ys, Fix16 zNear, Fix16 zFar)
 {
     m_far = zFar;
-    int32_t range = int32_t(int64_t(zFar) - zNear);
+    int64_t range = int64_t(zFar) - zNear;
     m_depthShift = 0;
     while (range >= 4096)
     {
