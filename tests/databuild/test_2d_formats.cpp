@@ -98,6 +98,8 @@ TEST(Gtx, BadFilesAreRefusedAndNamed)
         {"too wide", wide, false},
         {"short 16-bit", cut(good16, 1), true},
         {"too wide 16-bit", WriteGtx16(20000, 1, 0x8363, std::vector<uint16_t>(20000)), true},
+        {"huge", Bytes(WriteGtxPaletted(32767, 65535, {p}, {})), false},
+        {"huge 16-bit", WriteGtx16(16383, 65535, 0x8363, {}), true},
     };
     for (const BadGtx& c : cases)
     {

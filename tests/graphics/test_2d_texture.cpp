@@ -127,7 +127,9 @@ TEST_F(Textures, BadFilesAreLoggedAndUploadNothing)
     Write("format.gtx", GtxBytes(0x1234, 32, 32, 1, {}, std::vector<uint8_t>(1024, 0)));
     Write("nopalette.gtx", GtxBytes(0x8B97, 32, 32, 0, {}, std::vector<uint8_t>(1024, 0)));
     Write("header.gtx", {1, 2, 3});
-    for (const char* name : {"short.gtx", "format.gtx", "nopalette.gtx", "header.gtx", "none.gtx"})
+    Write("huge.gtx", GtxBytes(0x1907, 65535, 65535, 0, {}, std::vector<uint8_t>(64, 0)));
+    for (const char* name :
+         {"short.gtx", "format.gtx", "nopalette.gtx", "header.gtx", "huge.gtx", "none.gtx"})
     {
         CaptureStderr();
         CTexture t(name, false);

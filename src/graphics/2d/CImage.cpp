@@ -41,14 +41,15 @@ bool CImage::LoadAlphaMap(CStream& stream, const char* szName)
                  m_uWidth, m_uHeight);
         return false;
     }
-    int32_t paletteBytes = header.uPaletteCount * kGtxPaletteBytes;
-    int32_t count = int32_t(header.uWidth) * header.uHeight;
-    if (StreamBytesLeft(stream) < paletteBytes + count)
+    const int32_t paletteBytes = header.uPaletteCount * kGtxPaletteBytes;
+    const int64_t size = int64_t(header.uWidth) * header.uHeight;
+    if (StreamBytesLeft(stream) < paletteBytes + size)
     {
         LogError("%s: truncated mask data", szName);
         return false;
     }
     stream.Skip(paletteBytes);
+    const int32_t count = static_cast<int32_t>(size);
     std::vector<uint8_t> map(count);
     if (stream.Read(map.data(), count) != count)
     {

@@ -9,18 +9,19 @@ CImage16::CImage16(CStream& stream, const char* szName) : CImage16()
     GtxHeader header;
     if (!ReadGtxHeader(stream, header, szName))
         return;
-    int32_t count = int32_t(header.uWidth) * header.uHeight;
+    const int64_t size = int64_t(header.uWidth) * header.uHeight;
     // Rows are addressed with a 16-bit pitch.
-    if (count == 0 || header.uWidth > 16383)
+    if (size == 0 || header.uWidth > 16383)
     {
         LogError("%s: image of size %dx%d", szName, header.uWidth, header.uHeight);
         return;
     }
-    if (StreamBytesLeft(stream) < count * 2)
+    if (StreamBytesLeft(stream) < size * 2)
     {
         LogError("%s: truncated image data", szName);
         return;
     }
+    const int32_t count = static_cast<int32_t>(size);
     std::vector<uint8_t> raw(count * 2);
     if (stream.Read(raw.data(), count * 2) != count * 2)
     {

@@ -17,18 +17,19 @@ CPalettedImage::CPalettedImage(CStream& stream, const char* szName) : CPalettedI
         return;
     }
     int32_t paletteBytes = header.uPaletteCount * kGtxPaletteBytes;
-    int32_t count = int32_t(header.uWidth) * header.uHeight;
+    const int64_t size = int64_t(header.uWidth) * header.uHeight;
     // Rows are addressed with a 16-bit pitch.
-    if (count == 0 || header.uWidth > 32767)
+    if (size == 0 || header.uWidth > 32767)
     {
         LogError("%s: image of size %dx%d", szName, header.uWidth, header.uHeight);
         return;
     }
-    if (StreamBytesLeft(stream) < paletteBytes + count)
+    if (StreamBytesLeft(stream) < paletteBytes + size)
     {
         LogError("%s: truncated image data", szName);
         return;
     }
+    const int32_t count = static_cast<int32_t>(size);
     std::vector<uint8_t> raw(paletteBytes);
     std::vector<uint8_t> indices(count);
     if (stream.Read(raw.data(), paletteBytes) != paletteBytes ||

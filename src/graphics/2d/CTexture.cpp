@@ -67,8 +67,9 @@ void CTexture::Load(const char* szPath, bool bKeyed)
         return;
     m_uWidth = h.uWidth;
     m_uHeight = h.uHeight;
-    const int32_t texels = int32_t(h.uWidth) * h.uHeight;
-    int32_t length;
+    // Sizes in 64 bits: a header may announce more than any stream holds.
+    const int64_t texels = int64_t(h.uWidth) * h.uHeight;
+    int64_t length;
     if (h.uFormat == kGtxFormatPaletted)
         length = kGtxPaletteBytes + texels;
     else if ((h.uFormat == kGtxFormatRgb || h.uFormat == kGtxFormatRgba) &&
@@ -88,9 +89,15 @@ void CTexture::Load(const char* szPath, bool bKeyed)
     const bool bPaletted = h.uFormat == kGtxFormatPaletted;
     const int32_t head = bPaletted ? kGtxPaletteBytes : 0;
     const int32_t skip = bPaletted ? (h.uPaletteCount - 1) * kGtxPaletteBytes : 0;
-    std::vector<uint8_t> data(length);
-    if (StreamBytesLeft(stream) < length + skip || stream.Read(data.data(), head) != head ||
-        !stream.Skip(skip) || stream.Read(data.data() + head, length - head) != length - head)
+    if (StreamBytesLeft(stream) < length + skip)
+    {
+        LogError("%s: truncated texture data", szPath);
+        return;
+    }
+    const int32_t rest = static_cast<int32_t>(length) - head;
+    std::vector<uint8_t> data(static_cast<size_t>(length));
+    if (stream.Read(data.data(), head) != head || !stream.Skip(skip) ||
+        stream.Read(data.data() + head, rest) != rest)
     {
         LogError("%s: truncated texture data", szPath);
         return;
