@@ -31,12 +31,6 @@ constexpr int kBoardZ = 96768;
 constexpr int kBoardX = 145920;
 constexpr int kBoardHeight = 3072;
 
-// Sound effect ids.
-constexpr int kSfxCrowdExcitement = 7;
-constexpr int kSfxGoalPost = 22;
-constexpr int kSfxNet = 27;
-constexpr int kSfxPass = 28;
-
 int Clamp(int v, int lo, int hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -133,12 +127,6 @@ void CBall::SetMatchState(int state, Team* team, int x, int z)
         m_Links.m_pManager->SetMatchState(state, team, x, z);
 }
 
-void CBall::PlayEffect(int id) const
-{
-    if (m_Links.m_pController)
-        m_Links.m_pController->PlayEffect(id);
-}
-
 void CBall::PathFull()
 {
     // The path keeps what was written; the debug log notes the cut.
@@ -206,12 +194,6 @@ void CBall::KickTo(int kind, int x, int z, int power)
     {
         Team* t = c->m_pLastToucher->m_pTeam;
         t->m_nMorale = t->m_nMorale + 20 > kMoraleMax ? kMoraleMax : t->m_nMorale + 20;
-    }
-    else if (kind != 2 && c)
-    {
-        const Player* kicker = c->m_pHolder ? c->m_pHolder : c->m_pLastToucher;
-        if (kicker && kicker->GetCommandId() != COMMAND_THROWIN)
-            PlayEffect(kSfxPass);
     }
 
     m_nPathIndex = 0;
@@ -1215,7 +1197,6 @@ void CBall::OnGoal()
         if (scoring.m_nShootoutFirstGoal == -1)
             scoring.m_nShootoutFirstGoal = scoring.m_nGoals;
         c->m_anShootout[c->m_nShootoutKicks % 10] = 1;
-        PlayEffect(kSfxCrowdExcitement);
     }
     scoring.AddMorale(20);
     conceding.AddMorale(-30);
@@ -1346,7 +1327,6 @@ int CBall::CollideGoal()
                     RotateVector(&v, &m_vVel, a);
                     m_vVel = Vec3{(v.x >> 1) + (v.x >> 2), (v.y >> 1) + (v.y >> 2),
                                   (v.z >> 1) + (v.z >> 2)};
-                    PlayEffect(kSfxGoalPost);
                     Launch(&m_vPos, &m_vVel, true);
                     CheckGoal();
                     m_vPrevPos = saved;
@@ -1366,7 +1346,6 @@ int CBall::CollideGoal()
                 m_vPos = Vec3{p.x + turned.x, p.y + turned.z, m_vPos.z};
                 m_vVel = Vec3{(v.x >> 1) + (v.x >> 2), Clamp((v.z >> 1) + (v.z >> 2), -1000, 1000),
                               (m_vVel.z >> 1) + (m_vVel.z >> 2)};
-                PlayEffect(kSfxGoalPost);
                 Launch(&m_vPos, &m_vVel, true);
                 m_nMode = BALL_FREE_FLIGHT;
                 m_vPrevPos = saved;
@@ -1396,7 +1375,6 @@ int CBall::CollideGoalFrame(int minusEnd)
     if (PX < kGoalBackX && X >= kGoalBackX && std::abs(z) < kPostZ + eBack &&
         y < kCrossbarY + eBack)
     {
-        PlayEffect(kSfxNet);
         int nvz = vz;
         if (std::abs(z) >= 9562)
             nvz = z > 0 ? -std::abs(vz) : std::abs(vz);
@@ -1409,7 +1387,6 @@ int CBall::CollideGoalFrame(int minusEnd)
     const bool crossedSide = (prev.z < postZ) != (z < postZ);
     if (crossedSide && X < kGoalBackX + eOther && y < kCrossbarY + eOther)
     {
-        PlayEffect(kSfxNet);
         const Vec3 v{x - prev.x, vy, -vz};
         const Vec3 from = prev;
         PredictPath(&from, &v);
@@ -1422,14 +1399,11 @@ int CBall::CollideGoalFrame(int minusEnd)
         const bool fromBelow = prev.y < kCrossbarY || (prev.y == kCrossbarY && y > kCrossbarY);
         if (fromBelow)
         {
-            PlayEffect(kSfxNet);
             const Vec3 from{x, kCrossbarY - 1, z};
             const Vec3 v{vx, -(vy >> 1), vz};
             PredictPath(&from, &v);
             return 1;
         }
-        if (-(vy >> 1) > 30)
-            PlayEffect(kSfxNet);
         m_nRollRate = 0;
         m_nRollHeading = 0;
         const int u = X >= 135424 ? (vx >> 2) + (vx >> 1) : (minusEnd ? 256 : -256);

@@ -108,7 +108,6 @@ public:
 
 private:
     void PathFull();
-    void PlayEffect(int id) const;
     int GetMatchMode() const;
     int GetMatchState() const;
     void SetMatchState(int state, Team* team, int x, int z);

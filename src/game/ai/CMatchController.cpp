@@ -1,5 +1,4 @@
 #include "game/ai/CMatchController.h"
-#include "app/CSoundManager.h"
 
 bool CMatchController::RecordTutorialAction(int step)
 {
@@ -16,10 +15,4 @@ bool CMatchController::TakeTutorialStep(int step)
         return false;
     m_bTutorialDone = 1;
     return true;
-}
-
-void CMatchController::PlayEffect(int id) const
-{
-    if (m_pSound && m_pSound->CanPlay())
-        m_pSound->PlayEffect(id, false);
 }

@@ -4,8 +4,6 @@
 #include "game/ai/MatchLinks.h"
 #include <cstdint>
 
-class CSoundManager;
-
 enum MatchMode
 {
     MODE_NORMAL = 0,
@@ -19,8 +17,6 @@ public:
 
     bool RecordTutorialAction(int step);
     bool TakeTutorialStep(int step);
-    // Plays a sound effect while sound may play.
-    void PlayEffect(int id) const;
 
     MatchLinks m_Links;
     int32_t m_nMatchRandom = 0;
@@ -31,7 +27,6 @@ public:
     int32_t m_bShootoutOnly = 0;
     int32_t m_nStadium = 0;
     int32_t m_nMinute = 0;
-    CSoundManager* m_pSound = nullptr;
     int32_t m_nTutorialStep = 1;
     int32_t m_nTutorialNext = 0;
     int32_t m_nTutorialAction = 0;

@@ -3,24 +3,9 @@
 #include "game/ai/CBall.h"
 #include "game/ai/CMatchController.h"
 
-namespace
-{
-// Sound effect ids.
-constexpr int kSfxCrowdBooing = 0;
-constexpr int kSfxCrowdExcitement = 7;
-constexpr int kSfxCrowdScore = 19;
-constexpr int kSfxWhistleShort = 35;
-} // namespace
-
 TeamManager::TeamManager()
 {
     m_Referee.m_nIndex = -1;
-}
-
-void TeamManager::PlayEffect(int id) const
-{
-    if (m_Links.m_pController)
-        m_Links.m_pController->PlayEffect(id);
 }
 
 int TeamManager::GetMatchMode() const
@@ -128,37 +113,24 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
                 opp->m_anStatistics[STAT_SHOTS_ON_TARGET] += 1;
             }
         }
-        PlayEffect(kSfxCrowdScore);
         break;
     case MATCH_THROWIN:
         c.m_nCaption = 10;
-        PlayEffect(kSfxWhistleShort);
         break;
     case MATCH_GOALKICK:
         c.m_nCaption = 16;
-        PlayEffect(kSfxWhistleShort);
-        if (z >= -22784 && z <= 22784)
-            PlayEffect(kSfxCrowdExcitement);
         break;
     case MATCH_CORNER:
         if (team)
             team->m_anStatistics[STAT_CORNERS] += 1;
         c.m_nCaption = 9;
-        PlayEffect(kSfxCrowdBooing);
-        PlayEffect(kSfxWhistleShort);
         break;
     case MATCH_OFFSIDE:
         c.m_nCaption = 7;
-        PlayEffect(kSfxCrowdBooing);
-        PlayEffect(kSfxWhistleShort);
         break;
     case MATCH_FREEKICK:
         if (c.m_nSeenState != MATCH_CARD)
-        {
             c.m_nCaption = 8;
-            PlayEffect(kSfxWhistleShort);
-            PlayEffect(kSfxCrowdBooing);
-        }
         break;
     case MATCH_PENALTY:
         if (c.m_nPeriod != 5)
@@ -166,11 +138,7 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
             if (team)
                 team->m_anStatistics[STAT_PENALTIES] += 1;
             if (c.m_nSeenState != MATCH_CARD)
-            {
                 c.m_nCaption = 6;
-                PlayEffect(kSfxWhistleShort);
-                PlayEffect(kSfxCrowdBooing);
-            }
         }
         else if (c.m_nShootoutKicks == 0)
         {
@@ -178,10 +146,6 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
             m_aTeams[1].m_nSide = 0;
             c.m_nCaption = 20;
         }
-        break;
-    case MATCH_CARD:
-        PlayEffect(kSfxWhistleShort);
-        PlayEffect(kSfxCrowdBooing);
         break;
     case MATCH_INTRO:
         m_nIntroShot = -1;

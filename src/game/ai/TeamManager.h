@@ -20,7 +20,6 @@ public:
     void ClearOffsideList();
     bool IsInOffsideList(const Player* player) const;
     int GetMatchMode() const;
-    void PlayEffect(int id) const;
 
     MatchLinks m_Links;
     int32_t m_nIntroShot = 0;
