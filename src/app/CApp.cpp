@@ -1,0 +1,217 @@
+#include "app/CApp.h"
+
+#include "app/CDevice.h"
+#include "app/CDisplay.h"
+#include "app/CKeyInput.h"
+#include "app/CResourcePack.h"
+#include "app/CResourcePackList.h"
+#include "app/CSaveData.h"
+#include "app/CScene.h"
+#include "app/CSoundManager.h"
+#include "app/CStylus.h"
+#include "app/RunTrace.h"
+#include "app/StringInGame.h"
+#include "frontend/CLanguageScene.h"
+#include "frontend/CLogoScene.h"
+#include "frontend/CMenuScene.h"
+#include "frontend/CMenuScreen.h"
+#include "frontend/COrientationSetting.h"
+#include "frontend/CPartnerLogoScene.h"
+#include "frontend/CScreenManager.h"
+#include "frontend/CSoundOptionScene.h"
+#include "frontend/CSplashScene.h"
+#include "frontend/CStadiumViewScene.h"
+#include "frontend/CTestScene.h"
+#include "frontend/MatchPoints.h"
+#include "graphics/2d/CFont.h"
+#include "graphics/2d/CGraphics.h"
+#include "graphics/model/CM3DRenderer.h"
+#include "match/CMatch.h"
+#include "match/CMatchScene.h"
+#include "platform/Platform.h"
+
+namespace
+{
+constexpr int kSplashScene = 4;
+constexpr int kLogoScene = 5;
+} // namespace
+
+CApp::CApp() = default;
+
+CApp::~CApp()
+{
+    delete m_pMatchPoints;
+    delete m_pScreenManager;
+    CResourcePackList::SetCurrent(nullptr);
+    delete m_pResourcePack;
+    delete m_pResourcePackList;
+    delete m_pDisplay;
+    delete m_pGraphics;
+    delete m_pMatch;
+    delete m_pScene;
+    delete m_pModelRenderer;
+    delete m_pKeyInput;
+    delete m_pStylus;
+    delete m_pSoundManager;
+    delete m_pOrientation;
+    delete m_pSaveData;
+    delete m_pFontSmall;
+    delete m_pFontMedium;
+    delete m_pFontLarge;
+    StringInGame::Free();
+    m_renderDevice.DestroySurface();
+}
+
+void CApp::Init()
+{
+    m_pResourcePack = new CResourcePack;
+    if (!m_pResourcePack->Open("res.pak"))
+    {
+        delete m_pResourcePack;
+        m_pResourcePack = nullptr;
+    }
+    m_pResourcePackList = new CResourcePackList;
+    if (m_pResourcePack != nullptr)
+        m_pResourcePackList->Add(m_pResourcePack);
+    CResourcePackList::SetCurrent(m_pResourcePackList);
+
+    m_pDisplay = new CDisplay;
+    m_pDisplay->Create();
+    m_pGraphics = new CGraphics;
+    const int orientation = m_pDisplay->GetOrientation();
+    SetScreenSize(orientation == 1 || orientation == 4 ? 0 : 1);
+    m_pKeyInput = new CKeyInput(this);
+    m_pStylus = new CStylus;
+    CDevice* pDevice = CDevice::GetInstance();
+    m_pModelRenderer =
+        new CM3DRenderer(pDevice != nullptr ? pDevice->m_pRenderContext : nullptr, this);
+
+    m_pMatch = new CMatch(this);
+    m_pSoundManager = new CSoundManager;
+    m_pSoundManager->Load();
+    m_pMatch->SetSoundManager(m_pSoundManager);
+    m_pOrientation = new COrientationSetting(0, 1, 1, 0);
+    while (m_pMatch->LoadStep(m_pModelRenderer) != 0)
+    {
+    }
+    m_pSoundManager->m_pTeamManager = m_pMatch->m_pTeamManager;
+    m_pMatchPoints = new MatchPoints(this);
+
+    m_pScreenManager = new CScreenManager(this);
+    m_pScreenManager->LoadResources();
+    LoadFonts();
+    CreateScreens();
+
+    m_pSaveData = new CSaveData;
+    SetKeyMap();
+    m_pKeyMap = m_anKeyMap;
+    ReadSettings();
+    StringInGame::Load(m_nLanguage);
+    if (m_nSceneId != kSplashScene)
+        m_pSoundManager->StopAll();
+    m_nNextSceneId = kLogoScene;
+}
+
+void CApp::CreateScreens()
+{
+    CScreenManager& manager = *m_pScreenManager;
+    while (manager.m_nCreatedScreens < CScreenManager::kScreenCount)
+    {
+        const int id = manager.m_nCreatedScreens;
+        if (manager.m_apScreens[id] == nullptr)
+            manager.m_apScreens[id] = manager.CreateScreen(id);
+        // A screen that could not be made counts as loaded, so start-up goes on.
+        if (manager.m_apScreens[id] == nullptr || manager.m_apScreens[id]->LoadStep() == 1)
+            ++manager.m_nCreatedScreens;
+    }
+}
+
+void CApp::ReadSettings()
+{
+    if (m_pSaveData->OpenOrCreate() != 0)
+    {
+        m_pSoundManager->SetVolume(0);
+        return;
+    }
+    m_pSoundManager->SetVolume(m_pSaveData->GetVolumeLevel() * 33);
+    m_nLanguage = m_pSaveData->GetLanguage();
+    m_nDefaultSetting2 = m_pSaveData->GetDefaultSetting2();
+    m_nDefaultHalfLength = m_pSaveData->GetDefaultHalfLength();
+}
+
+void CApp::Update()
+{
+    if (m_nNextSceneId != 0)
+    {
+        delete m_pScene;
+        m_pScene = nullptr;
+        m_pScene = CreateScene(m_nNextSceneId);
+        m_nSceneId = m_nNextSceneId;
+        m_nNextSceneId = 0;
+        RunTrace("scene %d%s", m_nSceneId, m_pScene != nullptr ? "" : " (none)");
+    }
+    if (m_pScene == nullptr)
+        return;
+    m_pKeyInput->Update();
+    m_pStylus->Update();
+    m_pSoundManager->Update(PlatformTicks());
+    switch (m_pScene->m_nStage)
+    {
+    case CScene::kLoading:
+        if (m_pScene->LoadStep())
+            m_pScene->Update();
+        break;
+    case CScene::kRunning:
+    case CScene::kPaused:
+        m_pScene->Update();
+        ++m_pScene->m_nFrame;
+        break;
+    default:
+        break;
+    }
+}
+
+void CApp::RenderScene()
+{
+    if (m_pScene != nullptr)
+        m_pScene->Render();
+}
+
+CScene* CApp::CreateScene(int id)
+{
+    switch (id)
+    {
+    case 1:
+        return new CTestScene(this);
+    case 2:
+        return new CMenuScene(this);
+    case 3:
+        return new CMatchScene(this);
+    case 4:
+        return new CSplashScene(this);
+    case 5:
+        return new CLogoScene(this);
+    case 6:
+        return new CPartnerLogoScene(this);
+    case 7:
+        return new CSoundOptionScene(this);
+    case 8:
+        return new CStadiumViewScene(this);
+    case 9:
+        return new CLanguageScene(this);
+    default:
+        return nullptr;
+    }
+}
+
+void CApp::RequestScene(int id)
+{
+    if (m_nSceneId != kSplashScene)
+        m_pSoundManager->StopAll();
+    m_nNextSceneId = id;
+}
+
+bool CApp::IsLandscape() const
+{
+    return m_pDisplay != nullptr && m_pDisplay->IsLandscape();
+}

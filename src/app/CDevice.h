@@ -1,0 +1,54 @@
+// The device object: the second global, reached through CDevice::GetInstance. Owns the
+// profiler, the software renderer's context, the open database streams and the shared
+// constant tables, and holds small shared state (debug-sequence matchers, human-input flags,
+// the formation mini-map).
+#pragma once
+#include "app/Types.h"
+
+#include <cstdint>
+
+class CApp;
+class CMatchView;
+class CMemoryStream;
+class CProfiler;
+class CRenderContext;
+struct HoldRow;
+
+class CDevice
+{
+public:
+    static constexpr int kPlayerRecordSize = 26;
+    static constexpr int kTeamRecordSize = 12;
+    static constexpr int kDebugSequences = 3;
+
+    explicit CDevice(CApp* pApp);
+    ~CDevice();
+    CDevice(const CDevice&) = delete;
+    CDevice& operator=(const CDevice&) = delete;
+
+    static CDevice* GetInstance();
+    static void SetInstance(CDevice* pDevice);
+    CApp* GetApp() const { return m_pApp; }
+    CProfiler* GetProfiler() const { return m_pProfiler; }
+
+    CApp* m_pApp;
+    CProfiler* m_pProfiler = nullptr;
+    uint8_t m_bInputToggle = 0;
+    int m_nInputToggleDelay = 0;
+    uint8_t m_bInputLatch = 0;
+    CMatchView* m_pMatchView = nullptr;
+    uint8_t m_abDebugSequenceDone[kDebugSequences] = {};
+    int m_anDebugSequencePos[kDebugSequences] = {};
+    uint16_t m_wLastDebugKeys = 0;
+    int m_nTeamCount = 0;
+    uint8_t* m_pPlayerRecord = nullptr;
+    int m_anFormationMap[12] = {};
+    uint8_t* m_pTeamRecord = nullptr;
+    CRenderContext* m_pRenderContext = nullptr;
+    Vec3* m_pPitchCorners = nullptr; // 4 corners, 4.12 pitch units
+    Vec3* m_pGoalCentres = nullptr;  // 2 goal centres
+    int m_nInputStartDelay = 0;
+    const HoldRow* m_pBallHoldTable = nullptr; // the ball positions of holding actions
+    CMemoryStream* m_pTeamStream = nullptr;    // "db_team.bin", kept open once read
+    CMemoryStream* m_pPlayerStream = nullptr;  // "db_player.bin"
+};

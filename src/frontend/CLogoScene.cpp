@@ -1,0 +1,39 @@
+#include "frontend/CLogoScene.h"
+
+#include "app/CApp.h"
+#include "app/CMemoryStream.h"
+#include "app/Types.h"
+#include "frontend/StartupDrawing.h"
+#include "graphics/2d/CPalettedImage.h"
+
+CLogoScene::CLogoScene(CApp* pApp) : CScene(pApp) {}
+
+CLogoScene::~CLogoScene() = default;
+
+bool CLogoScene::LoadPicture(const char* szName)
+{
+    CMemoryStream stream(szName);
+    m_pPicture = std::make_unique<CPalettedImage>(stream, szName);
+    m_pPicture->SetColorKey(kColorKey);
+    return true;
+}
+
+bool CLogoScene::LoadStage5()
+{
+    return LoadPicture("logo.gtx");
+}
+
+void CLogoScene::Render()
+{
+    FillScreen(*m_pApp, false);
+    if (m_pPicture != nullptr && !m_pPicture->IsEmpty())
+        DrawPicture(*m_pApp, m_pPicture.get(), (m_pApp->m_nScreenWidth - m_pPicture->m_uWidth) / 2,
+                    (m_pApp->m_nScreenHeight - m_pPicture->m_uHeight) / 2);
+    ++m_nFrameCount;
+}
+
+void CLogoScene::Update()
+{
+    if (m_nFrameCount > kShownFrames)
+        m_pApp->RequestScene(6);
+}

@@ -1,0 +1,49 @@
+#include "match/CMatch.h"
+
+#include "game/ai/CBall.h"
+#include "game/ai/CMatchController.h"
+#include "game/ai/PlayerCollisionGrid.h"
+#include "game/ai/TeamManager.h"
+
+CMatch::CMatch(CApp* pApp) : m_pApp(pApp) {}
+
+CMatch::~CMatch()
+{
+    delete m_pController;
+    delete m_pGrid;
+    delete m_pBall;
+    delete m_pTeamManager;
+    delete m_pLinks;
+}
+
+int CMatch::LoadStep(CM3DRenderer*)
+{
+    switch (m_nLoadStep)
+    {
+    case 0:
+        m_pController = new CMatchController;
+        break;
+    case 3:
+        m_pLinks = new MatchLinks;
+        break;
+    case 4:
+        m_pGrid = new PlayerCollisionGrid;
+        break;
+    case 5:
+        m_pBall = new CBall;
+        break;
+    case 6:
+        m_pTeamManager = new TeamManager;
+        break;
+    case 7:
+        *m_pLinks = MatchLinks{m_pController, m_pBall, m_pInputList, m_pTeamManager,
+                               m_pLinks,      m_pView, m_pGrid,      this};
+        m_pTeamManager->m_Links = *m_pLinks;
+        break;
+    default:
+        break;
+    }
+    if (m_nLoadStep < kLoadSteps)
+        ++m_nLoadStep;
+    return m_nLoadStep < kLoadSteps ? m_nLoadStep : 0;
+}
