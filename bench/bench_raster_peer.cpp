@@ -110,7 +110,35 @@ constexpr Scene kScenes[] = {
     {"overlay2048", 32, true},
 };
 
-// Frames per second measured per scene and renderer, printed side by side at exit.
+// Frames are timed in windows of kWindow; the fastest window gives the frame rate that the
+// ratios compare (both renderers alike), so that load from other processes on the machine
+// does not decide the result.
+constexpr int kWindow = 16;
+
+struct WindowClock
+{
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int frames = 0;
+    double best = 0; // frames per second of the fastest window
+
+    void Frame()
+    {
+        if (++frames < kWindow)
+        {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - start).count();
+        if (seconds > 0 && kWindow / seconds > best)
+        {
+            best = kWindow / seconds;
+        }
+        frames = 0;
+        start = now;
+    }
+};
+
+// Best frames per second per scene and renderer, printed side by side at exit.
 struct Results
 {
     std::map<std::string, std::map<std::string, double>> fps;
@@ -120,7 +148,8 @@ struct Results
         {
             return;
         }
-        std::printf("\n%-12s %12s %12s %8s %12s %8s\n", "scene", "ours fps", "llvmpipe", "ratio",
+        std::printf("\nframes per second (fastest window of %d frames)\n", kWindow);
+        std::printf("%-12s %12s %12s %8s %12s %8s\n", "scene", "ours", "llvmpipe", "ratio",
                     "softpipe", "ratio");
         for (const Scene& s : kScenes)
         {
@@ -231,16 +260,16 @@ void BM_Ours(benchmark::State& state, const Scene* scene)
 {
     OurScene s(*scene);
     s.Frame();
-    const auto start = std::chrono::steady_clock::now();
+    WindowClock clock;
     for (auto _ : state)
     {
         s.Frame();
+        clock.Frame();
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double fps = seconds > 0 ? double(state.iterations()) / seconds : 0;
-    TheResults().fps[scene->name]["ours"] = fps;
-    state.counters["fps"] = fps;
+    TheResults().fps[scene->name]["ours"] = clock.best;
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["best_fps"] = clock.best;
 }
 
 // --- the peer, in a child process ---
@@ -506,15 +535,16 @@ double RunPeer(const Scene& scene, const char* driver)
         frame();
     }
     const auto start = std::chrono::steady_clock::now();
+    WindowClock clock;
     int frames = 0;
-    double seconds = 0;
-    while (seconds < 0.5 || frames < 20)
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500) ||
+           frames < 4 * kWindow)
     {
         frame();
+        clock.Frame();
         ++frames;
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    return frames / seconds;
+    return clock.best;
 }
 
 // Runs the peer in a child process so that each driver is loaded fresh and its threads never
@@ -563,8 +593,8 @@ void BM_Peer(benchmark::State& state, const Scene* scene, const char* driver)
     }
     TheResults().fps[scene->name][driver] = fps;
     const double ours = TheResults().fps[scene->name]["ours"];
-    state.counters["fps"] = fps;
-    state.counters["ours_fps"] = ours;
+    state.counters["best_fps"] = fps;
+    state.counters["ours_best_fps"] = ours;
     state.counters["ratio"] = ours / fps;
 }
 

@@ -142,19 +142,22 @@ inline SpanRecord StartRecord(const WalkSurface& s)
     return rec;
 }
 
-// Rows y0 .. y1 - 1 between edges l and r, clamped to the surface rows; onRow(rec, y) fills
-// the per-row words that the edges do not carry. False once the bottom of the surface is
-// reached.
-template <typename Pixel, bool Z, WalkAttr A, typename OnRow>
+// Rows y0 .. y1 - 1 between edges l and r, clamped to the surface rows; rowState fills the
+// per-row words that the edges do not carry. False once the bottom of the surface is reached.
+// The loop works on local copies: the span call could otherwise force every edge value
+// through memory.
+template <typename Pixel, bool Z, WalkAttr A, typename RowState>
 inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, Edge& l, Edge& r, int32_t y0,
-                     int32_t y1, OnRow&& onRow)
+                     int32_t y1, RowState& rowState)
 {
+    Edge left = l, right = r;
+    RowState state = rowState;
     if (y0 < 0)
     {
         const int32_t skipped = (y1 < 0 ? y1 : 0) - y0;
-        StepEdge<Z, A>(l, static_cast<uint32_t>(skipped));
-        StepEdge<Z, A>(r, static_cast<uint32_t>(skipped));
-        onRow.Skip(skipped);
+        StepEdge<Z, A>(left, static_cast<uint32_t>(skipped));
+        StepEdge<Z, A>(right, static_cast<uint32_t>(skipped));
+        state.Skip(skipped);
         y0 += skipped;
     }
     const bool reachesBottom = y1 > s.height;
@@ -162,16 +165,25 @@ inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, Edge& l, Edge& r, in
     {
         y1 = s.height;
     }
-    Pixel* row = static_cast<Pixel*>(s.pBuffer) + static_cast<intptr_t>(y0) * s.width;
+    const intptr_t width = s.width;
+    Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * width;
     const SpanFn span = s.pfnSpan;
-    for (int32_t y = y0; y < y1; ++y, row += s.width)
+    for (int32_t y = y0; y < y1; ++y, row += width)
     {
-        FillRecord<Z, A>(rec, l, r);
-        onRow(rec);
-        span(row, rec);
-        StepEdge<Z, A>(l, 1);
-        StepEdge<Z, A>(r, 1);
+        FillRecord<Z, A>(rec, left, right);
+        state(rec);
+        if (static_cast<int16_t>(static_cast<uint32_t>(right.x) >> 16) >
+            static_cast<int16_t>(static_cast<uint32_t>(left.x) >>
+                                 16)) // an empty span needs no call
+        {
+            span(row, rec);
+        }
+        StepEdge<Z, A>(left, 1);
+        StepEdge<Z, A>(right, 1);
     }
+    l = left;
+    r = right;
+    rowState = state;
     return !reachesBottom;
 }
 
@@ -215,11 +227,12 @@ inline void WalkTriangle(const WalkSurface& s, SpanRecord& rec, const RenderVert
     WalkRows<Pixel, Z, A>(s, rec, l, r, mid.y, bot.y, rows);
 }
 
-// Perspective quantities: values at the integer left pixel and their gradients.
+// Perspective quantities (depth, q, u * q, v * q): values at the integer left pixel and their
+// gradients, all wrapping in 32 bits.
 struct PerspRows
 {
-    int64_t dxv[4]; // per pixel in x: depth, q, u * q, v * q
-    int64_t dyv[4]; // per row
+    uint32_t dx[4]; // per pixel in x
+    uint32_t dy[4]; // per row
     uint32_t v[4];  // at pixel (xi, current row)
     int32_t xi;     // integer left pixel the values belong to
 
@@ -227,7 +240,7 @@ struct PerspRows
     {
         for (int i = 0; i < 4; ++i)
         {
-            v[i] += static_cast<uint32_t>(dyv[i]) * static_cast<uint32_t>(rows);
+            v[i] += dy[i] * static_cast<uint32_t>(rows);
         }
     }
 
@@ -236,23 +249,21 @@ struct PerspRows
         const int32_t x = static_cast<int16_t>(static_cast<uint32_t>(rec.xLeft) >> 16);
         const uint32_t moved = static_cast<uint32_t>(x - xi);
         xi = x;
-        for (int i = 0; i < 4; ++i)
-        {
-            v[i] += static_cast<uint32_t>(dxv[i]) * moved;
-        }
-        rec.depthLeft = v[0];
-        rec.depthRight = static_cast<uint32_t>(dxv[0]);
-        rec.alphaLeft = static_cast<int32_t>(v[1]);
-        rec.alphaRight = static_cast<int32_t>(dxv[1]);
-        rec.uLeft = static_cast<int32_t>(v[2]);
-        rec.uRight = static_cast<int32_t>(dxv[2]);
-        rec.vLeft = static_cast<int32_t>(v[3]);
-        rec.vRight = static_cast<int32_t>(dxv[3]);
+        const uint32_t z = v[0] + dx[0] * moved, q = v[1] + dx[1] * moved;
+        const uint32_t uq = v[2] + dx[2] * moved, vq = v[3] + dx[3] * moved;
+        rec.depthLeft = z;
+        rec.depthRight = dx[0];
+        rec.alphaLeft = static_cast<int32_t>(q);
+        rec.alphaRight = static_cast<int32_t>(dx[1]);
+        rec.uLeft = static_cast<int32_t>(uq);
+        rec.uRight = static_cast<int32_t>(dx[2]);
+        rec.vLeft = static_cast<int32_t>(vq);
+        rec.vRight = static_cast<int32_t>(dx[3]);
         // Ready for the next row.
-        for (int i = 0; i < 4; ++i)
-        {
-            v[i] += static_cast<uint32_t>(dyv[i]);
-        }
+        v[0] = z + dy[0];
+        v[1] = q + dy[1];
+        v[2] = uq + dy[2];
+        v[3] = vq + dy[3];
     }
 };
 
@@ -302,9 +313,10 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
     {
         const __int128 ax = (q0[i] - q2[i]) * (y1 - y2) - (q1[i] - q2[i]) * (y0 - y2);
         const __int128 ay = (q1[i] - q2[i]) * (x0 - x2) - (q0[i] - q2[i]) * (x1 - x2);
-        rows.dxv[i] = static_cast<int64_t>((ax * r) >> 32);
-        rows.dyv[i] = static_cast<int64_t>((ay * r) >> 32);
-        rows.v[i] = static_cast<uint32_t>(q0[i] + rows.dxv[i]);
+        const int64_t dx = static_cast<int64_t>((ax * r) >> 32);
+        rows.dx[i] = static_cast<uint32_t>(dx);
+        rows.dy[i] = static_cast<uint32_t>(static_cast<int64_t>((ay * r) >> 32));
+        rows.v[i] = static_cast<uint32_t>(q0[i] + dx);
     }
     rows.xi = top.x;
     SpanRecord rec = edgewalk::StartRecord(s);

@@ -48,8 +48,9 @@ struct PerspState
     uint32_t q, uq, vq, z;
 };
 
-template <typename Pixel, ZMode Z, TexOp Op, int S>
-void SpanPersp(void* rowPixels, const SpanRecord& s)
+// H: the height class, a constant of each loop (the dispatcher below reads it per span).
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+void SpanPerspHeight(void* rowPixels, const SpanRecord& s)
 {
     SpanRange range;
     if (!SpanClip(s, range))
@@ -57,37 +58,48 @@ void SpanPersp(void* rowPixels, const SpanRecord& s)
         return;
     }
     constexpr int32_t kWidth = 32 << S;
+    constexpr uint32_t h = H;
+    constexpr uint32_t vShift = 23 - h;
+    constexpr uint32_t vMask = (32u << h) - 1;
     const int32_t dq = s.alphaRight;
     const int32_t duq = s.uRight;
     const int32_t dvq = s.vRight;
     const int32_t dz = static_cast<int32_t>(s.depthRight);
-    PerspState st{static_cast<uint32_t>(s.alphaLeft) + SkipSteps(dq, range.skip),
-                  static_cast<uint32_t>(s.uLeft) + SkipSteps(duq, range.skip),
-                  static_cast<uint32_t>(s.vLeft) + SkipSteps(dvq, range.skip),
-                  s.depthLeft + SkipSteps(dz, range.skip)};
-    const uint32_t h = s.uTexHeightClass;
-    const uint32_t vShift = 23 - h;
-    const int32_t vMask = (32 << h) - 1;
+    PerspState st{static_cast<uint32_t>(s.alphaLeft), static_cast<uint32_t>(s.uLeft),
+                  static_cast<uint32_t>(s.vLeft), s.depthLeft};
+    if (range.skip > 0)
+    {
+        st.q += SkipSteps(dq, range.skip);
+        st.uq += SkipSteps(duq, range.skip);
+        st.vq += SkipSteps(dvq, range.skip);
+        st.z += SkipSteps(dz, range.skip);
+    }
     const uint16_t* texels = s.pTexels;
     Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
 
-    auto drawRun = [&](int32_t count, uint32_t uu, uint32_t vv, int32_t du, int32_t dv)
+    // Draws count pixels from p stepping U, V (4.28) and the depth; returns the depth after
+    // them. The depth is a local of its own: stores through p could otherwise alias it.
+    auto drawRun = [texels, dz](Pixel* p, int32_t count, uint32_t uu, uint32_t vv, int32_t du,
+                                int32_t dv, uint32_t z)
     {
-        for (int32_t i = 0; i < count; ++i, ++p)
+        for (Pixel* const end = p + count; p != end; ++p)
         {
-            const int32_t column = (Wrap(uu) >> (23 - S)) & (kWidth - 1);
-            const int32_t row = (Wrap(vv) >> vShift) & vMask;
-            PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], st.z);
+            const uint32_t column = static_cast<uint32_t>(Wrap(uu) >> (23 - S)) & (kWidth - 1);
+            const uint32_t row = static_cast<uint32_t>(Wrap(vv) >> vShift) & vMask;
+            PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], z);
             uu += static_cast<uint32_t>(du);
             vv += static_cast<uint32_t>(dv);
             if constexpr (Z != ZMode::None)
             {
-                st.z += static_cast<uint32_t>(dz);
+                z += static_cast<uint32_t>(dz);
             }
         }
+        return z;
     };
 
     const int32_t n = range.count;
+    // The reciprocal of q at the current pixel: at the span start, then at each block end,
+    // which is where the tail starts.
     int32_t w = Recip48(Wrap(st.q));
     for (int32_t block = n >> 4; block > 0; --block)
     {
@@ -101,32 +113,47 @@ void SpanPersp(void* rowPixels, const SpanRecord& s)
         const uint32_t v = static_cast<uint32_t>(vBegin) << 12;
         const uint32_t uEnd = static_cast<uint32_t>(MulHi16(Wrap(st.uq), wEnd)) << 12;
         const uint32_t vEnd = static_cast<uint32_t>(MulHi16(Wrap(st.vq), wEnd)) << 12;
-        drawRun(16, u, v, Wrap(uEnd - u) >> 4, Wrap(vEnd - v) >> 4);
+        st.z = drawRun(p, 16, u, v, Wrap(uEnd - u) >> 4, Wrap(vEnd - v) >> 4, st.z);
+        p += 16;
         w = wEnd;
     }
 
     const int32_t tail = n & 15;
     if (tail == 1)
     {
-        const int32_t wt = Recip48(Wrap(st.q));
-        const int32_t u = MulHi16(Wrap(st.uq), wt);
-        const int32_t v = MulHi16(Wrap(st.vq), wt);
-        const int32_t column = (u >> (11 - S)) & (kWidth - 1);
-        const int32_t row = (v >> (11 - h)) & vMask;
+        const int32_t u = MulHi16(Wrap(st.uq), w);
+        const int32_t v = MulHi16(Wrap(st.vq), w);
+        const uint32_t column = static_cast<uint32_t>(u >> (11 - S)) & (kWidth - 1);
+        const uint32_t row = static_cast<uint32_t>(v >> (11 - h)) & vMask;
         PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], st.z);
     }
     else if (tail >= 2)
     {
-        const int32_t ws = Recip48(Wrap(st.q));
-        const int32_t us = MulHi16(Wrap(st.uq), ws);
-        const int32_t vs = MulHi16(Wrap(st.vq), ws);
+        const int32_t us = MulHi16(Wrap(st.uq), w);
+        const int32_t vs = MulHi16(Wrap(st.vq), w);
         const int32_t we = Recip48(Wrap(st.q + SkipSteps(dq, tail)));
         const int32_t ue = MulHi16(Wrap(st.uq + SkipSteps(duq, tail)), we);
         const int32_t ve = MulHi16(Wrap(st.vq + SkipSteps(dvq, tail)), we);
         const int32_t k = SpanRecipTable[tail] >> 4;
-        drawRun(tail, static_cast<uint32_t>(us) << 12, static_cast<uint32_t>(vs) << 12,
+        drawRun(p, tail, static_cast<uint32_t>(us) << 12, static_cast<uint32_t>(vs) << 12,
                 Wrap(static_cast<uint32_t>(ue - us) * static_cast<uint32_t>(k)),
-                Wrap(static_cast<uint32_t>(ve - vs) * static_cast<uint32_t>(k)));
+                Wrap(static_cast<uint32_t>(ve - vs) * static_cast<uint32_t>(k)), st.z);
+    }
+}
+
+template <typename Pixel, ZMode Z, TexOp Op, int S>
+void SpanPersp(void* rowPixels, const SpanRecord& s)
+{
+    switch (s.uTexHeightClass)
+    {
+    case 0:
+        return SpanPerspHeight<Pixel, Z, Op, S, 0>(rowPixels, s);
+    case 1:
+        return SpanPerspHeight<Pixel, Z, Op, S, 1>(rowPixels, s);
+    case 2:
+        return SpanPerspHeight<Pixel, Z, Op, S, 2>(rowPixels, s);
+    default:
+        return SpanPerspHeight<Pixel, Z, Op, S, 3>(rowPixels, s);
     }
 }
 
