@@ -12,17 +12,17 @@ class CImage;
 class CGraphics : public CGraphicsBase
 {
 public:
-    // Image transforms.
+    // Image transforms of DrawRegion and Blit.
     enum Transform
     {
-        kTransNone = 0,
-        kTransMirrorRot180 = 1, // vertical flip
-        kTransMirror = 2,       // horizontal flip
-        kTransRot180 = 3,
-        kTransMirrorRot270 = 4, // transposition
-        kTransRot90 = 5,        // clockwise
-        kTransRot270 = 6,       // counter-clockwise
-        kTransMirrorRot90 = 7   // anti-transposition
+        kTransformNone = 0,
+        kTransformFlipV = 1,
+        kTransformFlipH = 2,
+        kTransformRot180 = 3,
+        kTransformTranspose = 4,
+        kTransformRot90 = 5,  // clockwise
+        kTransformRot270 = 6, // counter-clockwise
+        kTransformAntiTranspose = 7
     };
 
     CGraphics();

@@ -39,7 +39,10 @@ struct Cursor
 };
 
 // Reference flags to image transform; bit 4 rotates clockwise, then the flips mirror.
-constexpr int kTransformOfFlags[8] = {0, 2, 1, 3, 5, 4, 7, 6};
+constexpr int kTransformOfFlags[8] = {
+    CGraphics::kTransformNone,          CGraphics::kTransformFlipH, CGraphics::kTransformFlipV,
+    CGraphics::kTransformRot180,        CGraphics::kTransformRot90, CGraphics::kTransformTranspose,
+    CGraphics::kTransformAntiTranspose, CGraphics::kTransformRot270};
 
 int RefIndex(const uint8_t* r)
 {
