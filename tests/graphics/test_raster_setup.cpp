@@ -589,3 +589,49 @@ TEST_F(RasterSetup, LinesStayInsideTheSurface)
         EXPECT_TRUE(GuardsIntact());
     }
 }
+
+namespace
+{
+struct KeptSpan
+{
+    const void* row;
+    SpanRecord span;
+};
+std::vector<KeptSpan> g_spans;
+void KeepSpan(void* row, const SpanRecord& s)
+{
+    g_spans.push_back({row, s});
+}
+} // namespace
+
+TEST_F(RasterSetup, PerspectiveGradientsOfTinyTriangles)
+{
+    // Areas of 1 and 2 pixels need more than 32 bits for the reciprocal of the area. q is a
+    // plane: 1.0 per pixel in x, 0.5 per row in y; each span's values belong to its first
+    // pixel plus one x step.
+    const RenderVertex cases[][3] = {{Vertex(0, 0), Vertex(1, 0), Vertex(0, 1)},
+                                     {Vertex(3, 2), Vertex(5, 2), Vertex(3, 3)},
+                                     {Vertex(5, 0), Vertex(3, 2), Vertex(9, 4)}};
+    auto plane = [](int x, int y) { return 0x100000 + x * 0x10000 + y * 0x8000; };
+    for (const auto& c : cases)
+    {
+        RenderVertex v[3] = {c[0], c[1], c[2]};
+        for (RenderVertex& p : v)
+        {
+            p.q = plane(p.x, p.y);
+        }
+        MakeSurface(12, 8);
+        m_ctx->m_pfnEdgeWalker = &EdgeWalkPerspZ;
+        m_ctx->m_pfnSpan = &KeepSpan;
+        g_spans.clear();
+        Triangle(v[0], v[1], v[2]);
+        ASSERT_FALSE(g_spans.empty());
+        for (const KeptSpan& k : g_spans)
+        {
+            const int y = int((static_cast<const DepthPixel*>(k.row) - Begin()) / 12);
+            const int x0 = int16_t(uint32_t(k.span.xLeft) >> 16);
+            EXPECT_EQ(k.span.alphaRight, 0x10000);
+            EXPECT_EQ(k.span.alphaLeft, plane(x0 + 1, y)) << x0 << "," << y;
+        }
+    }
+}

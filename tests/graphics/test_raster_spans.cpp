@@ -446,3 +446,18 @@ TEST(RasterUntexturedSpans, GouraudChannels)
     SpanGouraudBlend16(blended.Data(), s);
     EXPECT_EQ(blended[0], 0x7BEF);
 }
+
+TEST(RasterPerspectiveSpans, QAtOrBehindTheEyeDoesNotFault)
+{
+    const std::vector<uint16_t> tex = IndexTexture(32, 32);
+    for (int32_t q : {0, -kFix, 1})
+    {
+        Row<DepthPixel> row(20, 0xFFFF0000);
+        SpanRecord s = Span(0, 20, 20);
+        s.pTexels = tex.data();
+        s.alphaLeft = q;
+        s.uRight = kFix / 32;
+        kSpanTexPerspZTestWrite[0](row.Data(), s);
+        EXPECT_TRUE(row.GuardsIntact());
+    }
+}
