@@ -29,7 +29,7 @@ TEST(RendererTextureClass, SizeClasses)
 
 TEST_F(RendererTexture, SixteenBitTypesCopyTexels)
 {
-    std::vector<uint16_t> texels(64 * 32);
+    std::vector<uint16_t> texels(32 * 256);
     for (size_t i = 0; i < texels.size(); ++i)
         texels[i] = uint16_t(i * 7);
     m_ctx->TexImage2D(0, 0, 0, 64, 32, 0, 0, kGlUnsignedShort565, texels.data());
@@ -37,7 +37,7 @@ TEST_F(RendererTexture, SixteenBitTypesCopyTexels)
     EXPECT_EQ(Object().widthClass, 1);
     EXPECT_EQ(Object().heightClass, 0);
     EXPECT_EQ(Object().texelMode, kTexelOpaque);
-    EXPECT_EQ(std::memcmp(Object().pTexels, texels.data(), texels.size() * 2), 0);
+    EXPECT_EQ(std::memcmp(Object().pTexels, texels.data(), 64 * 32 * 2), 0);
     EXPECT_EQ(m_ctx->m_pTexels, Object().pTexels);
     EXPECT_EQ(m_ctx->m_uTexHeightClass, 0u);
 
