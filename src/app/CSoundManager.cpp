@@ -129,7 +129,7 @@ void CSoundManager::SetVolume(int level)
         return;
     level = level < 0 ? 0 : (level > 99 ? 99 : level);
     m_nVolume = level * 256 / 100;
-    RunTrace("sound volume %d", m_nVolume);
+    RunTrace("sound set volume %d", m_nVolume);
     const uint32_t volume = uint32_t(m_nVolume);
     ForEachClip([volume](CWaveStream* pClip) { CWaveStream_SetVolume(pClip, volume); });
 }

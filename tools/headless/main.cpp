@@ -1,0 +1,162 @@
+// The headless runner: the game on the headless backend with a virtual clock, driven by an
+// input script, writing a trace and, on request, PNG frames. Usage in README.md.
+#include "SaveFileWatch.h"
+
+#include "app/DataPath.h"
+#include "app/RunTrace.h"
+#include "app/Shell.h"
+#include "platform/Platform.h"
+#include "platform/headless/Headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct RunnerOptions
+{
+    ShellOptions shell;
+    std::string exeDir; // the runner's own folder unless --data gives one
+    uint32_t uFrames = 250;
+    uint64_t uMaxMs = 0; // 0: frames x 1000
+    uint32_t uStartTick = 0;
+    std::string script;
+    std::string traceFile;
+    std::string pngFolder;
+    std::vector<uint32_t> pngFrames;
+};
+
+void Usage()
+{
+    std::fprintf(stderr, "usage: stk_headless [--seed N] [--frames N] [--ms N] [--start-tick N]\n"
+                         "                    [--script FILE] [--trace FILE] [--data FOLDER]\n"
+                         "                    [--png FOLDER] [--png-frames N,N,...]\n");
+}
+
+bool ParseNumber(const char* szText, uint64_t& value)
+{
+    char* end = nullptr;
+    value = std::strtoull(szText, &end, 0);
+    return end != szText && *end == '\0';
+}
+
+bool ParseFrames(const char* szText, std::vector<uint32_t>& frames)
+{
+    std::stringstream list(szText);
+    std::string item;
+    while (std::getline(list, item, ','))
+    {
+        uint64_t value = 0;
+        if (!ParseNumber(item.c_str(), value))
+            return false;
+        frames.push_back(uint32_t(value));
+    }
+    return true;
+}
+
+bool ParseArguments(int argc, char** argv, RunnerOptions& options)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string name = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        const char* szValue = argv[++i];
+        uint64_t value = 0;
+        const bool number = ParseNumber(szValue, value);
+        if (name == "--seed" && number)
+        {
+            options.shell.bSeed = true;
+            options.shell.uSeed = uint32_t(value);
+        }
+        else if (name == "--frames" && number)
+            options.uFrames = uint32_t(value);
+        else if (name == "--ms" && number)
+            options.uMaxMs = value;
+        else if (name == "--start-tick" && number)
+            options.uStartTick = uint32_t(value);
+        else if (name == "--script")
+            options.script = szValue;
+        else if (name == "--trace")
+            options.traceFile = szValue;
+        else if (name == "--data")
+            options.exeDir = szValue;
+        else if (name == "--png")
+            options.pngFolder = szValue;
+        else if (name != "--png-frames" || !ParseFrames(szValue, options.pngFrames))
+            return false;
+    }
+    return true;
+}
+
+void TraceLine(const char* szLine)
+{
+    HeadlessTrace("%s", szLine);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RunnerOptions options;
+    if (!ParseArguments(argc, argv, options))
+    {
+        Usage();
+        return 2;
+    }
+    HeadlessReset();
+    HeadlessSetStartTick(options.uStartTick);
+    if (!options.script.empty())
+    {
+        std::string error;
+        if (!HeadlessLoadScript(options.script, error))
+        {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    FILE* pTrace = stdout;
+    if (!options.traceFile.empty() &&
+        (pTrace = std::fopen(options.traceFile.c_str(), "w")) == nullptr)
+    {
+        std::fprintf(stderr, "%s: cannot write the trace\n", options.traceFile.c_str());
+        return 2;
+    }
+    HeadlessEchoTrace(pTrace);
+    if (!options.pngFolder.empty())
+        HeadlessCapturePng(options.pngFolder, options.pngFrames);
+    SetRunTraceSink(TraceLine);
+    if (options.exeDir.empty())
+        options.exeDir = PlatformExeDir();
+    options.shell.szExeDir = options.exeDir.c_str();
+
+    int exitCode = 0;
+    if (ShellStartUp(options.shell))
+    {
+        CSaveFileWatch save(DataFilePath("stksav"));
+        save.Poll();
+        const uint64_t maxMs =
+            options.uMaxMs != 0 ? options.uMaxMs : uint64_t(options.uFrames) * 1000;
+        bool running = true;
+        uint64_t elapsed = 0;
+        uint32_t last = options.uStartTick;
+        while (running && HeadlessFrameCount() < options.uFrames && elapsed < maxMs)
+        {
+            running = ShellRunPass(exitCode);
+            save.Poll();
+            // Virtual time, counted across the tick wrap.
+            const uint32_t now = PlatformTicks();
+            elapsed += now - last;
+            last = now;
+        }
+        ShellShutDown();
+    }
+    SetRunTraceSink(nullptr);
+    HeadlessEchoTrace(nullptr);
+    if (pTrace != stdout)
+        std::fclose(pTrace);
+    return exitCode;
+}
