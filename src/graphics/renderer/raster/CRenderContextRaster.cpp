@@ -161,7 +161,7 @@ void CRenderContext::SelectLineRoutine()
 void CRenderContext::DrawSortedTriangle(const RenderVertex* a, const RenderVertex* b,
                                         const RenderVertex* c)
 {
-    if (!m_pfnEdgeWalker || !m_pfnSpan)
+    if (!m_pfnEdgeWalker || !m_pfnSpan || !m_pColorBuffer)
     {
         return;
     }

@@ -252,13 +252,9 @@ struct PerspRows
         const uint32_t z = v[0] + dx[0] * moved, q = v[1] + dx[1] * moved;
         const uint32_t uq = v[2] + dx[2] * moved, vq = v[3] + dx[3] * moved;
         rec.depthLeft = z;
-        rec.depthRight = dx[0];
         rec.alphaLeft = static_cast<int32_t>(q);
-        rec.alphaRight = static_cast<int32_t>(dx[1]);
         rec.uLeft = static_cast<int32_t>(uq);
-        rec.uRight = static_cast<int32_t>(dx[2]);
         rec.vLeft = static_cast<int32_t>(vq);
-        rec.vRight = static_cast<int32_t>(dx[3]);
         // Ready for the next row.
         v[0] = z + dy[0];
         v[1] = q + dy[1];
@@ -320,5 +316,10 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
     }
     rows.xi = top.x;
     SpanRecord rec = edgewalk::StartRecord(s);
+    // The steps per pixel are the same on every row.
+    rec.depthRight = rows.dx[0];
+    rec.alphaRight = static_cast<int32_t>(rows.dx[1]);
+    rec.uRight = static_cast<int32_t>(rows.dx[2]);
+    rec.vRight = static_cast<int32_t>(rows.dx[3]);
     edgewalk::WalkTriangle<Pixel, false, WalkAttr::Flat>(s, rec, top, mid, bot, rows);
 }

@@ -8,6 +8,10 @@ namespace
 template <typename Pixel, bool Gouraud, ZMode Z, bool Blend>
 void Line(const CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
+    if (!ctx.m_pColorBuffer)
+    {
+        return;
+    }
     const LineSurface surface{ctx.m_pColorBuffer, ctx.m_surfaceWidth, ctx.m_surfaceHeight};
     DrawLine<Pixel, Gouraud, Z, Blend>(surface, *first, *second);
 }
