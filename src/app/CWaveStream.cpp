@@ -54,7 +54,10 @@ void Check(CWaveStream* pClip, int result)
 }
 } // namespace
 
-CWaveStream::~CWaveStream() = default;
+CWaveStream::~CWaveStream()
+{
+    CWaveStream_Close(this);
+}
 
 bool CWaveStream_Parse(CWaveStream* pClip, const uint8_t* pFile, uint32_t uSize, const char* szName)
 {

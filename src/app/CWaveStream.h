@@ -13,7 +13,7 @@ public:
     static constexpr uint32_t kLoopFlags = kSoundBlockBeginLoop | kSoundBlockEndLoop;
 
     CWaveStream() = default;
-    ~CWaveStream();
+    ~CWaveStream(); // closes the device
     CWaveStream(const CWaveStream&) = delete;
     CWaveStream& operator=(const CWaveStream&) = delete;
 

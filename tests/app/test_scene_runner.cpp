@@ -67,6 +67,8 @@ protected:
     }
     void TearDown() override
     {
+        // The device dies first here: release the surface on its render context now.
+        m_app.m_renderDevice.DestroySurface();
         CDevice::SetInstance(nullptr);
         SetRunTraceSink(nullptr);
         g_nKeyBits = 0;
