@@ -1,4 +1,4 @@
-// Edge walkers: step down the two edges of a y-sorted triangle and hand each scan line to a
+// WalkEdge walkers: step down the two edges of a y-sorted triangle and hand each scan line to a
 // span filler. Every walker is one instantiation of these templates.
 #pragma once
 #include "graphics/renderer/RenderVertex.h"
@@ -22,10 +22,8 @@ enum class WalkAttr
     Gouraud, // red, green, blue, alpha from the colour bytes
 };
 
-namespace edgewalk
-{
 // One edge: x and up to four quantities in 16.16, with their steps per row.
-struct Edge
+struct WalkEdge
 {
     int32_t x, dx;
     uint32_t z;
@@ -33,13 +31,13 @@ struct Edge
     int32_t c[4], dc[4];
 };
 
-inline int32_t RowStep(int64_t to, int64_t from, int32_t r)
+inline int32_t WalkRowStep(int64_t to, int64_t from, int32_t r)
 {
     return static_cast<int32_t>(static_cast<uint64_t>(((to - from) * r) >> 16));
 }
 
 template <bool Z, WalkAttr A>
-inline void LoadQuantities(const RenderVertex& v, int32_t c[4], uint32_t& z)
+inline void WalkLoadQuantities(const RenderVertex& v, int32_t c[4], uint32_t& z)
 {
     if constexpr (Z)
     {
@@ -60,36 +58,36 @@ inline void LoadQuantities(const RenderVertex& v, int32_t c[4], uint32_t& z)
     }
 }
 
-// Edge from a to b over b.y - a.y rows (at least one).
+// WalkEdge from a to b over b.y - a.y rows (at least one).
 template <bool Z, WalkAttr A>
-inline void StartEdge(Edge& e, const RenderVertex& a, const RenderVertex& b)
+inline void WalkStartEdge(WalkEdge& e, const RenderVertex& a, const RenderVertex& b)
 {
     const int32_t r = SpanRecip(b.y - a.y);
     e.x = a.x * 65536;
     e.dx = static_cast<int32_t>(static_cast<int64_t>(b.x - a.x) * r);
     int32_t cb[4] = {};
     uint32_t zb = 0;
-    LoadQuantities<Z, A>(a, e.c, e.z);
-    LoadQuantities<Z, A>(b, cb, zb);
+    WalkLoadQuantities<Z, A>(a, e.c, e.z);
+    WalkLoadQuantities<Z, A>(b, cb, zb);
     if constexpr (Z)
     {
-        e.dz = RowStep(zb, e.z, r);
+        e.dz = WalkRowStep(zb, e.z, r);
     }
     if constexpr (A == WalkAttr::Tex)
     {
-        e.dc[0] = RowStep(cb[0], e.c[0], r);
-        e.dc[1] = RowStep(cb[1], e.c[1], r);
+        e.dc[0] = WalkRowStep(cb[0], e.c[0], r);
+        e.dc[1] = WalkRowStep(cb[1], e.c[1], r);
     }
     else if constexpr (A == WalkAttr::Gouraud)
     {
         for (int i = 0; i < 4; ++i)
         {
-            e.dc[i] = RowStep(cb[i], e.c[i], r);
+            e.dc[i] = WalkRowStep(cb[i], e.c[i], r);
         }
     }
 }
 
-template <bool Z, WalkAttr A> inline void StepEdge(Edge& e, uint32_t rows)
+template <bool Z, WalkAttr A> inline void WalkStepEdge(WalkEdge& e, uint32_t rows)
 {
     e.x = static_cast<int32_t>(static_cast<uint32_t>(e.x) + static_cast<uint32_t>(e.dx) * rows);
     if constexpr (Z)
@@ -104,7 +102,8 @@ template <bool Z, WalkAttr A> inline void StepEdge(Edge& e, uint32_t rows)
     }
 }
 
-template <bool Z, WalkAttr A> inline void FillRecord(SpanRecord& rec, const Edge& l, const Edge& r)
+template <bool Z, WalkAttr A>
+inline void WalkFillRecord(SpanRecord& rec, const WalkEdge& l, const WalkEdge& r)
 {
     rec.xLeft = l.x;
     rec.xRight = r.x;
@@ -133,7 +132,7 @@ template <bool Z, WalkAttr A> inline void FillRecord(SpanRecord& rec, const Edge
     }
 }
 
-inline SpanRecord StartRecord(const WalkSurface& s)
+inline SpanRecord WalkStartRecord(const WalkSurface& s)
 {
     SpanRecord rec{};
     rec.pTexels = s.pTexels;
@@ -147,16 +146,16 @@ inline SpanRecord StartRecord(const WalkSurface& s)
 // The loop works on local copies: the span call could otherwise force every edge value
 // through memory.
 template <typename Pixel, bool Z, WalkAttr A, typename RowState>
-inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, Edge& l, Edge& r, int32_t y0,
+inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, WalkEdge& l, WalkEdge& r, int32_t y0,
                      int32_t y1, RowState& rowState)
 {
-    Edge left = l, right = r;
+    WalkEdge left = l, right = r;
     RowState state = rowState;
     if (y0 < 0)
     {
         const int32_t skipped = (y1 < 0 ? y1 : 0) - y0;
-        StepEdge<Z, A>(left, static_cast<uint32_t>(skipped));
-        StepEdge<Z, A>(right, static_cast<uint32_t>(skipped));
+        WalkStepEdge<Z, A>(left, static_cast<uint32_t>(skipped));
+        WalkStepEdge<Z, A>(right, static_cast<uint32_t>(skipped));
         state.Skip(skipped);
         y0 += skipped;
     }
@@ -170,7 +169,7 @@ inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, Edge& l, Edge& r, in
     const SpanFn span = s.pfnSpan;
     for (int32_t y = y0; y < y1; ++y, row += width)
     {
-        FillRecord<Z, A>(rec, left, right);
+        WalkFillRecord<Z, A>(rec, left, right);
         state(rec);
         if (static_cast<int16_t>(static_cast<uint32_t>(right.x) >> 16) >
             static_cast<int16_t>(static_cast<uint32_t>(left.x) >>
@@ -178,8 +177,8 @@ inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, Edge& l, Edge& r, in
         {
             span(row, rec);
         }
-        StepEdge<Z, A>(left, 1);
-        StepEdge<Z, A>(right, 1);
+        WalkStepEdge<Z, A>(left, 1);
+        WalkStepEdge<Z, A>(right, 1);
     }
     l = left;
     r = right;
@@ -188,7 +187,7 @@ inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, Edge& l, Edge& r, in
 }
 
 // Affine walkers carry nothing per row beyond their edges.
-struct NoRowState
+struct WalkNoRowState
 {
     void Skip(int32_t) {}
     void operator()(SpanRecord&) {}
@@ -200,7 +199,7 @@ template <typename Pixel, bool Z, WalkAttr A, typename RowState>
 inline void WalkTriangle(const WalkSurface& s, SpanRecord& rec, const RenderVertex& top,
                          const RenderVertex& mid, const RenderVertex& bot, RowState& rows)
 {
-    Edge left{}, right{};
+    WalkEdge left{}, right{};
     if (top.y == mid.y)
     {
         if (bot.y == top.y)
@@ -208,28 +207,28 @@ inline void WalkTriangle(const WalkSurface& s, SpanRecord& rec, const RenderVert
             return;
         }
         const bool midLeft = mid.x < top.x;
-        StartEdge<Z, A>(left, midLeft ? mid : top, bot);
-        StartEdge<Z, A>(right, midLeft ? top : mid, bot);
+        WalkStartEdge<Z, A>(left, midLeft ? mid : top, bot);
+        WalkStartEdge<Z, A>(right, midLeft ? top : mid, bot);
         WalkRows<Pixel, Z, A>(s, rec, left, right, top.y, bot.y, rows);
         return;
     }
-    Edge shortEdge{}, longEdge{};
-    StartEdge<Z, A>(shortEdge, top, mid);
-    StartEdge<Z, A>(longEdge, top, bot);
+    WalkEdge shortEdge{}, longEdge{};
+    WalkStartEdge<Z, A>(shortEdge, top, mid);
+    WalkStartEdge<Z, A>(longEdge, top, bot);
     const bool shortLeft = shortEdge.dx < longEdge.dx;
-    Edge& l = shortLeft ? shortEdge : longEdge;
-    Edge& r = shortLeft ? longEdge : shortEdge;
+    WalkEdge& l = shortLeft ? shortEdge : longEdge;
+    WalkEdge& r = shortLeft ? longEdge : shortEdge;
     if (!WalkRows<Pixel, Z, A>(s, rec, l, r, top.y, mid.y, rows) || mid.y == bot.y)
     {
         return;
     }
-    StartEdge<Z, A>(shortEdge, mid, bot);
+    WalkStartEdge<Z, A>(shortEdge, mid, bot);
     WalkRows<Pixel, Z, A>(s, rec, l, r, mid.y, bot.y, rows);
 }
 
 // Perspective quantities (depth, q, u * q, v * q): values at the integer left pixel and their
 // gradients, all wrapping in 32 bits.
-struct PerspRows
+struct WalkPerspRows
 {
     uint32_t dx[4]; // per pixel in x
     uint32_t dy[4]; // per row
@@ -263,27 +262,26 @@ struct PerspRows
     }
 };
 
-inline void PerspQuantities(const RenderVertex& v, int64_t q[4])
+inline void WalkPerspQuantities(const RenderVertex& v, int64_t q[4])
 {
     q[0] = v.depth;
     q[1] = v.q;
     q[2] = static_cast<int32_t>((static_cast<int64_t>(static_cast<int32_t>(v.attr0)) * v.q) >> 16);
     q[3] = static_cast<int32_t>((static_cast<int64_t>(static_cast<int32_t>(v.attr1)) * v.q) >> 16);
 }
-} // namespace edgewalk
 
 // Affine walker: x and the quantities of A stepped down both edges.
 template <typename Pixel, bool Z, WalkAttr A>
 void WalkAffine(const WalkSurface& s, const RenderVertex& top, const RenderVertex& mid,
                 const RenderVertex& bot)
 {
-    SpanRecord rec = edgewalk::StartRecord(s);
+    SpanRecord rec = WalkStartRecord(s);
     if constexpr (A == WalkAttr::Flat)
     {
         rec.colorLeft = top.attr0;
     }
-    edgewalk::NoRowState rows;
-    edgewalk::WalkTriangle<Pixel, Z, A>(s, rec, top, mid, bot, rows);
+    WalkNoRowState rows;
+    WalkTriangle<Pixel, Z, A>(s, rec, top, mid, bot, rows);
 }
 
 // Perspective walker: x walked down the edges, depth, q, u * q and v * q from plane
@@ -301,10 +299,10 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
     // 2^32 / area, kept in 64 bits (a small area does not fit 32).
     const __int128 r = ((int64_t{1} << 48) / area) >> 16;
     int64_t q0[4], q1[4], q2[4];
-    edgewalk::PerspQuantities(top, q0);
-    edgewalk::PerspQuantities(mid, q1);
-    edgewalk::PerspQuantities(bot, q2);
-    edgewalk::PerspRows rows{};
+    WalkPerspQuantities(top, q0);
+    WalkPerspQuantities(mid, q1);
+    WalkPerspQuantities(bot, q2);
+    WalkPerspRows rows{};
     for (int i = 0; i < 4; ++i)
     {
         const __int128 ax = (q0[i] - q2[i]) * (y1 - y2) - (q1[i] - q2[i]) * (y0 - y2);
@@ -315,11 +313,12 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
         rows.v[i] = static_cast<uint32_t>(q0[i] + dx);
     }
     rows.xi = top.x;
-    SpanRecord rec = edgewalk::StartRecord(s);
+    SpanRecord rec = WalkStartRecord(s);
     // The steps per pixel are the same on every row.
     rec.depthRight = rows.dx[0];
     rec.alphaRight = static_cast<int32_t>(rows.dx[1]);
     rec.uRight = static_cast<int32_t>(rows.dx[2]);
     rec.vRight = static_cast<int32_t>(rows.dx[3]);
-    edgewalk::WalkTriangle<Pixel, false, WalkAttr::Flat>(s, rec, top, mid, bot, rows);
+    // The edges carry x only; the rows follow the plane.
+    WalkTriangle<Pixel, false, WalkAttr::Flat>(s, rec, top, mid, bot, rows);
 }
