@@ -1,0 +1,40 @@
+// An indexed triangle mesh of up to 8 textured submeshes; positions and texture
+// coordinates in 16.16, indices expanded to one triangle list at load.
+#pragma once
+#include "app/Types.h"
+#include "graphics/model/CM3DSubmesh.h"
+#include "graphics/model/M3DFormat.h"
+#include <cstdint>
+
+class CTexture;
+class CTextureList;
+
+class CM3DMesh
+{
+public:
+    CM3DMesh() = default;
+    virtual ~CM3DMesh();
+    CM3DMesh(const CM3DMesh&) = delete;
+    CM3DMesh& operator=(const CM3DMesh&) = delete;
+
+    // Queues every submesh into the render context, with the override texture in place
+    // of the submeshes' own when it is given. Returns 1.
+    int Draw(CTexture* pOverride);
+    // Frees the positions, indices, texture coordinates and descriptor arrays.
+    void Free();
+
+    const CTextureList* m_pTextureList = nullptr;
+    CTexture* m_pTexture = nullptr;
+    Vec3 m_vHeader = {};
+    CM3DSubmesh m_aSubmeshes[kM3DMaxSubmeshes];
+    M3DPrimitiveDesc* m_apDescs[kM3DMaxSubmeshes] = {};
+    uint16_t* m_pIndices = nullptr;
+    Vec3* m_pPositions = nullptr;
+    int32_t* m_pTexCoords = nullptr; // u, v pairs
+    int32_t m_nHeaderWord = 0;
+    int32_t m_nSubmeshCount = 0;
+    int32_t m_nVertexCount = 0;
+    int32_t m_nMeshWord = 0;
+    int32_t m_nIndexCount = 0;
+    int32_t m_nVertexFormat = 0;
+};

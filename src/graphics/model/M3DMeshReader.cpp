@@ -1,0 +1,257 @@
+#include "graphics/model/M3DMeshReader.h"
+#include "app/CMemoryStream.h"
+#include "graphics/2d/CTextureList.h"
+#include "graphics/model/CM3DMesh.h"
+#include "graphics/model/CM3DReader.h"
+#include <cstring>
+
+namespace
+{
+// Output count of one descriptor; -1 for an unknown type.
+int32_t ExpandedCount(int32_t type, int32_t n)
+{
+    switch (type)
+    {
+    case kM3DTriangleList:
+        return n;
+    case kM3DTriangleStrip:
+        return n < 3 ? 0 : 3 * (n - 2);
+    case kM3DQuadList:
+        return n / 4 * 6;
+    case kM3DQuadStrip:
+        return n < 3 ? 0 : (n - 2) / 2 * 6;
+    default:
+        return -1;
+    }
+}
+
+void ExpandOne(int32_t type, const uint16_t* s, int32_t n, uint16_t* out)
+{
+    switch (type)
+    {
+    case kM3DTriangleList:
+        std::memcpy(out, s, size_t(n) * 2);
+        break;
+    case kM3DTriangleStrip:
+        for (int32_t k = 0; k + 2 < n; ++k, out += 3)
+        {
+            out[0] = s[k];
+            out[1] = s[k % 2 ? k + 2 : k + 1];
+            out[2] = s[k % 2 ? k + 1 : k + 2];
+        }
+        break;
+    case kM3DQuadList:
+        for (int32_t k = 0; k + 4 <= n; k += 4, out += 6)
+        {
+            const uint16_t q[6] = {s[k], s[k + 1], s[k + 2], s[k], s[k + 2], s[k + 3]};
+            std::memcpy(out, q, sizeof q);
+        }
+        break;
+    case kM3DQuadStrip:
+        for (int32_t step = 0; n >= 3 && step < (n - 2) / 2; ++step, out += 6)
+        {
+            const uint16_t* p = s + 2 * step;
+            const uint16_t q[6] = {p[0], p[1], p[3], p[0], p[3], p[2]};
+            std::memcpy(out, q, sizeof q);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ResetMesh(CM3DMesh& mesh)
+{
+    mesh.Free();
+    for (CM3DSubmesh& sub : mesh.m_aSubmeshes)
+        sub = CM3DSubmesh();
+    mesh.m_nSubmeshCount = mesh.m_nVertexCount = mesh.m_nIndexCount = 0;
+}
+
+int LoadMeshPath(const char* szPath, CM3DMesh* pMesh, const CTextureList* pList, CTexture* pTexture,
+                 bool bAllTexCoords)
+{
+    if (!pMesh)
+        return kM3DFail;
+    CMemoryStream stream(szPath);
+    CM3DReader reader(stream.GetBuffer(), size_t(stream.GetSize()), szPath);
+    if (stream.IsEmpty())
+    {
+        reader.Fail("missing or empty");
+        return kM3DFail;
+    }
+    const int result = ReadM3DMeshFile(reader, *pMesh, pList, pTexture, bAllTexCoords);
+    stream.Close();
+    return result;
+}
+} // namespace
+
+uint16_t* ExpandM3DIndices(CM3DReader& reader, const uint16_t* pSource, int32_t nSourceCount,
+                           CM3DMesh& mesh)
+{
+    int64_t consumed = 0, total = 0;
+    for (int s = 0; s < mesh.m_nSubmeshCount; ++s)
+    {
+        for (int d = 0; d < mesh.m_aSubmeshes[s].m_nDescCount; ++d)
+        {
+            const M3DPrimitiveDesc& desc = mesh.m_apDescs[s][d];
+            const int32_t out = ExpandedCount(desc.nType, desc.nCount);
+            if (out < 0)
+            {
+                reader.Fail("unsupported primitive type");
+                return nullptr;
+            }
+            if (desc.nCount < 0 || consumed + desc.nCount > nSourceCount)
+            {
+                reader.Fail("primitives use more indices than the mesh has");
+                return nullptr;
+            }
+            consumed += desc.nCount;
+            total += out;
+        }
+    }
+    uint16_t* pOut = new uint16_t[size_t(total) + 1];
+    const uint16_t* src = pSource;
+    int32_t running = 0;
+    for (int s = 0; s < mesh.m_nSubmeshCount; ++s)
+    {
+        CM3DSubmesh& sub = mesh.m_aSubmeshes[s];
+        sub.m_nFirstIndex = running;
+        sub.m_nIndexCount = 0;
+        for (int d = 0; d < sub.m_nDescCount; ++d)
+        {
+            M3DPrimitiveDesc& desc = mesh.m_apDescs[s][d];
+            const int32_t out = ExpandedCount(desc.nType, desc.nCount);
+            ExpandOne(desc.nType, src, desc.nCount, pOut + running);
+            src += desc.nCount;
+            desc.nCount = out;
+            sub.m_nIndexCount += out;
+            running += out;
+        }
+    }
+    mesh.m_nIndexCount = running;
+    return pOut;
+}
+
+bool ReadM3DGeometry(CM3DReader& r, const M3DMeshHeader& h, CM3DMesh& mesh,
+                     const CTextureList* pList, CTexture* pTexture, bool bAllTexCoords)
+{
+    ResetMesh(mesh);
+    const int recordSize = M3DVertexRecordSize(h.nVertexFormat);
+    if (recordSize == 0 || h.nSubmeshCount < 0 || h.nSubmeshCount > kM3DMaxSubmeshes)
+        return r.Fail("bad mesh header");
+    if (!r.Require(h.nSubmeshCount, kM3DSubmeshRecordSize, "submesh records"))
+        return false;
+    mesh.m_nSubmeshCount = h.nSubmeshCount;
+    mesh.m_nVertexFormat = h.nVertexFormat;
+    mesh.m_nMeshWord = h.nWord;
+    for (int s = 0; s < h.nSubmeshCount; ++s)
+    {
+        CM3DSubmesh& sub = mesh.m_aSubmeshes[s];
+        bool ok = r.ReadName(sub.m_szTexture);
+        for (int16_t& w : sub.m_anWords)
+            ok = ok && r.ReadS16(w);
+        ok = ok && r.Skip(2) && r.ReadS32(sub.m_nFirstIndex) && r.ReadS32(sub.m_nIndexCount) &&
+             r.ReadS32(sub.m_anExtra[0]) && r.ReadS32(sub.m_anExtra[1]) &&
+             r.ReadS32(sub.m_nDescCount);
+        if (!ok)
+            return false;
+        sub.m_pTexture = pList ? pList->Find(sub.m_szTexture) : pTexture;
+    }
+    for (int s = 0; s < h.nSubmeshCount; ++s)
+    {
+        CM3DSubmesh& sub = mesh.m_aSubmeshes[s];
+        if (!r.Require(sub.m_nDescCount, kM3DPrimitiveDescSize, "primitive descriptors"))
+            return false;
+        if (sub.m_nDescCount == 0)
+            continue;
+        mesh.m_apDescs[s] = new M3DPrimitiveDesc[size_t(sub.m_nDescCount)];
+        for (int d = 0; d < sub.m_nDescCount; ++d)
+        {
+            if (!r.ReadS32(mesh.m_apDescs[s][d].nType) || !r.ReadS32(mesh.m_apDescs[s][d].nCount))
+                return false;
+        }
+    }
+
+    if (!r.Require(h.nVertexCount, recordSize, "vertices"))
+        return false;
+    mesh.m_nVertexCount = h.nVertexCount;
+    mesh.m_pPositions = new Vec3[size_t(h.nVertexCount) + 1];
+    const bool bTexCoords = bAllTexCoords || h.nVertexFormat != kM3DFormatXyzNormalDiffuseTex;
+    if (bTexCoords)
+        mesh.m_pTexCoords = new int32_t[size_t(h.nVertexCount) * 2 + 2];
+    const size_t extra =
+        (h.nVertexFormat & kM3DFlagNormal ? 12 : 0) + (h.nVertexFormat & kM3DFlagDiffuse ? 4 : 0);
+    for (int32_t i = 0; i < h.nVertexCount; ++i)
+    {
+        Vec3 p;
+        int16_t u, v;
+        if (!r.ReadS32(p.x) || !r.ReadS32(p.y) || !r.ReadS32(p.z) || !r.Skip(extra) ||
+            !r.ReadS16(u) || !r.ReadS16(v))
+            return false;
+        mesh.m_pPositions[i] = {int32_t(uint32_t(p.x) << 4), int32_t(uint32_t(p.y) << 4),
+                                int32_t(uint32_t(p.z) << 4)};
+        if (bTexCoords)
+        {
+            mesh.m_pTexCoords[2 * i] = int32_t(u) * 4;
+            mesh.m_pTexCoords[2 * i + 1] = int32_t(v) * 4;
+        }
+    }
+
+    if (!r.Require(h.nIndexCount, 2, "indices"))
+        return false;
+    uint16_t* pSource = new uint16_t[size_t(h.nIndexCount) + 1];
+    for (int32_t i = 0; i < h.nIndexCount; ++i)
+    {
+        int16_t v;
+        if (!r.ReadS16(v) || uint16_t(v) >= h.nVertexCount)
+        {
+            delete[] pSource;
+            return r.Fail("index beyond the vertices");
+        }
+        pSource[i] = uint16_t(v);
+    }
+    uint16_t* pExpanded = ExpandM3DIndices(r, pSource, h.nIndexCount, mesh);
+    delete[] pSource;
+    if (!pExpanded)
+        return false;
+    mesh.m_pIndices = pExpanded;
+    return true;
+}
+
+int ReadM3DMeshFile(CM3DReader& r, CM3DMesh& mesh, const CTextureList* pList, CTexture* pTexture,
+                    bool bAllTexCoords)
+{
+    M3DFileHeader file;
+    int32_t type = -1;
+    M3DMeshHeader header;
+    if (!r.ReadFileHeader(file) || !r.ReadS32(type))
+        return kM3DFail;
+    if (type != kM3DMeshType)
+    {
+        r.Fail("not a mesh file (type word)");
+        return kM3DFail;
+    }
+    if (!r.ReadMeshHeader(header) ||
+        !ReadM3DGeometry(r, header, mesh, pList, pTexture, bAllTexCoords))
+    {
+        ResetMesh(mesh);
+        return kM3DFail;
+    }
+    mesh.m_pTextureList = pList;
+    mesh.m_pTexture = pTexture;
+    mesh.m_vHeader = file.vVector;
+    mesh.m_nHeaderWord = file.nWord;
+    return 0;
+}
+
+int LoadM3DMesh(const char* szPath, CM3DRenderer*, CTexture* pTexture, CM3DMesh* pMesh)
+{
+    return LoadMeshPath(szPath, pMesh, nullptr, pTexture, false);
+}
+
+int LoadM3DMeshWithTextureList(const char* szPath, CM3DRenderer*, CTextureList* pList,
+                               CM3DMesh* pMesh)
+{
+    return LoadMeshPath(szPath, pMesh, pList, nullptr, true);
+}
