@@ -52,11 +52,6 @@ template <typename Fn> void CSoundManager::ForEachClip(Fn fn)
             fn(pClip);
 }
 
-CWaveStream* CSoundManager::GetMusic(int id) const
-{
-    return id >= 0 && id < kMusicCount ? m_apMusic[id] : nullptr;
-}
-
 CWaveStream* CSoundManager::GetEffect(int id) const
 {
     return id >= 0 && id < kEffectCount ? m_apEffects[id] : nullptr;

@@ -47,7 +47,6 @@ public:
     void StopCrowd(int flags);
     void SetCrowdExcited(bool bBusy);
 
-    CWaveStream* GetMusic(int id) const;
     CWaveStream* GetEffect(int id) const;
 
     CWaveStream* m_apMusic[kMusicCount] = {};
