@@ -10,6 +10,8 @@
 #include "match/CMatchCamera.h"
 #include "platform/KeyCodes.h"
 
+#include "TempDataFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -268,4 +270,46 @@ TEST(TouchZones, LayoutFollowsTheScene)
     EXPECT_EQ(app.GetTouchLayout(0), &table[12 * 3]);
     EXPECT_EQ(app.GetTouchLayout(3), nullptr);
     app.m_pScene = nullptr;
+}
+
+TEST(TouchZones, LayoutFileFillsItsRecordsInOrder)
+{
+    TempDataFolder folder;
+    std::vector<uint8_t> bytes;
+    auto put32 = [&](int32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+    };
+    auto putZone = [&](int16_t x, int16_t param)
+    {
+        for (int16_t v : {x, int16_t(0), int16_t(10), int16_t(10), int16_t(0), param})
+        {
+            bytes.push_back(uint8_t(v));
+            bytes.push_back(uint8_t(uint16_t(v) >> 8));
+        }
+    };
+    put32(1); // record 0: one zone
+    putZone(5, 3);
+    put32(0);  // record 1: empty
+    put32(-1); // record 2: empty (top bit)
+    put32(2);  // record 3: two zones
+    putZone(7, 1);
+    putZone(9, 2);
+    put32(81); // record 4: too many zones: reading stops
+    folder.Write("touch_240_320.db", bytes);
+
+    CScreenManager manager(nullptr);
+    testing::internal::CaptureStderr();
+    manager.LoadTouchZones();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("touch_240_320.db"), std::string::npos);
+    const TouchLayout* t = manager.m_aTouchLayouts;
+    EXPECT_EQ(t[0].count, 1);
+    EXPECT_EQ(t[0].zones[0].x, 5);
+    EXPECT_EQ(t[0].zones[0].param, 3);
+    EXPECT_EQ(t[1].count, 0);
+    EXPECT_EQ(t[2].count, 0);
+    EXPECT_EQ(t[3].count, 2);
+    EXPECT_EQ(t[3].zones[1].x, 9);
+    EXPECT_EQ(t[4].count, 0);
 }
