@@ -1,20 +1,54 @@
-// The root of a match as the rest of the program sees it: match mode, weather, the
-// training drill state.
+// The root of a match as the rest of the program sees it: the formation table, the
+// match mode, weather and night, the training drill state; sets a match up, runs its
+// ticks and moves it from period to period.
 #pragma once
+#include "game/ai/FormationRecord.h"
 #include "game/ai/MatchLinks.h"
 #include <cstdint>
+
+class CApp;
 
 enum MatchMode
 {
     MODE_NORMAL = 0,
     MODE_TRAINING = 5,
+    MODE_PRACTICE_BOTH = 6,
 };
+
+enum MatchType
+{
+    MATCH_TYPE_NORMAL = 0,
+    MATCH_TYPE_TRAINING = 5,
+    MATCH_TYPE_FIRST_DRILL = 7,
+    MATCH_TYPE_SECOND_DRILL = 8,
+};
+
+constexpr int kFirstDrillStep = 2;
+constexpr int kSecondDrillStep = 10;
 
 class CMatchController
 {
 public:
+    CMatchController();
     virtual ~CMatchController() = default;
+    CMatchController(const CMatchController&) = delete;
+    CMatchController& operator=(const CMatchController&) = delete;
 
+    void LoadFormations();
+    void StartMatch(int type);
+    int Update();
+    bool IsMatchOver() const;
+    void NextPeriod();
+    void EndMatch();
+    void AnimatePlayers();
+    void AnimateReferee();
+    void UpdateReferee();
+
+    const FormationRecord* GetFormationRecord(int index) const;
+    static int SquadRecordIndex(int teamId) { return teamId * 21; }
+    int GetMatchMode() const { return m_nMatchMode; }
+    void SetExtraTimeRule(int rule);
+    int SetupTutorialMode(int mode, int type);
     bool RecordTutorialAction(int step);
     bool TakeTutorialStep(int step);
 
@@ -22,14 +56,20 @@ public:
     int32_t m_nMatchRandom = 0;
     int32_t m_nWeather = 0;
     int32_t m_bNight = 0;
+    FormationRecord m_aFormations[kFormationCount];
     int32_t m_bRefereeOnly = 0;
     int32_t m_nMatchMode = 0;
     int32_t m_bShootoutOnly = 0;
     int32_t m_nStadium = 0;
     int32_t m_nMinute = 0;
+    CApp* m_pApp = nullptr;
     int32_t m_nTutorialStep = 1;
     int32_t m_nTutorialNext = 0;
     int32_t m_nTutorialAction = 0;
     int32_t m_bTutorialDone = 1;
     int32_t m_nTutorialCount = 0;
+
+private:
+    void ResetMatchRecords();
+    void ResetTeamsForMatch();
 };

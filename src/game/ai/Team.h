@@ -1,5 +1,5 @@
-// One side of a match: squad, line-up as Player objects (slot 0 the goalkeeper), goals,
-// cards, statistics and morale.
+// One side of a match: squad, line-up as Player objects (slot 0 the goalkeeper), kit,
+// formation and zones, goals, cards, statistics and morale.
 #pragma once
 #include "game/ai/Player.h"
 #include "game/ai/PlayerInfo.h"
@@ -7,6 +7,7 @@
 #include "game/ai/TeamInfo.h"
 #include <cstdint>
 
+class CGameDatabase;
 class CInputControllerList;
 struct MatchContext;
 
@@ -21,6 +22,7 @@ struct GoalRecord
 struct LineupSlot
 {
     uint8_t uSquadIndex = 0;
+    int32_t nStarter = 0; // 1 for the eleven who started the match
     uint8_t uWantedIndex = 0;
 };
 
@@ -46,27 +48,95 @@ enum TeamStatistic
 constexpr int kTeamPlayers = 11;
 constexpr int kMaxGoals = 50;
 constexpr int kMoraleMax = 110;
+constexpr int kTeamCount = 208;
+constexpr int kZoneColumns = 33;
+constexpr int kZoneRows = 21;
+constexpr int kNoDirection = -1;
 
 class Team
 {
 public:
-    Team() = default;
+    Team();
     virtual ~Team() = default;
     Team(const Team&) = delete;
     Team& operator=(const Team&) = delete;
 
     void Init(MatchContext* context, int index);
-    void AdjustAttributes(int slot, int delta);
+
+    // Loading, line-up and kit.
+    void LoadTeamData(int teamId, CGameDatabase& db);
+    void SetupLineup();
+    void LinkSquadMember(int slot, int squadIndex);
+    int GetKitTextureName(char* buffer, int size, int variant) const;
+    void AssignInputs(int matchType, int keepUnbound);
+    void ResetPlayers(int control);
+
+    // Finding players.
+    Player* FindActivePlayer(int slot);
+    Player* GetActivePlayer(int n);
+    Player* GetActivePlayerCycling(int n);
+    int CountActivePlayers() const;
     int IsInOwnPenaltyArea(int x, int z) const;
-    void AddMorale(int delta);
+    int IsBallGoingIn() const;
+
+    // Cards, morale and attributes.
     void GiveYellowCard(int slot);
     void GiveRedCard(int slot);
+    int GetYellowCards(int slot) const;
+    bool IsRedCarded(int slot) const;
+    bool IsSquadMemberSentOff(int squadIndex) const;
+    bool IsCardedPlayerSentOff() const;
+    void HandleSendingOff(int slot);
+    void AddMorale(int delta);
+    void SubMorale(int delta);
+    void ResetMorale() { m_nMorale = 0; }
+    void AdjustAttributes(int slot, int delta);
+    void RestoreAttributes(int slot);
+    void ApplyHandicap(PlayerInfo* info) const;
+
+    // Zones and tactics.
+    void LoadFormation(int index);
+    void UpdateZones();
+    void UpdateTactics(int ballColumn);
+    int ComputeLastLineColumn() const;
+    void MarkArea(int column, int row, int radius, int value, int direction, bool stretch);
+    bool IsCellInZone(int slot, int column, int row) const;
+    int PlaceInFreeCell(int slot, int column, int row, bool useZone);
+    void SetOrderCell(int slot, int column, int row);
+    void PositionInZone(int slot);
+    Player* FindPlayerForCell(const Vec3* cell, int ignored, bool computerOnly);
+    Player* NearestComputerTeamMate(const Vec3* point, const Player* excluded);
+    Player* NearestToBall();
+    void GoalSidePoint(const Player* p, int length, Vec3* out) const;
+    int CellToCoord(int cell) const;
+    static bool IsPointToRight(const Player* p, const Vec3* point);
+    static bool IsInShootingZone(const Player* p);
+    int ColumnOf(int x) const;
+    int ColumnToX(int column) const;
+    int DirToTeamFrame(int direction) const;
+    int MirrorX(int x) const { return m_nSide == 1 ? x : -x; }
+    uint8_t& ZoneCell(int column, int row) { return m_aZoneGrid[column + 16][row + 10]; }
+
+    // Per tick.
+    void Update();
 
     CInputControllerList* m_pInputList = nullptr;
     Team* m_pOpponent = nullptr;
     int32_t m_nSide = 0; // 1 attacks toward +x
     int32_t m_nIndex = 0;
+    int32_t m_bReplan = 0;
+    int32_t m_nReplanTicks = 0;
     int16_t m_nPhase = 0;
+    int16_t m_nLastLineColumn = 0;
+    int32_t m_bHolderPlusZ = 0;
+    int32_t m_nBallColumn = 0;
+    int32_t m_nBallRow = 0;
+    uint8_t m_aZoneGrid[kZoneColumns][kZoneRows] = {};
+    int8_t m_nDribbleCredit = 5;
+    Player* m_pSeenHolder = nullptr;
+    int32_t m_bHolderChanged = 0;
+    uint32_t m_uSwitchRequest = 0;
+    int32_t m_bManualSwitch = 0;
     int32_t m_nGoals = 0;
     int32_t m_nShootoutFirstGoal = -1;
     GoalRecord m_aGoals[kMaxGoals];
@@ -78,11 +148,22 @@ public:
     int32_t m_nPossessionTime = 0;
     int32_t m_nPossessionStart = 0;
     int32_t m_nMorale = 0;
+    char m_szFormation[8] = {};
+    int8_t m_nAttackLevel = 0;
+    int8_t m_nDefenceLevel = 0;
+    uint8_t m_nFormation = 0;
+    uint8_t m_nDefaultFormation = 255;
     Player m_aPlayers[kTeamPlayers];
     MatchContext* m_pContext = nullptr;
     TeamInfo m_TeamInfo{};
+    int32_t m_nTeamId = -1;
+    int16_t m_nKitTeam = 0;
+    int16_t m_nKitOverride = -1;
+    int16_t m_nKitVariant = 0;
+    int16_t m_nSetPieceAim = 0;
     CardRecord m_aCards[kSquadSize];
     int32_t m_bBaseAttributesSaved = 0;
+    int32_t m_nKickoffTicks = 0;
     PlayerInfo m_aSquad[kSquadSize]{};
     uint8_t m_aBaseAttributes[kSquadSize][6] = {};
     PlayerMatchRecord m_aMatchRecords[kSquadSize];

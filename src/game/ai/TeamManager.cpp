@@ -1,7 +1,19 @@
 #include "game/ai/TeamManager.h"
+#include "app/CKeyInput.h"
 #include "app/Log.h"
+#include "game/ai/CAimControl.h"
 #include "game/ai/CBall.h"
+#include "game/ai/CInputController.h"
 #include "game/ai/CMatchController.h"
+#include "game/ai/RaiseCardParam.h"
+#include "match/CMatchView.h"
+#include <algorithm>
+
+namespace
+{
+constexpr const char* kSourceFile = "..\\..\\src\\game\\ai\\TeamManager";
+constexpr int kResetLine = 824;
+} // namespace
 
 TeamManager::TeamManager()
 {
@@ -23,25 +35,19 @@ void TeamManager::Init(CBall* ball, const CAnimTable* view)
     m_aTeams[1].Init(&m_Context, 1);
     m_Context.m_pRestartTeam = &m_aTeams[0];
     ClearOffsideList();
-    m_Referee.Init(&m_Context, view);
+    InitReferee();
+}
+
+void TeamManager::InitReferee()
+{
+    m_Referee.Init(&m_Context, m_Context.m_pView);
     m_Referee.m_nIndex = -1;
     m_Referee.m_nControl = 2;
     m_Referee.m_Pos = Vec3{0, 0, 0};
+    SetRefereeActive(false, nullptr, 0, nullptr);
 }
 
-void TeamManager::ClearOffsideList()
-{
-    for (Player*& p : m_Context.m_apOffside)
-        p = nullptr;
-}
-
-bool TeamManager::IsInOffsideList(const Player* player) const
-{
-    for (const Player* p : m_Context.m_apOffside)
-        if (p && p == player)
-            return true;
-    return false;
-}
+// ---- the match state -----------------------------------------------------------------
 
 void TeamManager::SetMatchState(int state, Team* team, int x, int z)
 {
@@ -98,7 +104,14 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
     c.m_nStateTicks = 0;
     c.m_nSubStep = 0;
     c.m_nPrevSubStep = -1;
+    ApplyStateEffects(state, team);
+}
 
+// Captions and counters of a new state. Its whistles and crowd sounds are played by the
+// presentation's sound hook.
+void TeamManager::ApplyStateEffects(int state, Team* team)
+{
+    MatchContext& c = m_Context;
     switch (state)
     {
     case MATCH_GOAL:
@@ -107,7 +120,7 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
             c.m_bShotPending = 0;
             Team* opp = team ? team->m_pOpponent : nullptr;
             if (opp && opp->m_nGoals > 0 &&
-                opp->m_aGoals[opp->m_nGoals - 1].uScorerTeam == opp->m_nIndex)
+                opp->m_aGoals[std::min(opp->m_nGoals, kMaxGoals) - 1].uScorerTeam == opp->m_nIndex)
             {
                 opp->m_anStatistics[STAT_SHOTS] += 1;
                 opp->m_anStatistics[STAT_SHOTS_ON_TARGET] += 1;
@@ -147,10 +160,219 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
             c.m_nCaption = 20;
         }
         break;
+    case MATCH_PERIODEND:
+        if (m_Links.m_pController && m_Links.m_pController->IsMatchOver())
+            c.m_nCaption = 5;
+        else
+            c.m_nCaption = c.m_nPeriod == 2 ? 2 : (c.m_nPeriod == 4 ? 3 : 1);
+        break;
     case MATCH_INTRO:
         m_nIntroShot = -1;
         break;
     default:
         break;
     }
+}
+
+int TeamManager::Update()
+{
+    const int mode = GetMatchMode();
+    if (mode != MODE_NORMAL && mode != MODE_TRAINING)
+        return 0;
+    MatchContext& c = m_Context;
+    c.m_bStateChanged = c.m_nState != c.m_nSeenState || c.m_nPrevSubStep != c.m_nSubStep;
+    c.m_nSeenState = c.m_nState;
+    c.m_nPrevSubStep = c.m_nSubStep;
+    if (c.m_nStateTicks == 0 && c.m_nState != MATCH_PLAY)
+        ClearControllerInputs();
+    c.m_nStateTicks += 1;
+    switch (c.m_nState)
+    {
+    case MATCH_PLAY:
+        if (c.m_nPeriod == 5)
+            RunShootout();
+        return 0;
+    case MATCH_GOAL:
+    case MATCH_KICKOFF:
+        return HandleGoalOrKickoff();
+    case MATCH_THROWIN:
+    case MATCH_GOALKICK:
+    case MATCH_CORNER:
+    case MATCH_OFFSIDE:
+    case MATCH_FREEKICK:
+        return HandleRestart();
+    case MATCH_PENALTY:
+        return HandlePenalty();
+    case MATCH_PERIODEND:
+        if (c.m_nSubStep != 0)
+            return 1;
+        HandlePeriodEnd();
+        return 0;
+    case MATCH_CARD:
+        return HandleCard();
+    case MATCH_FULLTIME:
+        return 0;
+    case MATCH_INTRO:
+        return HandleIntro();
+    case MATCH_LINEUP:
+        return HandleLineup();
+    default:
+        return 1;
+    }
+}
+
+// On entering a stoppage no key press of play carries over into it.
+void TeamManager::ClearControllerInputs()
+{
+    for (Team& t : m_aTeams)
+        for (Player& p : t.m_aPlayers)
+        {
+            if (CInputController* input = p.m_pInput)
+            {
+                if (input->m_pAim)
+                    input->m_pAim->ClearAim();
+                if (input->m_pKeys)
+                {
+                    input->m_pKeys->m_nDoublePressed = 0;
+                    input->m_pKeys->m_nDirection = -1;
+                }
+                input->m_nLastDir = -1;
+            }
+            p.m_Event = PlayerEvent{};
+        }
+}
+
+// ---- players and the referee ---------------------------------------------------------
+
+Player* TeamManager::GetNearestPlayer(int team)
+{
+    if (team < 0 || team > 1)
+        return nullptr;
+    Player* best = nullptr;
+    for (Player& p : m_aTeams[team].m_aPlayers)
+        if (p.m_nControl != 0 && (!best || p.m_nBallDist < best->m_nBallDist))
+            best = &p;
+    return best;
+}
+
+void TeamManager::ResetPlayer(Player& p)
+{
+    p.SetAnimation(0);
+    p.CancelCommand(kResetLine, kSourceFile);
+    p.SetCommand(COMMAND_WAIT, nullptr);
+    if (p.m_pState)
+        p.m_pState->SetFinished(true);
+    p.ChangeState(STATE_WAIT, nullptr);
+    p.m_Vel = Vec3{0, 0, 0};
+    p.m_nSpeed = 0;
+}
+
+void TeamManager::ResetPlayers()
+{
+    for (Team& t : m_aTeams)
+        for (Player& p : t.m_aPlayers)
+            ResetPlayer(p);
+}
+
+void TeamManager::SetRefereeActive(bool active, Player* booked, int yellow, Player* victim)
+{
+    m_bRefereeActive = active ? 1 : 0;
+    if (m_Referee.m_pCommand)
+        m_Referee.m_pCommand->SetFinished(true);
+    if (m_Referee.m_pState)
+        m_Referee.m_pState->SetFinished(true);
+    if (active)
+    {
+        if (m_Links.m_pView)
+            m_Links.m_pView->CreateCard(yellow);
+        m_Referee.CancelCommand(__LINE__, kSourceFile);
+        const RaiseCardParam param{booked, yellow == 0 ? 1 : 0, victim};
+        m_Referee.SetCommand(COMMAND_REFEREE_RAISECARD, &param);
+        return;
+    }
+    m_Referee.CancelCommand(__LINE__, kSourceFile);
+    m_Referee.SetCommand(COMMAND_WAIT, nullptr);
+}
+
+// ---- settings and small queries ------------------------------------------------------
+
+void TeamManager::SetLevelSetting(int v)
+{
+    m_nLevelSetting = std::clamp(v, 0, 100);
+}
+
+void TeamManager::ApplyLevelSetting(Team& team) const
+{
+    const int setting = std::clamp(m_nLevelSetting, 0, 100);
+    if (setting == 50)
+        return;
+    const int level = (5 - setting / 10) * 2;
+    team.m_nAttackLevel = static_cast<int8_t>(level);
+    team.m_nDefenceLevel = static_cast<int8_t>(level);
+}
+
+void TeamManager::SetHalfLength(int choice)
+{
+    static constexpr int kSteps[3] = {90, 45, 30};
+    if (choice >= 0 && choice < 3)
+        m_nClockStep = kSteps[choice];
+}
+
+int TeamManager::PossessionPercent() const
+{
+    const int64_t a = m_aTeams[0].m_nPossessionTime;
+    int64_t sum = a + m_aTeams[1].m_nPossessionTime;
+    if (sum == 0)
+        sum = 1;
+    return static_cast<int>(a * 100 / sum);
+}
+
+int TeamManager::FindLineupIndex(int team, int squadIndex) const
+{
+    if (team < 0 || team > 1)
+        return -1;
+    for (int s = 0; s < kTeamPlayers; ++s)
+        if (m_aTeams[team].m_aLineup[s].uSquadIndex == squadIndex)
+            return s;
+    return -1;
+}
+
+void TeamManager::ClearPassTargets()
+{
+    m_Context.m_apPassTarget[0] = nullptr;
+    m_Context.m_apPassTarget[1] = nullptr;
+}
+
+void TeamManager::ClearOneTwo()
+{
+    MatchContext& c = m_Context;
+    for (int t = 0; t < 2; ++t)
+    {
+        Player* passer = c.m_apOneTwoPasser[t];
+        if (passer && passer->m_pInput && passer->m_pInput->m_pAim)
+            passer->m_pInput->m_pAim->ClearOneTwo();
+        c.m_apOneTwoPasser[t] = nullptr;
+        c.m_apOneTwoPartner[t] = nullptr;
+        c.m_apOneTwoInput[t] = nullptr;
+    }
+}
+
+void TeamManager::RememberHolderPoint()
+{
+    if (m_Context.m_pHolder)
+        m_vReplanHolder = m_Context.m_pHolder->m_Pos;
+}
+
+void TeamManager::ClearOffsideList()
+{
+    for (Player*& p : m_Context.m_apOffside)
+        p = nullptr;
+}
+
+bool TeamManager::IsInOffsideList(const Player* player) const
+{
+    for (const Player* p : m_Context.m_apOffside)
+        if (p && p == player)
+            return true;
+    return false;
 }

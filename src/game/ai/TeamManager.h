@@ -1,5 +1,5 @@
-// The simulation root of a match: both teams, the referee and the match context, and
-// the only setter of the match state.
+// The simulation root of a match: both teams, the referee and the match context, the
+// only setter of the match state, its per-tick dispatch and the bookkeeping of play.
 #pragma once
 #include "game/ai/MatchContext.h"
 #include "game/ai/MatchLinks.h"
@@ -16,10 +16,39 @@ public:
     TeamManager& operator=(const TeamManager&) = delete;
 
     void Init(CBall* ball, const CAnimTable* view);
+    void InitReferee();
     void SetMatchState(int state, Team* team, int x, int z);
+    int Update();
+    void UpdatePlay();
+    int GetMatchMode() const;
+
+    // Clock, periods and the shoot-out.
+    void UpdateClock();
+    void EndPeriod();
+    void RunShootout();
+
+    // Kick-off shape.
+    void ResetForKickoff();
+    int GetKickoffX(const Player* p) const;
+
+    // Players and the referee.
+    Player* GetNearestPlayer(int team);
+    void ResetPlayers();
+    static void ResetPlayer(Player& p);
+    void SetRefereeActive(bool active, Player* booked, int yellow, Player* victim);
+    bool IsRefereeActive() const { return m_bRefereeActive != 0; }
+
+    // Settings and small queries.
+    void SetLevelSetting(int v);
+    void ApplyLevelSetting(Team& team) const;
+    void SetHalfLength(int choice);
+    int PossessionPercent() const;
+    int FindLineupIndex(int team, int squadIndex) const;
+    void ClearPassTargets();
+    void ClearOneTwo();
+    void RememberHolderPoint();
     void ClearOffsideList();
     bool IsInOffsideList(const Player* player) const;
-    int GetMatchMode() const;
 
     MatchLinks m_Links;
     int32_t m_nIntroShot = 0;
@@ -34,4 +63,24 @@ public:
     int32_t m_nLevelSetting = 50;
     int32_t m_bRefereeActive = 0;
     Player m_Referee;
+
+private:
+    void ApplyStateEffects(int state, Team* team);
+    void ClearControllerInputs();
+    void UpdatePossession();
+    void UpdateReplan();
+    void UpdatePassHint();
+    void UpdateBallInfo();
+    void CollectSwitchRequests();
+
+    // Handlers of the match states.
+    int HandleIntro();
+    int HandleLineup();
+    int HandleGoalOrKickoff();
+    void SetupKickoff();
+    int HandleRestart();
+    int HandlePenalty();
+    void HandlePeriodEnd();
+    int HandleCard();
+    void ReleaseHolder(int fromTick);
 };
