@@ -1,0 +1,162 @@
+#include "databuild/PlayerRig.h"
+#include "databuild/MeshBuilder.h"
+#include <string>
+
+namespace
+{
+namespace T = PlayerTexture;
+
+const RigJoint kJoints[kRigFrameCount] = {
+    {"Bip01", -1, 0, 0, 0},
+    {"Bip01_Pelvis", kRigRoot, 0, 0, 0},
+    {"Bip01_Spine", kRigRoot, 0, 60, 0},
+    {"Bip01_Spine1", kRigSpine, 0, 200, 0},
+    {"Bip01_Neck", kRigSpine1, 0, 300, 0},
+    {"Bip01_Head", kRigNeck, 0, 80, 0},
+    {"Bip01_L_UpperArm", kRigSpine1, -200, 270, 0},
+    {"Bip01_L_Forearm", kRigLUpperArm, 0, -290, 0},
+    {"Bip01_L_Hand", kRigLForearm, 0, -260, 0},
+    {"Bip01_R_UpperArm", kRigSpine1, 200, 270, 0},
+    {"Bip01_R_Forearm", kRigRUpperArm, 0, -290, 0},
+    {"Bip01_R_Hand", kRigRForearm, 0, -260, 0},
+    {"Bip01_L_Thigh", kRigRoot, -100, -20, 0},
+    {"Bip01_L_Calf", kRigLThigh, 0, -450, 0},
+    {"Bip01_L_Foot", kRigLCalf, 0, -440, 0},
+    {"Bip01_R_Thigh", kRigRoot, 100, -20, 0},
+    {"Bip01_R_Calf", kRigRThigh, 0, -450, 0},
+    {"Bip01_R_Foot", kRigRCalf, 0, -440, 0},
+};
+
+bool IsLeft(int f)
+{
+    return f == kRigLUpperArm || f == kRigLForearm || f == kRigLHand || f == kRigLThigh ||
+           f == kRigLCalf || f == kRigLFoot;
+}
+
+// A limb tube hanging from the joint along -y.
+void Limb(CMeshBuilder& b, double length, double w0, double d0, double w1, double d1,
+          const UvRect& rect, const UvRect* pEndCap)
+{
+    b.AddPrism(RingY(0, 0, 0, w0, d0), RingY(-length, 0, 0, w1, d1), rect, nullptr, pEndCap);
+}
+
+// The segment of one frame; false when the frame has none at this level of detail.
+bool BuildSegment(int f, int lod, CMeshBuilder& b)
+{
+    const bool near = lod == 1;
+    const bool left = IsLeft(f);
+    switch (f)
+    {
+    case kRigPelvis:
+        b.AddPrism(RingY(60, 0, 0, 165, 105), RingY(-90, 0, 5, 160, 100), T::kShorts, nullptr,
+                   near ? &T::kCrotch : nullptr);
+        return true;
+    case kRigSpine:
+        b.AddPrism(RingY(200, 0, 0, 170, 105), RingY(0, 0, 0, 158, 100), T::kWaist, nullptr,
+                   nullptr);
+        return true;
+    case kRigSpine1:
+        b.AddPrism(RingY(300, 0, 5, 215, 110), RingY(0, 0, 0, 170, 105), T::kChest, &T::kShoulders,
+                   nullptr);
+        return true;
+    case kRigNeck:
+        if (!near)
+            return false;
+        b.AddPrism(RingY(100, 0, 5, 48, 50), RingY(0, 0, 5, 52, 55), T::kNeck, nullptr, nullptr);
+        return true;
+    case kRigHead:
+        b.AddPrism(RingY(235, 0, 5, 88, 102), RingY(0, 0, -5, 70, 85), T::kHead, &T::kHairTop,
+                   nullptr);
+        return true;
+    case kRigLUpperArm:
+    case kRigRUpperArm:
+        Limb(b, 290, 58, 58, 45, 45, left ? T::kLeftSleeve : T::kRightSleeve, nullptr);
+        return true;
+    case kRigLForearm:
+    case kRigRForearm:
+        if (near)
+            Limb(b, 260, 42, 42, 32, 32, left ? T::kLeftForearm : T::kRightForearm, nullptr);
+        else
+            Limb(b, 400, 42, 42, 30, 25, left ? T::kLeftForearm : T::kRightForearm, nullptr);
+        return true;
+    case kRigLHand:
+    case kRigRHand:
+        if (!near)
+            return false;
+        Limb(b, 160, 38, 22, 30, 18, left ? T::kLeftHand : T::kRightHand,
+             left ? &T::kLeftHand : &T::kRightHand);
+        return true;
+    case kRigLThigh:
+    case kRigRThigh:
+        Limb(b, 470, 88, 90, 60, 62, left ? T::kLeftThigh : T::kRightThigh, nullptr);
+        return true;
+    case kRigLCalf:
+    case kRigRCalf:
+        Limb(b, 440, 58, 62, 35, 38, left ? T::kLeftSock : T::kRightSock, nullptr);
+        return true;
+    case kRigLFoot:
+    case kRigRFoot:
+        b.AddPrism(RingZ(55, 0, -5, 40, 35), RingZ(-175, 0, -22, 46, 18), T::kShoe,
+                   near ? &T::kSole : nullptr, near ? &T::kSole : nullptr);
+        return true;
+    default:
+        return false;
+    }
+}
+
+M3dfFrame BuildFrame(int f, int lod, bool bSkin)
+{
+    M3dfFrame frame;
+    frame.name = kJoints[f].szName;
+    frame.mesh = {{4096, 0, 0}, {0, 4096, 0}, {0, 0, 4096}, {0, 0, 0}};
+    CMeshBuilder b(frame.name + "_mesh", kPlayerTexture);
+    if (BuildSegment(f, lod, b))
+    {
+        M3dfMesh mesh = b.GetMesh();
+        if (bSkin)
+        {
+            M3dfBone bone{frame.name, {}, frame.mesh};
+            for (size_t i = 0; i < mesh.vertices.size(); ++i)
+                bone.influences.push_back(int32_t(i));
+            mesh.bones.push_back(bone);
+        }
+        frame.meshes.push_back(mesh);
+    }
+    for (int c = 0; c < kRigFrameCount; ++c)
+    {
+        if (kJoints[c].nParent == f)
+            frame.children.push_back(BuildFrame(c, lod, bSkin));
+    }
+    return frame;
+}
+
+// Head space to the space of the head attachment: a half turn about y after an offset
+// of (0, 220, -10).
+MeshPoint ToHeadAttachment(const MeshPoint& q)
+{
+    return {-q.x, q.y - 220, -(q.z + 10)};
+}
+} // namespace
+
+const RigJoint& GetRigJoint(int frame)
+{
+    return kJoints[frame >= 0 && frame < kRigFrameCount ? frame : 0];
+}
+
+std::vector<M3dfFrame> BuildPlayerFrames(int lod, bool bSkin)
+{
+    return {BuildFrame(kRigRoot, lod, bSkin)};
+}
+
+M3dfMesh BuildHairMesh(int style)
+{
+    CMeshBuilder b("hair_" + std::to_string(style), kPlayerTexture);
+    b.SetTransform(&ToHeadAttachment);
+    if (style == 0)
+        b.AddPrism(RingY(250, 0, 20, 95, 92), RingY(40, 0, 92, 92, 32), T::kHair, &T::kHairTop,
+                   nullptr);
+    else
+        b.AddPrism(RingY(252, 0, 5, 94, 108), RingY(150, 0, 10, 94, 110), T::kHair, &T::kHairTop,
+                   nullptr);
+    return b.GetMesh();
+}
