@@ -195,8 +195,10 @@ TEST(PlayerFramework, NoDefaultCommandDuringTheIntroOrForTheReferee)
     p.SelectDefaultCommand();
     EXPECT_EQ(p.m_pCommand, nullptr);
     w->Context().m_nState = MATCH_PLAY;
-    w->manager.m_Referee.SelectDefaultCommand();
-    EXPECT_EQ(w->manager.m_Referee.m_pCommand, nullptr);
+    Player& referee = w->manager.m_Referee;
+    referee.SetCommand(COMMAND_NONE, nullptr);
+    referee.SelectDefaultCommand();
+    EXPECT_EQ(referee.m_pCommand, nullptr);
 }
 
 TEST(PlayerFramework, ComputerKeeperGetsGkWaitEveryTime)
