@@ -7,6 +7,8 @@
 
 namespace
 {
+constexpr int64_t kMaxExpandedIndices = 1 << 24;
+
 // Output count of one descriptor; -1 for an unknown type.
 int32_t ExpandedCount(int32_t type, int32_t n)
 {
@@ -95,20 +97,24 @@ uint16_t* ExpandM3DIndices(CM3DReader& reader, const uint16_t* pSource, int32_t 
         for (int d = 0; d < mesh.m_aSubmeshes[s].m_nDescCount; ++d)
         {
             const M3DPrimitiveDesc& desc = mesh.m_apDescs[s][d];
-            const int32_t out = ExpandedCount(desc.nType, desc.nCount);
-            if (out < 0)
-            {
-                reader.Fail("unsupported primitive type");
-                return nullptr;
-            }
             if (desc.nCount < 0 || consumed + desc.nCount > nSourceCount)
             {
                 reader.Fail("primitives use more indices than the mesh has");
                 return nullptr;
             }
+            if (ExpandedCount(desc.nType, desc.nCount) < 0)
+            {
+                reader.Fail("unsupported primitive type");
+                return nullptr;
+            }
             consumed += desc.nCount;
-            total += out;
+            total += ExpandedCount(desc.nType, desc.nCount);
         }
+    }
+    if (total > kMaxExpandedIndices)
+    {
+        reader.Fail("more than 16M indices after expansion");
+        return nullptr;
     }
     uint16_t* pOut = new uint16_t[size_t(total) + 1];
     const uint16_t* src = pSource;
