@@ -214,8 +214,12 @@ TEST_F(ModelAssets, PicturesOfAFootballer)
     CTexture kit;
     const std::vector<uint16_t> pixels = PreviewKit();
     kit.CreateFromPixels(pixels.data(), 64, 64, "Player.gtx");
-    CM3DMesh hair;
-    ASSERT_EQ(LoadM3DMeshWithTextureList("hair_1.mesh", nullptr, &m_textures, &hair), 0);
+    CM3DMesh hair[2];
+    for (int h = 0; h < 2; ++h)
+    {
+        const std::string name = "hair_" + std::to_string(h) + ".mesh";
+        ASSERT_EQ(LoadM3DMeshWithTextureList(name.c_str(), nullptr, &m_textures, &hair[h]), 0);
+    }
     CM3DModel models[2];
     for (int d = 0; d < 2; ++d)
     {
@@ -250,7 +254,12 @@ TEST_F(ModelAssets, PicturesOfAFootballer)
         const int n = int(s.frames.size());
         for (int i = 0; i < n; ++i)
         {
-            models[1].SetHeadMesh(&hair, 1);
+            // Long hair (style 3), a crop (style 1) and none, as the match sets them.
+            if (i % 3 == 2)
+                models[1].SetHeadMesh(nullptr, 0);
+            else
+                models[1].SetHeadMesh(&hair[i % 3 == 0 ? 0 : 1], i % 3 == 0 ? 0 : 1);
+            models[1].SetHeadRotation(1, 0x0800);
             const int32_t x = int32_t((i - (n - 1) / 2.0) * 210);
             picture.DrawPlayer(models[1], list.Get(s.clip), s.frames[size_t(i)], &kit, false,
                                {x, 0, 0}, s.angle);
