@@ -75,8 +75,8 @@ bool CMatchController::TakeTutorialStep(int step)
 
 // ---- set-up --------------------------------------------------------------------------
 
-// Every per-match field of the context starts afresh; the links, the camera and the
-// settings made before the match stay.
+// Every per-match field of the context starts afresh; the links, the camera, the settings
+// made before the match and the match state (changed only through SetMatchState) stay.
 void CMatchController::ResetMatchRecords()
 {
     MatchContext& c = m_Links.m_pManager->m_Context;
@@ -88,6 +88,9 @@ void CMatchController::ResetMatchRecords()
     fresh.m_pCamera = c.m_pCamera;
     fresh.m_nDifficulty = c.m_nDifficulty;
     fresh.m_nExtraTimeRule = c.m_nExtraTimeRule;
+    fresh.m_nState = c.m_nState;
+    fresh.m_nPrevState = c.m_nState;
+    fresh.m_nSeenState = -1;
     fresh.m_nPossession = 2;
     fresh.m_nPrevPossession = 2;
     fresh.m_pRestartTeam = &m_Links.m_pManager->m_aTeams[0];
@@ -193,6 +196,9 @@ void CMatchController::StartMatch(int type)
         manager->SetMatchState(MATCH_PLAY, nullptr, -1, -1);
     else if (m_bShootoutOnly)
     {
+        // A match left in the penalty state would refuse the same state again.
+        if (c.m_nState == MATCH_PENALTY)
+            manager->SetMatchState(MATCH_FULLTIME, nullptr, -1, -1);
         c.m_nPeriod = 5;
         c.m_nShootoutKicks = 0;
         manager->SetMatchState(MATCH_PENALTY, &teamA, 0, 0);

@@ -385,11 +385,12 @@ void Team::GoalSidePoint(const Player* p, int length, Vec3* out) const
     *out = Vec3{((ax >> 8) + v.x) << 8, 0, ((az >> 8) + v.z) << 8};
 }
 
+// The 32 steps of 256 units that lie inside the cell (a 33rd step would reach the next).
 int Team::CellToCoord(int cell) const
 {
     if (m_nSide == 1)
-        return ((GameRand() % 33) + cell * 32 - 16) << 8;
-    return 4096 - cell * kCellSize - (GameRand() % 33) * 256;
+        return ((GameRand() % 32) + cell * 32 - 16) << 8;
+    return 4096 - cell * kCellSize - (GameRand() % 32) * 256;
 }
 
 bool Team::IsPointToRight(const Player* p, const Vec3* point)

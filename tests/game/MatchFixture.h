@@ -1,0 +1,114 @@
+// A whole match machinery as the match container builds it, without the drawing: input
+// list, ball, controller, team manager, collision grid, match view and camera, linked.
+// With the built data folder (tests) the pack is opened first; without it (benchmarks)
+// the formations fall back to the plain 4-4-2 and every clip gets 20 frames.
+#pragma once
+#include "app/CKeyInput.h"
+#include "app/CResourcePack.h"
+#include "app/CResourcePackList.h"
+#include "game/ai/CBall.h"
+#include "game/ai/CGameDatabase.h"
+#include "game/ai/CInputControllerList.h"
+#include "game/ai/CMatchController.h"
+#include "game/ai/PlayerCollisionGrid.h"
+#include "game/ai/TeamManager.h"
+#include "match/CMatchCamera.h"
+#include "match/CMatchView.h"
+#include <algorithm>
+#include <memory>
+
+// Opens the built pack for the lifetime of the object (no pack without STK_DATA_DIR).
+struct BuiltPack
+{
+    CResourcePack pack;
+    CResourcePackList list;
+    bool bOpen = false;
+
+    BuiltPack()
+    {
+#ifdef STK_DATA_DIR
+        bOpen = pack.OpenPath(STK_DATA_DIR "/res.pak");
+        if (bOpen)
+            list.Add(&pack);
+        CResourcePackList::SetCurrent(&list);
+#endif
+    }
+    ~BuiltPack()
+    {
+        CResourcePackList::SetCurrent(nullptr);
+    }
+    BuiltPack(const BuiltPack&) = delete;
+    BuiltPack& operator=(const BuiltPack&) = delete;
+};
+
+struct MatchWorld
+{
+    CKeyInput keys{nullptr};
+    CInputControllerList inputs;
+    CBall ball;
+    CMatchController controller;
+    TeamManager manager;
+    PlayerCollisionGrid grid;
+    CMatchView view;
+    CMatchCamera camera;
+    MatchLinks links;
+
+    // humanTeam: the side the one input controller drives, kNoTeam for the computer alone.
+    explicit MatchWorld(int humanTeam = kNoTeam) : inputs(&keys, humanTeam)
+    {
+        inputs.CreateControllers();
+        links = MatchLinks{&controller, &ball, &inputs, &manager, &links, &view, &grid, nullptr};
+        controller.m_Links = links;
+        ball.m_Links = links;
+        inputs.m_Links = links;
+        manager.m_Links = links;
+        grid.m_Links = links;
+        view.m_Links = links;
+        if (!view.m_AnimTable.Load())
+        {
+            uint8_t counts[kAnimCount];
+            for (int id = 0; id < kAnimCount; ++id)
+                counts[id] = static_cast<uint8_t>(std::max(20, CAnimTable::GetMinFrames(id)));
+            view.m_AnimTable.SetFrameCounts(counts, kAnimCount, "fixture");
+        }
+        manager.Init(&ball, &view.m_AnimTable);
+        view.BindPlayers();
+        camera.Attach(&manager, &ball, nullptr);
+    }
+
+    // Loads both squads from the database of the current pack (or gives every player
+    // plain attributes when there is none).
+    void LoadTeams(int a, int b)
+    {
+        CGameDatabase db;
+        if (db.GetTeamCount() == 0)
+        {
+            for (Team& t : manager.m_aTeams)
+                for (PlayerInfo& info : t.m_aSquad)
+                    for (uint8_t& attribute : info.m_auAttributes)
+                        attribute = 50;
+            return;
+        }
+        manager.m_aTeams[0].LoadTeamData(a, db);
+        manager.m_aTeams[1].LoadTeamData(b, db);
+    }
+
+    // One frame of the match container: the tick and the animation step after it.
+    int Frame()
+    {
+        const int r = controller.Update();
+        controller.AnimatePlayers();
+        camera.Update();
+        view.RecordFrame();
+        return r;
+    }
+
+    MatchContext& Context() { return manager.m_Context; }
+    Team& A() { return manager.m_aTeams[0]; }
+    Team& B() { return manager.m_aTeams[1]; }
+};
+
+inline std::unique_ptr<MatchWorld> MakeMatch(int humanTeam = kNoTeam)
+{
+    return std::make_unique<MatchWorld>(humanTeam);
+}

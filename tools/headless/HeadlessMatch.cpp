@@ -1,0 +1,269 @@
+#include "HeadlessMatch.h"
+
+#include "app/CKeyInput.h"
+#include "app/CResourcePack.h"
+#include "app/CResourcePackList.h"
+#include "app/DataPath.h"
+#include "app/Log.h"
+#include "app/Random.h"
+#include "app/Shell.h"
+#include "game/ai/CBall.h"
+#include "game/ai/CGameDatabase.h"
+#include "game/ai/CInputControllerList.h"
+#include "game/ai/CMatchController.h"
+#include "game/ai/PlayerCollisionGrid.h"
+#include "game/ai/TeamManager.h"
+#include "match/CMatchCamera.h"
+#include "match/CMatchView.h"
+#include "platform/Platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace
+{
+struct MatchOptions
+{
+    int nType = 0;
+    int nTeamA = 0;
+    int nTeamB = 1;
+    uint32_t uSeed = 1;
+    bool bComputerOnly = false;
+    long nTicks = -1; // -1: until full time
+    long nMaxTicks = 200000;
+    int nExtraTimeRule = 0;
+    int nHalfLength = 0;
+    bool bShootoutOnly = false;
+    long nEvery = 0;
+    std::string traceFile;
+    std::string dataFolder;
+};
+
+void Usage()
+{
+    std::fprintf(stderr,
+                 "usage: match [--type N] [--teams A,B] [--seed N] [--cpu] [--ticks N]\n"
+                 "             [--max-ticks N] [--extra-time R] [--half-length C] [--shootout]\n"
+                 "             [--every N] [--trace FILE] [--data FOLDER]\n");
+}
+
+bool ParseLong(const char* text, long& value)
+{
+    char* end = nullptr;
+    value = std::strtol(text, &end, 0);
+    return end != text && *end == '\0';
+}
+
+bool ParseTeams(const char* text, int& a, int& b)
+{
+    const char* comma = std::strchr(text, ',');
+    if (!comma)
+        return false;
+    long first = 0;
+    long second = 0;
+    const std::string head(text, comma);
+    if (!ParseLong(head.c_str(), first) || !ParseLong(comma + 1, second))
+        return false;
+    a = static_cast<int>(first);
+    b = static_cast<int>(second);
+    return true;
+}
+
+bool ParseOptions(int argc, char** argv, MatchOptions& o)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string name = argv[i];
+        if (name == "--cpu")
+        {
+            o.bComputerOnly = true;
+            continue;
+        }
+        if (name == "--shootout")
+        {
+            o.bShootoutOnly = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return false;
+        const char* value = argv[++i];
+        long n = 0;
+        const bool number = ParseLong(value, n);
+        if (name == "--type" && number && n >= 0 && n <= 8)
+            o.nType = static_cast<int>(n);
+        else if (name == "--teams" && ParseTeams(value, o.nTeamA, o.nTeamB))
+            continue;
+        else if (name == "--seed" && number)
+            o.uSeed = static_cast<uint32_t>(n);
+        else if (name == "--ticks" && number && n >= 0)
+            o.nTicks = n;
+        else if (name == "--max-ticks" && number && n >= 0)
+            o.nMaxTicks = n;
+        else if (name == "--extra-time" && number && n >= 0 && n <= 3)
+            o.nExtraTimeRule = static_cast<int>(n);
+        else if (name == "--half-length" && number && n >= 0 && n <= 2)
+            o.nHalfLength = static_cast<int>(n);
+        else if (name == "--every" && number && n >= 0)
+            o.nEvery = n;
+        else if (name == "--trace")
+            o.traceFile = value;
+        else if (name == "--data")
+            o.dataFolder = value;
+        else
+            return false;
+    }
+    return true;
+}
+
+// The match machinery as the match container builds it, without the drawing.
+struct HeadlessWorld
+{
+    CKeyInput keys{nullptr};
+    std::unique_ptr<CInputControllerList> inputs;
+    CBall ball;
+    CMatchController controller;
+    TeamManager manager;
+    PlayerCollisionGrid grid;
+    CMatchView view;
+    CMatchCamera camera;
+    MatchLinks links;
+
+    explicit HeadlessWorld(bool computerOnly)
+        : inputs(std::make_unique<CInputControllerList>(&keys, computerOnly ? kNoTeam : 0))
+    {
+        inputs->CreateControllers();
+        links =
+            MatchLinks{&controller, &ball, inputs.get(), &manager, &links, &view, &grid, nullptr};
+        controller.m_Links = links;
+        ball.m_Links = links;
+        inputs->m_Links = links;
+        manager.m_Links = links;
+        grid.m_Links = links;
+        view.m_Links = links;
+        view.m_AnimTable.Load();
+        manager.Init(&ball, &view.m_AnimTable);
+        view.BindPlayers();
+        camera.Attach(&manager, &ball, nullptr);
+    }
+};
+
+struct TraceState
+{
+    int nState = -1000;
+    int nPeriod = -1;
+    int nGoalsA = -1;
+    int nGoalsB = -1;
+    int nCaption = -1;
+};
+
+void TraceLine(FILE* out, const char* tag, long tick, const TeamManager& m)
+{
+    const MatchContext& c = m.m_Context;
+    const int seconds = c.m_nClock / 100;
+    std::fprintf(out,
+                 "%s tick=%ld state=%d sub=%d period=%d clock=%02d:%02d score=%d:%d "
+                 "possession=%d possession%%=%d caption=%d\n",
+                 tag, tick, c.m_nState, c.m_nSubStep, c.m_nPeriod, seconds / 60, seconds % 60,
+                 m.m_aTeams[0].m_nGoals, m.m_aTeams[1].m_nGoals, c.m_nPossession,
+                 m.PossessionPercent(), c.m_nCaption);
+}
+
+bool Changed(TraceState& seen, const TeamManager& m)
+{
+    const MatchContext& c = m.m_Context;
+    const TraceState now{c.m_nState, c.m_nPeriod, m.m_aTeams[0].m_nGoals, m.m_aTeams[1].m_nGoals,
+                         c.m_nCaption};
+    const bool changed = now.nState != seen.nState || now.nPeriod != seen.nPeriod ||
+                         now.nGoalsA != seen.nGoalsA || now.nGoalsB != seen.nGoalsB ||
+                         now.nCaption != seen.nCaption;
+    seen = now;
+    return changed;
+}
+
+// One frame of the match container: a tick of the logic and the animation step after it,
+// or, while an instant replay shows, one replay frame in place of both.
+void RunFrame(HeadlessWorld& w)
+{
+    if (w.view.IsReplaying())
+    {
+        w.view.UpdateReplay(false);
+        return;
+    }
+    w.controller.Update();
+    w.controller.AnimatePlayers();
+    w.camera.Update();
+    w.view.RecordFrame();
+}
+
+int RunMatch(const MatchOptions& o, FILE* out)
+{
+    GameSrand(o.uSeed);
+    ViewSrand(o.uSeed);
+    auto world = std::make_unique<HeadlessWorld>(o.bComputerOnly);
+    HeadlessWorld& w = *world;
+    CGameDatabase db;
+    Team& teamA = w.manager.m_aTeams[0];
+    Team& teamB = w.manager.m_aTeams[1];
+    teamA.LoadTeamData(o.nTeamA, db);
+    teamB.LoadTeamData(o.nTeamB, db);
+    w.manager.SetHalfLength(o.nHalfLength);
+    w.controller.SetExtraTimeRule(o.nExtraTimeRule);
+    w.controller.m_bShootoutOnly = o.bShootoutOnly ? 1 : 0;
+    w.controller.StartMatch(o.nType);
+    std::fprintf(out, "match type=%d mode=%d teams=%d,%d seed=%u formations=%s,%s\n", o.nType,
+                 w.controller.m_nMatchMode, teamA.m_nTeamId, teamB.m_nTeamId, o.uSeed,
+                 teamA.m_szFormation, teamB.m_szFormation);
+
+    TraceState seen;
+    Changed(seen, w.manager);
+    TraceLine(out, "start", 0, w.manager);
+    const bool untilFullTime = o.nTicks < 0;
+    const long limit = untilFullTime ? o.nMaxTicks : o.nTicks;
+    long tick = 0;
+    while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
+    {
+        RunFrame(w);
+        ++tick;
+        if (Changed(seen, w.manager) || (o.nEvery > 0 && tick % o.nEvery == 0))
+            TraceLine(out, "tick", tick, w.manager);
+    }
+    TraceLine(out, "end", tick, w.manager);
+    return untilFullTime && w.manager.m_Context.m_nState != MATCH_FULLTIME ? 1 : 0;
+}
+} // namespace
+
+int RunHeadlessMatch(int argc, char** argv)
+{
+    MatchOptions options;
+    if (!ParseOptions(argc, argv, options))
+    {
+        Usage();
+        return 2;
+    }
+    FILE* out = stdout;
+    if (!options.traceFile.empty() && (out = std::fopen(options.traceFile.c_str(), "w")) == nullptr)
+    {
+        std::fprintf(stderr, "%s: cannot write the trace\n", options.traceFile.c_str());
+        return 2;
+    }
+    const std::string folder = options.dataFolder.empty() ? PlatformExeDir() : options.dataFolder;
+    GetModuleDirectory(folder.c_str());
+    CResourcePack pack;
+    CResourcePackList packs;
+    const std::string packPath = DataFilePath("res.pak");
+    if (pack.OpenPath(packPath.c_str()))
+        packs.Add(&pack);
+    else
+        LogError("%s: cannot open the resource pack; reading the data folder", packPath.c_str());
+    CResourcePackList::SetCurrent(&packs);
+    const int result = RunMatch(options, out);
+    CResourcePackList::SetCurrent(nullptr);
+    if (out != stdout)
+        std::fclose(out);
+    else
+        std::fflush(out);
+    return result;
+}

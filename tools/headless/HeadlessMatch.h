@@ -1,0 +1,21 @@
+// Headless matches: sets a match of any type up between two teams of the built database,
+// ticks it with the computer on both sides (or the human's controller idle on Team A)
+// and traces its states, periods, clock, score and possession.
+#pragma once
+
+// argv[0] names the command; the options follow:
+//   --type N        match type 0..8 (default 0)
+//   --teams A,B     team ids of Team A and Team B, -1 for a random team (default 0,1)
+//   --seed N        seed of the simulation's random numbers (default 1)
+//   --cpu           the computer plays both sides
+//   --ticks N       run N ticks (default: until full time)
+//   --max-ticks N   stop after N ticks when running until full time (default 200000)
+//   --extra-time R  extra-time rule 0..3 (default 0)
+//   --half-length C clock step choice 0 (90), 1 (45), 2 (30) (default 0)
+//   --shootout      the match is a penalty shoot-out alone
+//   --every N       also trace every N-th tick (default 0: changes only)
+//   --trace FILE    write the trace to FILE (default stdout)
+//   --data FOLDER   the folder that holds "Data/" (default the program's folder)
+// Returns 0 when the run ended as asked, 1 when it stopped at --max-ticks before full
+// time, 2 on bad options or an unwritable trace.
+int RunHeadlessMatch(int argc, char** argv);
