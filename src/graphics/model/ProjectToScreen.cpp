@@ -1,5 +1,7 @@
 #include "graphics/model/ProjectToScreen.h"
+#include "app/CApp.h"
 #include "app/ShellGlobals.h"
+#include "graphics/model/CM3DRenderer.h"
 
 namespace
 {
@@ -10,8 +12,8 @@ double Clamp(double v)
 }
 } // namespace
 
-int ProjectToScreen(const CM3DRenderer*, const Mat34& view, const Vec3& p, ProjectedPoint& out,
-                    int32_t& flags)
+int ProjectToScreen(const CM3DRenderer* pRenderer, const Mat34& view, const Vec3& p,
+                    ProjectedPoint& out, int32_t& flags)
 {
     const int64_t vx =
         view.T.x +
@@ -33,7 +35,9 @@ int ProjectToScreen(const CM3DRenderer*, const Mat34& view, const Vec3& p, Proje
     const double sy = double(vy) / 4096.0 * 450.0 / (double(vz) / 4096.0);
     const int32_t x = int32_t(int64_t(Clamp(sx) * 4096.0) >> 12);
     const int32_t y = int32_t(int64_t(Clamp(sy) * 4096.0) >> 12);
-    const int32_t halfW = g_nScreenWidth / 2, halfH = g_nScreenHeight / 2;
+    const CApp* app = pRenderer ? pRenderer->GetApp() : nullptr;
+    const int32_t halfW = (app ? app->m_nScreenWidth : g_nScreenWidth) / 2;
+    const int32_t halfH = (app ? app->m_nScreenHeight : g_nScreenHeight) / 2;
     flags = 0;
     if (x < -(halfW + 20))
         flags |= kProjectLeft;

@@ -22,6 +22,6 @@ constexpr int32_t kProjectBehind = 16;
 
 // Transforms the point by the 4.12 view matrix and projects it with a focal length of
 // 450; 1 when it lies in front of the eye, 0 (flags 16) behind it. The half screen
-// size comes from the application's screen width and height.
+// size comes from the renderer's application (the shell's screen size without one).
 int ProjectToScreen(const CM3DRenderer* pRenderer, const Mat34& view, const Vec3& p,
                     ProjectedPoint& out, int32_t& flags);
