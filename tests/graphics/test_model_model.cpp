@@ -8,6 +8,7 @@
 #include "graphics/model/CM3DMesh.h"
 #include "graphics/model/CM3DMeshNode.h"
 #include "graphics/model/CM3DModel.h"
+#include "graphics/model/CM3DPrimitive.h"
 #include "graphics/model/CM3DReader.h"
 #include "graphics/model/CM3DRenderer.h"
 #include "graphics/model/CM3DSkin.h"
@@ -246,4 +247,45 @@ TEST(M3DAnimationBinding, SlotsDriveSeveralModels)
     list.UnbindAll();
     anim->Evaluate(0);
     EXPECT_EQ(b1->m_mAnimated.T.x, 6);
+}
+
+TEST_F(M3DModelDraw, CardTakesItsColourAtTheHandFrame)
+{
+    const int16_t quad[4 * 6] = {-60, -100, 0, 0, 0, 0, 60,  -100, 0, 0, 0, 0,
+                                 60,  100,  0, 0, 0, 0, -60, 100,  0, 0, 0, 0};
+    CM3DPrimitive card;
+    ASSERT_EQ(CM3DPrimitive::Create(&card, 7, 1, 66, quad, 5), 0);
+    ASSERT_EQ(m_model.SetHandFrame("B", 0), 1);
+    m_device.Begin3D();
+    m_ctx->Translate(0, 0, -20 << 16);
+    m_ctx->Disable(kGlCullFace);
+    struct Case
+    {
+        int16_t colour;
+        int32_t green;
+    };
+    for (const Case c : {Case{0, 31}, Case{1, 254}, Case{2, 254}})
+    {
+        m_model.SetCard(&card, c.colour);
+        m_model.Draw(nullptr, 0);
+        EXPECT_EQ(m_ctx->m_color[0], 254) << c.colour;
+        EXPECT_EQ(m_ctx->m_color[1], c.green) << "colour 2 keeps the current colour";
+        EXPECT_EQ(m_ctx->m_matrixDepth, 0);
+    }
+}
+
+TEST_F(M3DModelDraw, ReloadedGeometryGetsPosesOfItsOwn)
+{
+    m_model.BuildMeshCache(3, 0);
+    M3dfTestBytes small;
+    small.Header(2, 1).Frame("A", 0, 1).TriangleMeshBlock();
+    ASSERT_EQ(ReadModel(small, m_model), 0);
+    m_model.BuildMeshCache(3, 1024);
+    const CM3DMesh* first = m_model.GetCachedMesh(3, 0);
+    const CM3DMesh* second = m_model.GetCachedMesh(3, 1024);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->m_nVertexCount, 6);
+    EXPECT_EQ(second->m_nVertexCount, 3);
+    EXPECT_NE(second->m_pIndices, first->m_pIndices);
+    m_model.FreeMeshCache();
 }
