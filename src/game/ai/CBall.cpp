@@ -6,6 +6,7 @@
 #include "game/ai/BallHoldTable.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/MatchContext.h"
+#include "game/ai/MatchSound.h"
 #include "game/ai/PitchGeometry.h"
 #include "game/ai/Player.h"
 #include "game/ai/Team.h"
@@ -194,6 +195,12 @@ void CBall::KickTo(int kind, int x, int z, int power)
     {
         Team* t = c->m_pLastToucher->m_pTeam;
         t->m_nMorale = t->m_nMorale + 20 > kMoraleMax ? kMoraleMax : t->m_nMorale + 20;
+    }
+    else if (kind != 2 && c)
+    {
+        const Player* kicker = c->m_pHolder ? c->m_pHolder : c->m_pLastToucher;
+        if (kicker && kicker->GetCommandId() != COMMAND_THROWIN)
+            PlayMatchEffect(EFFECT_PASS);
     }
 
     m_nPathIndex = 0;
@@ -1197,6 +1204,7 @@ void CBall::OnGoal()
         if (scoring.m_nShootoutFirstGoal == -1)
             scoring.m_nShootoutFirstGoal = scoring.m_nGoals;
         c->m_anShootout[c->m_nShootoutKicks % 10] = 1;
+        PlayMatchEffect(EFFECT_CROWD_EXCITEMENT);
     }
     scoring.AddMorale(20);
     conceding.AddMorale(-30);
@@ -1327,6 +1335,7 @@ int CBall::CollideGoal()
                     RotateVector(&v, &m_vVel, a);
                     m_vVel = Vec3{(v.x >> 1) + (v.x >> 2), (v.y >> 1) + (v.y >> 2),
                                   (v.z >> 1) + (v.z >> 2)};
+                    PlayMatchEffect(EFFECT_GOAL_POST);
                     Launch(&m_vPos, &m_vVel, true);
                     CheckGoal();
                     m_vPrevPos = saved;
@@ -1346,6 +1355,7 @@ int CBall::CollideGoal()
                 m_vPos = Vec3{p.x + turned.x, p.y + turned.z, m_vPos.z};
                 m_vVel = Vec3{(v.x >> 1) + (v.x >> 2), Clamp((v.z >> 1) + (v.z >> 2), -1000, 1000),
                               (m_vVel.z >> 1) + (m_vVel.z >> 2)};
+                PlayMatchEffect(EFFECT_GOAL_POST);
                 Launch(&m_vPos, &m_vVel, true);
                 m_nMode = BALL_FREE_FLIGHT;
                 m_vPrevPos = saved;
@@ -1378,6 +1388,7 @@ int CBall::CollideGoalFrame(int minusEnd)
         int nvz = vz;
         if (std::abs(z) >= 9562)
             nvz = z > 0 ? -std::abs(vz) : std::abs(vz);
+        PlayMatchEffect(EFFECT_NET);
         const Vec3 v{-Clamp(vx, -300, 300), vy, nvz};
         const Vec3 from = prev;
         PredictPath(&from, &v);
@@ -1387,6 +1398,7 @@ int CBall::CollideGoalFrame(int minusEnd)
     const bool crossedSide = (prev.z < postZ) != (z < postZ);
     if (crossedSide && X < kGoalBackX + eOther && y < kCrossbarY + eOther)
     {
+        PlayMatchEffect(EFFECT_NET);
         const Vec3 v{x - prev.x, vy, -vz};
         const Vec3 from = prev;
         PredictPath(&from, &v);
@@ -1399,11 +1411,14 @@ int CBall::CollideGoalFrame(int minusEnd)
         const bool fromBelow = prev.y < kCrossbarY || (prev.y == kCrossbarY && y > kCrossbarY);
         if (fromBelow)
         {
+            PlayMatchEffect(EFFECT_NET);
             const Vec3 from{x, kCrossbarY - 1, z};
             const Vec3 v{vx, -(vy >> 1), vz};
             PredictPath(&from, &v);
             return 1;
         }
+        if (-(vy >> 1) > 30)
+            PlayMatchEffect(EFFECT_NET);
         m_nRollRate = 0;
         m_nRollHeading = 0;
         const int u = X >= 135424 ? (vx >> 2) + (vx >> 1) : (minusEnd ? 256 : -256);
