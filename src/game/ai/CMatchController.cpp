@@ -79,22 +79,39 @@ bool CMatchController::TakeTutorialStep(int step)
 // made before the match and the match state (changed only through SetMatchState) stay.
 void CMatchController::ResetMatchRecords()
 {
-    MatchContext& c = m_Links.m_pManager->m_Context;
-    MatchContext fresh{};
-    fresh.m_pManager = c.m_pManager;
-    fresh.m_pLinks = c.m_pLinks;
-    fresh.m_pBall = c.m_pBall;
-    fresh.m_pView = c.m_pView;
-    fresh.m_pCamera = c.m_pCamera;
-    fresh.m_nDifficulty = c.m_nDifficulty;
-    fresh.m_nExtraTimeRule = c.m_nExtraTimeRule;
-    fresh.m_nState = c.m_nState;
-    fresh.m_nPrevState = c.m_nState;
-    fresh.m_nSeenState = -1;
-    fresh.m_nPossession = 2;
-    fresh.m_nPrevPossession = 2;
-    fresh.m_pRestartTeam = &m_Links.m_pManager->m_aTeams[0];
-    c = fresh;
+    TeamManager& manager = *m_Links.m_pManager;
+    MatchContext& c = manager.m_Context;
+    manager.ClearPassTargets();
+    manager.ClearOneTwo();
+    manager.ClearOffsideList();
+    c.m_pHolder = nullptr;
+    c.m_nHolderTicks = 0;
+    c.m_pKicker = nullptr;
+    c.m_pLastToucher = nullptr;
+    c.m_pPassHint = nullptr;
+    c.m_pPasser = nullptr;
+    c.m_nPossession = 2;
+    c.m_nPrevPossession = 2;
+    c.m_bPossessionChanged = 0;
+    c.m_nSeenState = -1;
+    c.m_bStateChanged = 0;
+    c.m_bShotPending = 0;
+    c.m_pRestartTeam = &manager.m_aTeams[0];
+    c.m_pRestartTaker = nullptr;
+    c.m_nWallSize = 0;
+    c.m_nShootoutKicks = 0;
+    std::fill(std::begin(c.m_anShootout), std::end(c.m_anShootout), 0);
+    c.m_nRestartKickCount = 0;
+    c.m_pFoulVictim = nullptr;
+    c.m_pOffsidePlayer = nullptr;
+    c.m_nOffsideLine = 0;
+    c.m_pScorer = nullptr;
+    c.m_bReplan = 0;
+    c.m_nReplanTicks = 0;
+    c.m_nTick = 0;
+    c.m_bSubstitutionPending = 0;
+    manager.m_vReplanBall = Vec3{0, 0, 0};
+    manager.m_vReplanHolder = Vec3{0, 0, 0};
     m_nMinute = 0;
 }
 
