@@ -1,7 +1,5 @@
 #include "app/CFileStream.h"
 
-#include "app/ByteOrder.h"
-
 #include <cstring>
 
 CFileStream::~CFileStream()
@@ -59,113 +57,9 @@ bool CFileStream::ReadTyped(uint8_t* b, int32_t width)
     return false;
 }
 
-int32_t CFileStream::ReadS8()
-{
-    uint8_t b[1];
-    ReadTyped(b, 1);
-    return int8_t(b[0]);
-}
-
-int32_t CFileStream::ReadU8()
-{
-    uint8_t b[1];
-    ReadTyped(b, 1);
-    return b[0];
-}
-
-int32_t CFileStream::ReadS16()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int16_t(LoadU16LE(b));
-}
-
-int32_t CFileStream::ReadU16()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int32_t(LoadU16LE(b));
-}
-
-int32_t CFileStream::ReadS32()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32LE(b));
-}
-
-int32_t CFileStream::ReadU32()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32LE(b));
-}
-
-int32_t CFileStream::ReadS16BE()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int16_t(LoadU16BE(b));
-}
-
-int32_t CFileStream::ReadU16BE()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int32_t(LoadU16BE(b));
-}
-
-int32_t CFileStream::ReadS32BE()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32BE(b));
-}
-
-int32_t CFileStream::ReadU32BE()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32BE(b));
-}
-
 int32_t CFileStream::Write(const void* src, int32_t count)
 {
     return m_file.Write(src, count);
-}
-
-int32_t CFileStream::WriteU8(uint32_t v)
-{
-    const uint8_t b = uint8_t(v);
-    return m_file.Write(&b, 1);
-}
-
-int32_t CFileStream::WriteU16(uint32_t v)
-{
-    uint8_t b[2];
-    StoreU16LE(b, v);
-    return m_file.Write(b, 2);
-}
-
-int32_t CFileStream::WriteU32(uint32_t v)
-{
-    uint8_t b[4];
-    StoreU32LE(b, v);
-    return m_file.Write(b, 4);
-}
-
-int32_t CFileStream::WriteU16BE(uint32_t v)
-{
-    uint8_t b[2];
-    StoreU16BE(b, v);
-    return m_file.Write(b, 2);
-}
-
-int32_t CFileStream::WriteU32BE(uint32_t v)
-{
-    uint8_t b[4];
-    StoreU32BE(b, v);
-    return m_file.Write(b, 4);
 }
 
 void CFileStream::Close()

@@ -2,9 +2,9 @@
 // return 0.
 #pragma once
 #include "app/CFile.h"
-#include "app/CStream.h"
+#include "app/CTypedStream.h"
 
-class CFileStream : public CStream
+class CFileStream : public CTypedStream<CFileStream>
 {
 public:
     CFileStream() = default;
@@ -22,25 +22,12 @@ public:
     bool Skip(int32_t delta) override;
     bool IsReadMode() override;
     int32_t Read(void* dst, int32_t count) override;
-    int32_t ReadS8() override;
-    int32_t ReadU8() override;
-    int32_t ReadS16() override;
-    int32_t ReadU16() override;
-    int32_t ReadS32() override;
-    int32_t ReadU32() override;
-    int32_t ReadS16BE() override;
-    int32_t ReadU16BE() override;
-    int32_t ReadS32BE() override;
-    int32_t ReadU32BE() override;
     int32_t Write(const void* src, int32_t count) override;
-    int32_t WriteU8(uint32_t v) override;
-    int32_t WriteU16(uint32_t v) override;
-    int32_t WriteU32(uint32_t v) override;
-    int32_t WriteU16BE(uint32_t v) override;
-    int32_t WriteU32BE(uint32_t v) override;
     void Close() override;
 
 private:
+    friend class CTypedStream<CFileStream>;
+
     // Reads width bytes into b; false (b zeroed) when fewer were there.
     bool ReadTyped(uint8_t* b, int32_t width);
 

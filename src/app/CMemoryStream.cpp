@@ -1,6 +1,5 @@
 #include "app/CMemoryStream.h"
 
-#include "app/ByteOrder.h"
 #include "app/CFileStream.h"
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
@@ -133,76 +132,6 @@ bool CMemoryStream::ReadTyped(uint8_t* b, int32_t width)
     return true;
 }
 
-int32_t CMemoryStream::ReadS8()
-{
-    uint8_t b[1];
-    ReadTyped(b, 1);
-    return int8_t(b[0]);
-}
-
-int32_t CMemoryStream::ReadU8()
-{
-    uint8_t b[1];
-    ReadTyped(b, 1);
-    return b[0];
-}
-
-int32_t CMemoryStream::ReadS16()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int16_t(LoadU16LE(b));
-}
-
-int32_t CMemoryStream::ReadU16()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int32_t(LoadU16LE(b));
-}
-
-int32_t CMemoryStream::ReadS32()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32LE(b));
-}
-
-int32_t CMemoryStream::ReadU32()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32LE(b));
-}
-
-int32_t CMemoryStream::ReadS16BE()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int16_t(LoadU16BE(b));
-}
-
-int32_t CMemoryStream::ReadU16BE()
-{
-    uint8_t b[2];
-    ReadTyped(b, 2);
-    return int32_t(LoadU16BE(b));
-}
-
-int32_t CMemoryStream::ReadS32BE()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32BE(b));
-}
-
-int32_t CMemoryStream::ReadU32BE()
-{
-    uint8_t b[4];
-    ReadTyped(b, 4);
-    return int32_t(LoadU32BE(b));
-}
-
 int32_t CMemoryStream::Write(const void* src, int32_t count)
 {
     if (count <= 0)
@@ -212,40 +141,6 @@ int32_t CMemoryStream::Write(const void* src, int32_t count)
         std::memcpy(m_pBuffer + m_nPos, src, size_t(n));
     m_nPos += n;
     return n;
-}
-
-int32_t CMemoryStream::WriteU8(uint32_t v)
-{
-    const uint8_t b = uint8_t(v);
-    return Write(&b, 1);
-}
-
-int32_t CMemoryStream::WriteU16(uint32_t v)
-{
-    uint8_t b[2];
-    StoreU16LE(b, v);
-    return Write(b, 2);
-}
-
-int32_t CMemoryStream::WriteU32(uint32_t v)
-{
-    uint8_t b[4];
-    StoreU32LE(b, v);
-    return Write(b, 4);
-}
-
-int32_t CMemoryStream::WriteU16BE(uint32_t v)
-{
-    uint8_t b[2];
-    StoreU16BE(b, v);
-    return Write(b, 2);
-}
-
-int32_t CMemoryStream::WriteU32BE(uint32_t v)
-{
-    uint8_t b[4];
-    StoreU32BE(b, v);
-    return Write(b, 4);
 }
 
 void CMemoryStream::Close()

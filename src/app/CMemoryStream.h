@@ -6,9 +6,9 @@
 // zero-fills the rest of the destination, a typed read past the end returns 0, and
 // writes stop at the end. Seek and Skip accept any position and return true.
 #pragma once
-#include "app/CStream.h"
+#include "app/CTypedStream.h"
 
-class CMemoryStream : public CStream
+class CMemoryStream : public CTypedStream<CMemoryStream>
 {
 public:
     explicit CMemoryStream(const char* name);
@@ -27,25 +27,12 @@ public:
     bool Skip(int32_t delta) override;
     bool IsReadMode() override;
     int32_t Read(void* dst, int32_t count) override;
-    int32_t ReadS8() override;
-    int32_t ReadU8() override;
-    int32_t ReadS16() override;
-    int32_t ReadU16() override;
-    int32_t ReadS32() override;
-    int32_t ReadU32() override;
-    int32_t ReadS16BE() override;
-    int32_t ReadU16BE() override;
-    int32_t ReadS32BE() override;
-    int32_t ReadU32BE() override;
     int32_t Write(const void* src, int32_t count) override;
-    int32_t WriteU8(uint32_t v) override;
-    int32_t WriteU16(uint32_t v) override;
-    int32_t WriteU32(uint32_t v) override;
-    int32_t WriteU16BE(uint32_t v) override;
-    int32_t WriteU32BE(uint32_t v) override;
     void Close() override;
 
 private:
+    friend class CTypedStream<CMemoryStream>;
+
     bool LoadFromPack(const char* name);
     void LoadFromFolder(const char* name);
     // Bytes left from the cursor to the end (0 when the cursor is outside the data).
