@@ -1,0 +1,244 @@
+// The presentation objects the simulation drives: the match camera's types and scripted
+// views, the replay ring and its automatic playback, the card and the distance circle.
+#include "MatchFixture.h"
+
+#include "app/FixedMath.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class MatchCamera : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_World = MakeMatch();
+        m_World->LoadTeams(0, 1);
+        m_World->controller.StartMatch(0);
+    }
+
+    CMatchCamera& Cam() { return m_World->camera; }
+
+    BuiltPack m_Pack;
+    std::unique_ptr<MatchWorld> m_World;
+};
+
+TEST_F(MatchCamera, AttachRegistersWithTheTeamManager)
+{
+    EXPECT_EQ(m_World->Context().m_pCamera, &Cam());
+    CMatchCamera other;
+    other.m_nType = CAMERA_GOAL;
+    other.Attach(&m_World->manager, &m_World->ball, nullptr);
+    EXPECT_EQ(m_World->Context().m_pCamera, &other);
+    EXPECT_EQ(other.m_nType, CAMERA_NORMAL) << "a scripted view falls back to the broadcast view";
+    m_World->Context().m_pCamera = &Cam();
+}
+
+TEST_F(MatchCamera, RequestTypeSwitchesOnlyFromBroadcastAndScriptedViews)
+{
+    const struct
+    {
+        int from, to, result;
+    } cases[] = {{0, 1, 1},
+                 {1, 1, 1},
+                 {3, 0, 0},
+                 {CAMERA_THROWIN, 0, CAMERA_THROWIN},
+                 {CAMERA_AIM, 2, CAMERA_AIM},
+                 {CAMERA_REPLAY, 0, CAMERA_REPLAY},
+                 {CAMERA_LOOKAT, 0, 0},
+                 {CAMERA_GOAL, 3, 3}};
+    for (const auto& k : cases)
+    {
+        Cam().m_nType = k.from;
+        Cam().RequestType(k.to);
+        EXPECT_EQ(Cam().m_nType, k.result) << k.from << " -> " << k.to;
+    }
+    Cam().SetType(0);
+    for (int expect : {1, 2, 3, 0})
+    {
+        Cam().RequestType((Cam().m_nType + 1) % 4);
+        EXPECT_EQ(Cam().m_nType, expect);
+    }
+}
+
+TEST_F(MatchCamera, BroadcastViewsClampTheTargetAndOrbit)
+{
+    m_World->ball.m_vRenderPos = Vec3{8400, 0, 0};
+    Cam().SetType(CAMERA_FOLLOW);
+    EXPECT_EQ(Cam().m_vTarget.x, 7200) << "the follow view's box is asymmetric";
+    EXPECT_EQ(Cam().m_nDistance, 4500);
+    EXPECT_EQ(Cam().m_nYaw, 49152);
+    EXPECT_LT(Cam().m_vEye.x, Cam().m_vTarget.x) << "looking along the pitch toward +x";
+    Cam().SetType(CAMERA_NORMAL);
+    EXPECT_EQ(Cam().m_vTarget.x, 7950);
+    EXPECT_EQ(Cam().m_nDistance, 4150);
+    EXPECT_EQ(Cam().m_vEye.x, Cam().m_vTarget.x);
+    EXPECT_GT(Cam().m_vEye.z, Cam().m_vTarget.z) << "the eye stands on the +z side";
+    const Vec3 d = Cam().GetViewDirection();
+    EXPECT_NEAR(Vec3Length(d), 4096, 2);
+    EXPECT_LT(d.z, 0);
+}
+
+TEST_F(MatchCamera, ReturnMoveClosesInAndHandsBack)
+{
+    Cam().SetType(CAMERA_NORMAL);
+    Cam().StartReturn();
+    EXPECT_EQ(Cam().m_nType, CAMERA_RETURN);
+    EXPECT_EQ(Cam().m_nPrevType, CAMERA_NORMAL);
+    EXPECT_EQ(Cam().m_nDistance, 4150 - 3200);
+    for (int frame = 1; frame < 30; ++frame)
+        Cam().Update();
+    EXPECT_EQ(Cam().m_nType, CAMERA_RETURN);
+    Cam().Update();
+    EXPECT_EQ(Cam().m_nDistance, 4150);
+    EXPECT_EQ(Cam().m_nType, CAMERA_NORMAL);
+}
+
+TEST_F(MatchCamera, SetPieceViewsSavePreviousOnlyFromBroadcast)
+{
+    Player& thrower = m_World->A().m_aPlayers[3];
+    thrower.m_Pos = Vec3{16000, 0, 86000};
+    Cam().SetType(CAMERA_NEAR);
+    Cam().StartThrowInView(&thrower);
+    EXPECT_EQ(Cam().m_nType, CAMERA_THROWIN);
+    EXPECT_EQ(Cam().m_nPrevType, CAMERA_NEAR);
+    EXPECT_EQ(Cam().m_vTarget.x, 1000);
+    EXPECT_EQ(Cam().m_vTarget.y, 270);
+    EXPECT_NEAR(
+        Vec3Length(Vec3{Cam().m_vEye.x - Cam().m_vTarget.x, Cam().m_vEye.y - Cam().m_vTarget.y,
+                        Cam().m_vEye.z - Cam().m_vTarget.z}),
+        1100, 2);
+    int32_t aim = 0x4000;
+    Cam().StartAimView(Vec3{32000, 0, 0}, &aim);
+    EXPECT_EQ(Cam().m_nType, CAMERA_AIM);
+    EXPECT_EQ(Cam().m_nPrevType, CAMERA_NEAR) << "not taken from the throw-in view";
+    const Vec3 before = Cam().m_vEye;
+    aim = 0x8000;
+    Cam().Update();
+    EXPECT_NE(Cam().m_vEye.x, before.x) << "the view follows the aim";
+    Cam().SetType(Cam().m_nPrevType);
+    EXPECT_EQ(Cam().m_nType, CAMERA_NEAR);
+}
+
+TEST_F(MatchCamera, LookAtAndScriptedShots)
+{
+    Cam().SetType(CAMERA_FAR);
+    Cam().SetLookAt(Vec3{-9440, 240, 640}, Vec3{0, 160, 1120}, nullptr);
+    EXPECT_EQ(Cam().m_nType, CAMERA_LOOKAT);
+    EXPECT_EQ(Cam().m_nPrevType, CAMERA_FAR);
+    EXPECT_EQ(Cam().m_vTarget.x, 0);
+    const int32_t angle = 0;
+    Cam().SetLookAt(Vec3{-9440, 240, 640}, Vec3{0, 160, 1120}, &angle);
+    EXPECT_EQ(Cam().m_nPrevType, CAMERA_FAR) << "re-entering the look-at keeps the type";
+    EXPECT_NEAR(Cam().m_vTarget.x, -9440 + 4090, 10) << "one unit vector from the eye";
+
+    Cam().SetType(CAMERA_NORMAL);
+    Cam().StartGoalView();
+    EXPECT_EQ(Cam().m_nType, CAMERA_GOAL);
+    Cam().StartCardView();
+    EXPECT_EQ(Cam().m_nPrevType, CAMERA_GOAL);
+    Cam().StartCardView();
+    EXPECT_EQ(Cam().m_nPrevType, CAMERA_GOAL) << "a second card view keeps its previous type";
+    Cam().StartFullTimeView();
+    for (int frame = 0; frame < 2500; ++frame)
+        Cam().Update();
+    EXPECT_EQ(Cam().m_vTarget.x, 0);
+    EXPECT_EQ(Cam().m_vEye.y, 2000) << "the full-time orbit";
+}
+
+TEST_F(MatchCamera, ReplayRingKeepsTheLastHundredFrames)
+{
+    CMatchView& view = m_World->view;
+    m_World->manager.SetMatchState(MATCH_PLAY, &m_World->A(), -1, -1);
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        m_World->A().m_aPlayers[0].m_RenderPos.x = frame;
+        view.RecordFrame();
+    }
+    EXPECT_EQ(view.m_nStored, 100);
+    EXPECT_EQ(view.m_nWriteIndex, 50);
+    m_World->A().m_aPlayers[0].m_RenderPos.x = 7777;
+    Cam().SetType(CAMERA_NEAR);
+    view.StartReplay(&Cam());
+    EXPECT_EQ(view.m_nPlayPos, 50);
+    EXPECT_EQ(Cam().m_nType, CAMERA_REPLAY);
+    EXPECT_FALSE(view.UpdateReplay(false));
+    EXPECT_EQ(m_World->A().m_aPlayers[0].m_RenderPos.x, 50) << "the oldest stored frame first";
+    int frames = 1;
+    while (!view.UpdateReplay(false))
+        ++frames;
+    EXPECT_EQ(frames + 1, 100);
+    EXPECT_FALSE(view.IsReplaying());
+    EXPECT_EQ(m_World->A().m_aPlayers[0].m_RenderPos.x, 7777) << "the live frame is back";
+    EXPECT_EQ(m_World->Context().m_nCaption, CMatchView::kReplayEndCaption);
+    EXPECT_EQ(Cam().m_nType, CAMERA_NEAR);
+
+    view.StartReplay(&Cam());
+    for (int frame = 0; frame < 15; ++frame)
+        EXPECT_FALSE(view.UpdateReplay(true)) << "a skip counts only after 15 frames";
+    EXPECT_TRUE(view.UpdateReplay(true));
+
+    view.ResetReplay();
+    EXPECT_EQ(view.m_nStored, 0);
+    view.StartReplay(&Cam());
+    EXPECT_TRUE(view.UpdateReplay(false)) << "an empty ring ends at once";
+}
+
+TEST_F(MatchCamera, ReplaysLeaveOutTheEndOfAGoalAndTheFreeKickWait)
+{
+    CMatchView& view = m_World->view;
+    m_World->manager.SetMatchState(MATCH_GOAL, &m_World->B(), 0, 0);
+    m_World->Context().m_nStateTicks = 30;
+    view.RecordFrame();
+    m_World->Context().m_nStateTicks = 31;
+    view.RecordFrame();
+    EXPECT_EQ(view.m_nStored, 1);
+    m_World->manager.SetMatchState(MATCH_FREEKICK, &m_World->B(), 0, 0);
+    m_World->Context().m_nSubStep = 2;
+    view.RecordFrame();
+    EXPECT_EQ(view.m_nStored, 1) << "no taker yet";
+}
+
+TEST_F(MatchCamera, ScriptedReplayReturnsToItsShot)
+{
+    CMatchView& view = m_World->view;
+    Cam().SetType(CAMERA_NORMAL);
+    Cam().StartGoalView();
+    Cam().m_nDistance = 1234;
+    Cam().m_vTarget = Vec3{10, 20, 30};
+    view.StartReplay(&Cam());
+    Cam().m_nDistance = 999;
+    view.EndReplay();
+    EXPECT_EQ(Cam().m_nType, CAMERA_GOAL);
+    EXPECT_EQ(Cam().m_nDistance, 1234);
+}
+
+TEST_F(MatchCamera, CardAndDistanceCircle)
+{
+    CMatchView& view = m_World->view;
+    view.CreateCard(1);
+    EXPECT_EQ(view.m_bYellowCard, 1);
+    view.CreateCard(0);
+    EXPECT_EQ(view.m_bYellowCard, 0);
+    view.SetFadeTarget(Vec3{16000, 500, -3200}, false);
+    EXPECT_EQ(view.m_vCirclePos.x, 1000);
+    EXPECT_EQ(view.m_vCirclePos.y, 0);
+    EXPECT_EQ(view.m_nCircleCount, 0);
+    view.SetFadeTarget(Vec3{16000, 500, -3200}, true);
+    EXPECT_EQ(view.m_nCircleCount, 32);
+}
+
+TEST(DirectionRanker, BestAlignedCandidateWins)
+{
+    CDirectionRanker r;
+    r.Reset(Vec3{0, 0, 0}, Vec3{4096, 0, 0});
+    r.AddCandidate(Vec3{0, 0, 1000}, 3);
+    r.AddCandidate(Vec3{1000, 0, 100}, 7);
+    r.AddCandidate(Vec3{-1000, 0, 0}, 9);
+    EXPECT_EQ(r.m_nCount, 3);
+    EXPECT_EQ(r.Rank(), 7);
+    EXPECT_EQ(r.m_aEntries[2].nValue, 9);
+    EXPECT_EQ(r.m_aEntries[3].nScore, -4096) << "empty entries sort last";
+}
+} // namespace

@@ -1,0 +1,82 @@
+// The headless match command, called the way the runner calls it.
+#include "../../tools/headless/HeadlessMatch.cpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+struct TraceRun
+{
+    int nResult = -1;
+    std::string text;
+};
+
+TraceRun RunMatchCommand(std::vector<std::string> args)
+{
+    const std::string trace = std::string(STK_TEST_OUTPUT_DIR) + "/headless_match_trace.txt";
+    std::filesystem::create_directories(STK_TEST_OUTPUT_DIR);
+    args.insert(args.begin(), "match");
+    args.insert(args.end(), {"--trace", trace, "--data", std::string(STK_DATA_DIR) + "/.."});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    TraceRun run;
+    run.nResult = RunHeadlessMatch(int(argv.size()), argv.data());
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.text = text.str();
+    return run;
+}
+
+TEST(HeadlessMatch, NormalMatchRunsToFullTime)
+{
+    const TraceRun run = RunMatchCommand({"--teams", "5,9", "--seed", "7", "--cpu"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    EXPECT_NE(run.text.find("match type=0 mode=0 teams=5,9 seed=7"), std::string::npos);
+    EXPECT_NE(run.text.find("state=101"), std::string::npos);
+    EXPECT_NE(run.text.find("state=102"), std::string::npos);
+    EXPECT_NE(run.text.find("state=2 "), std::string::npos);
+    EXPECT_NE(run.text.find("state=9 sub=0 period=1 clock=45:00"), std::string::npos);
+    EXPECT_NE(run.text.find("period=2"), std::string::npos);
+    EXPECT_NE(run.text.find("end "), std::string::npos);
+    EXPECT_NE(run.text.find("state=11"), std::string::npos);
+}
+
+TEST(HeadlessMatch, SameSeedSameTrace)
+{
+    const TraceRun first =
+        RunMatchCommand({"--type", "0", "--teams", "-1,-1", "--seed", "3", "--every", "500"});
+    const TraceRun second =
+        RunMatchCommand({"--type", "0", "--teams", "-1,-1", "--seed", "3", "--every", "500"});
+    EXPECT_EQ(first.nResult, 0);
+    EXPECT_EQ(first.text, second.text);
+}
+
+TEST(HeadlessMatch, PracticeTypesTraceTicksInPlay)
+{
+    const TraceRun run = RunMatchCommand({"--type", "3", "--ticks", "100", "--every", "50"});
+    EXPECT_EQ(run.nResult, 0);
+    EXPECT_NE(run.text.find("start tick=0 state=0 sub=0 period=1 clock=00:00"), std::string::npos);
+    EXPECT_NE(run.text.find("tick tick=100 state=0 sub=0 period=1 clock=00:00"), std::string::npos);
+}
+
+TEST(HeadlessMatch, StopsAtTheTickLimit)
+{
+    const TraceRun run = RunMatchCommand({"--max-ticks", "50"});
+    EXPECT_EQ(run.nResult, 1);
+    EXPECT_NE(run.text.find("end tick=50"), std::string::npos);
+}
+
+TEST(HeadlessMatch, BadOptionsAreRefused)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--type", "9"}, {"--teams", "3"}, {"--ticks"}, {"--bogus", "1"}})
+        EXPECT_EQ(RunMatchCommand(args).nResult, 2) << args[0];
+}
+} // namespace
