@@ -12,6 +12,7 @@
 #include "graphics/model/CM3DAnimationList.h"
 #include "graphics/model/CM3DFrame.h"
 #include "graphics/model/CM3DMeshNode.h"
+#include "graphics/model/CM3DPrimitive.h"
 #include "graphics/model/M3DMeshReader.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -227,6 +228,10 @@ TEST_F(ModelAssets, PicturesOfAFootballer)
         models[d].SetHeadFrame("Bip01_Head", d);
         models[d].SetHandFrame("Bip01_R_Hand", 0);
     }
+    const int16_t cardQuad[4 * 6] = {-60, -100, 0, 0, 0, 0, 60,  -100, 0, 0, 0, 0,
+                                     60,  100,  0, 0, 0, 0, -60, 100,  0, 0, 0, 0};
+    CM3DPrimitive card;
+    ASSERT_EQ(CM3DPrimitive::Create(&card, 7, 1, 66, cardQuad, 5), 0);
     CM3DAnimationList list;
     for (int id = 0; id < kAnimCount; ++id)
         ASSERT_NE(list.Load(ClipPath(id).c_str(), 0), nullptr);
@@ -260,6 +265,7 @@ TEST_F(ModelAssets, PicturesOfAFootballer)
             else
                 models[1].SetHeadMesh(&hair[i % 3 == 0 ? 0 : 1], i % 3 == 0 ? 0 : 1);
             models[1].SetHeadRotation(1, 0x0800);
+            models[1].SetCard(s.clip == 77 ? &card : nullptr, 1);
             const int32_t x = int32_t((i - (n - 1) / 2.0) * 210);
             picture.DrawPlayer(models[1], list.Get(s.clip), s.frames[size_t(i)], &kit, false,
                                {x, 0, 0}, s.angle);

@@ -1,5 +1,6 @@
 #include "databuild/PlayerRig.h"
 #include "databuild/MeshBuilder.h"
+#include <cmath>
 #include <string>
 
 namespace
@@ -104,12 +105,56 @@ bool BuildSegment(int f, int lod, CMeshBuilder& b)
     }
 }
 
+// The referee's card is drawn under the right hand's mesh matrix, after the model's hand
+// attachment, whose origin lies at kCardCentre in hand space. The hand's mesh matrix
+// turns that point below the fingers and scales the card five times to a readable size;
+// the hand mesh is stored in the inverse space so that it draws where it would without.
+constexpr double kCardScale = 5;
+constexpr double kCardDrop = 200; // card centre below the wrist, millimetres
+const MeshPoint kCardCentre = {-175 * 0.70710678 + 20 * 0.70710678,
+                               175 * 0.70710678 + 20 * 0.70710678, 0};
+
+struct CardSpace
+{
+    double c, s, ty; // rotation about z, then the lift along y
+};
+
+CardSpace GetCardSpace()
+{
+    const double angle = -3.14159265358979 / 2 - std::atan2(kCardCentre.y, kCardCentre.x);
+    const double length = std::hypot(kCardCentre.x, kCardCentre.y);
+    return {std::cos(angle), std::sin(angle), kCardScale * length - kCardDrop};
+}
+
+MeshPoint HandToCardSpace(const MeshPoint& q)
+{
+    const CardSpace cs = GetCardSpace();
+    const double x = q.x, y = q.y - cs.ty;
+    return {(cs.c * x + cs.s * y) / kCardScale, (-cs.s * x + cs.c * y) / kCardScale,
+            q.z / kCardScale};
+}
+
+Mat34 CardMeshMatrix()
+{
+    const CardSpace cs = GetCardSpace();
+    const auto fix = [](double v) { return int32_t(std::lround(v * 4096 * kCardScale)); };
+    return {{fix(cs.c), fix(cs.s), 0},
+            {fix(-cs.s), fix(cs.c), 0},
+            {0, 0, fix(1)},
+            {0, int32_t(std::lround(cs.ty)), 0}};
+}
+
 M3dfFrame BuildFrame(int f, int lod, bool bSkin)
 {
     M3dfFrame frame;
     frame.name = kJoints[f].szName;
     frame.mesh = {{4096, 0, 0}, {0, 4096, 0}, {0, 0, 4096}, {0, 0, 0}};
     CMeshBuilder b(frame.name + "_mesh", kPlayerTexture);
+    if (f == kRigRHand)
+    {
+        frame.mesh = CardMeshMatrix();
+        b.SetTransform(&HandToCardSpace);
+    }
     if (BuildSegment(f, lod, b))
     {
         M3dfMesh mesh = b.GetMesh();
