@@ -248,7 +248,7 @@ TEST_F(ModelAssets, PicturesOfAFootballer)
     const Shot shots[] = {
         {"run", 2, {0, 4, 8}, 0xC000},        {"kick", 18, {0, 3, 5, 8}, 0xC000},
         {"dive", 67, {0, 8, 12, 22}, 0x8000}, {"header", 35, {0, 6, 10}, 0xC000},
-        {"slide", 48, {0, 6, 10}, 0xC000},    {"throw_in", 58, {0, 7, 13}, 0xC000},
+        {"slide", 48, {0, 6, 10}, 0xC000},    {"throw_in", 58, {0, 12, 19}, 0xC000},
         {"wait", 0, {0, 10, 20}, 0x8000},     {"celebrate", 81, {0, 5, 10}, 0x8000},
         {"raise_card", 77, {0, 20}, 0x8000},
     };

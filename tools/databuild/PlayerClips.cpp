@@ -407,8 +407,10 @@ Pose Throw(double f, double e, bool ready)
     release.Set(kSpineBend, 18).Set(kLean, 8).Set(kLHip, 25);
     Pose follow = release;
     follow.Set(kLShoulder, 75).Set(kRShoulder, 75);
+    // The throw-in state releases the ball at frame 19 of 24.
+    const double r = std::min(e - 2, 19.0 * e / 23);
     KeyList k;
-    k.At(0, hold).At(e * 0.3, wind).At(e * 0.55, release).At(e * 0.7, follow).At(e, Stand());
+    k.At(0, hold).At(r * 0.6, wind).At(r, release).At(r + 1.5, follow).At(e, Stand());
     return k.Eval(f);
 }
 
@@ -712,10 +714,12 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
                         .Set(kLSpread, 60)
                         .Set(kRSpread, 40)
                         .Set(kRFoot, 30);
-        k.At(0, hold).At(e * 0.2, hold).At(e * 0.35, drop).At(e * 0.5, back).At(e * 0.62, kick);
+        // The keeper's state releases the ball at frame 23 of 30.
+        const double r = std::min(e - 2, 23.0 * e / 29);
+        k.At(0, hold).At(r * 0.3, hold).At(r * 0.55, drop).At(r * 0.8, back).At(r, kick);
         Pose follow = kick;
         follow.Set(kRHip, 105);
-        k.At(e * 0.75, follow).At(e, Stand());
+        k.At(std::min(e - 1, r + 2), follow).At(e, Stand());
         return k.Eval(f);
     }
     case 66: // GK_Save_Mid_Ground: down on one knee to gather
@@ -793,7 +797,9 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
                            .Set(kRHip, -15);
         Pose follow = release;
         follow.Set(kRShoulder, 50);
-        k.At(0, hold).At(e * 0.3, wind).At(e * 0.5, release).At(e * 0.65, follow);
+        // The keeper's state releases the ball at frame 26 of 30.
+        const double r = std::min(e - 2, 26.0 * e / 29);
+        k.At(0, hold).At(r * 0.35, hold).At(r * 0.75, wind).At(r, release).At(r + 1.5, follow);
         k.At(e, Stand());
         return k.Eval(f);
     }
