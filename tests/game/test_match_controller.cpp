@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 class MatchController : public ::testing::Test
@@ -46,6 +48,27 @@ TEST_F(MatchController, EveryTypeTicksBetweenAnyTwoTeams)
                 << type << " " << c.m_nState;
             EXPECT_GE(c.m_nClock, 0);
         }
+}
+
+TEST_F(MatchController, EveryTeamIdStartsAndTicks)
+{
+    auto w = MakeMatch();
+    for (int id = 0; id < kTeamCount; ++id)
+    {
+        const int other = (id * 37 + 11) % kTeamCount;
+        w->LoadTeams(id, other);
+        w->controller.StartMatch(id % 9);
+        ASSERT_EQ(w->A().m_nTeamId, id);
+        ASSERT_EQ(w->B().m_nTeamId, other);
+        ASSERT_LT(w->A().m_nFormation, kFormationCount);
+        for (int tick = 0; tick < 120; ++tick)
+            w->Frame();
+        for (const Team& t : w->manager.m_aTeams)
+            for (const Player& p : t.m_aPlayers)
+                ASSERT_TRUE(p.m_nControl == 0 ||
+                            (std::abs(p.m_Pos.x) < 400000 && std::abs(p.m_Pos.z) < 400000))
+                    << id << " " << p.m_nIndex;
+    }
 }
 
 TEST_F(MatchController, PracticeTypesPlayAtOnceWithTheClockStill)

@@ -1,6 +1,9 @@
 #include "game/ai/TeamManager.h"
+#include "app/CApp.h"
 #include "app/CKeyInput.h"
+#include "app/CSoundManager.h"
 #include "app/Log.h"
+#include "app/ShellGlobals.h"
 #include "game/ai/CAimControl.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
@@ -13,6 +16,27 @@ namespace
 {
 constexpr const char* kSourceFile = "..\\..\\src\\game\\ai\\TeamManager";
 constexpr int kResetLine = 824;
+constexpr int kNearGoalZ = 22784;
+
+// Sound effect ids of the match states.
+constexpr int kSfxCrowdBooing = 0;
+constexpr int kSfxCrowdExcitement = 7;
+constexpr int kSfxCrowdScore = 19;
+constexpr int kSfxFullTime = 31;
+constexpr int kSfxPeriodEnd = 34;
+constexpr int kSfxWhistleShort = 35;
+
+// The application's sound manager; none in tests and headless matches.
+CSoundManager* Sound()
+{
+    return g_pApp ? g_pApp->m_pSoundManager : nullptr;
+}
+
+void PlayEffect(int id)
+{
+    if (CSoundManager* sound = Sound())
+        sound->PlayEffect(id, false);
+}
 } // namespace
 
 TeamManager::TeamManager()
@@ -104,13 +128,13 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
     c.m_nStateTicks = 0;
     c.m_nSubStep = 0;
     c.m_nPrevSubStep = -1;
-    ApplyStateEffects(state, team);
+    ApplyStateEffects(state, team, z);
 }
 
-// Captions and counters of a new state. Its whistles and crowd sounds are played by the
-// presentation's sound hook.
-void TeamManager::ApplyStateEffects(int state, Team* team)
+// Captions, counters, whistles and crowd sounds of a new state.
+void TeamManager::ApplyStateEffects(int state, Team* team, int z)
 {
+    CSoundManager* sound = Sound();
     MatchContext& c = m_Context;
     switch (state)
     {
@@ -126,24 +150,44 @@ void TeamManager::ApplyStateEffects(int state, Team* team)
                 opp->m_anStatistics[STAT_SHOTS_ON_TARGET] += 1;
             }
         }
+        PlayEffect(kSfxCrowdScore);
+        break;
+    case MATCH_KICKOFF:
+        if (sound)
+        {
+            sound->StartCrowd();
+            sound->StopAll();
+        }
         break;
     case MATCH_THROWIN:
         c.m_nCaption = 10;
+        PlayEffect(kSfxWhistleShort);
         break;
     case MATCH_GOALKICK:
         c.m_nCaption = 16;
+        PlayEffect(kSfxWhistleShort);
+        if (z >= -kNearGoalZ && z <= kNearGoalZ)
+            PlayEffect(kSfxCrowdExcitement);
         break;
     case MATCH_CORNER:
         if (team)
             team->m_anStatistics[STAT_CORNERS] += 1;
         c.m_nCaption = 9;
+        PlayEffect(kSfxCrowdBooing);
+        PlayEffect(kSfxWhistleShort);
         break;
     case MATCH_OFFSIDE:
         c.m_nCaption = 7;
+        PlayEffect(kSfxCrowdBooing);
+        PlayEffect(kSfxWhistleShort);
         break;
     case MATCH_FREEKICK:
         if (c.m_nSeenState != MATCH_CARD)
+        {
             c.m_nCaption = 8;
+            PlayEffect(kSfxWhistleShort);
+            PlayEffect(kSfxCrowdBooing);
+        }
         break;
     case MATCH_PENALTY:
         if (c.m_nPeriod != 5)
@@ -151,20 +195,45 @@ void TeamManager::ApplyStateEffects(int state, Team* team)
             if (team)
                 team->m_anStatistics[STAT_PENALTIES] += 1;
             if (c.m_nSeenState != MATCH_CARD)
+            {
                 c.m_nCaption = 6;
+                PlayEffect(kSfxWhistleShort);
+                PlayEffect(kSfxCrowdBooing);
+            }
         }
         else if (c.m_nShootoutKicks == 0)
         {
+            if (sound)
+            {
+                const bool shootoutOnly =
+                    m_Links.m_pController && m_Links.m_pController->m_bShootoutOnly;
+                if (shootoutOnly)
+                    sound->StartCrowd();
+                else
+                    sound->ResumeCrowdLoop();
+            }
             m_aTeams[0].m_nSide = 1;
             m_aTeams[1].m_nSide = 0;
             c.m_nCaption = 20;
         }
         break;
     case MATCH_PERIODEND:
+        if (sound)
+            sound->StopAll();
         if (m_Links.m_pController && m_Links.m_pController->IsMatchOver())
+        {
             c.m_nCaption = 5;
+            PlayEffect(kSfxFullTime);
+        }
         else
+        {
+            PlayEffect(kSfxPeriodEnd);
             c.m_nCaption = c.m_nPeriod == 2 ? 2 : (c.m_nPeriod == 4 ? 3 : 1);
+        }
+        break;
+    case MATCH_CARD:
+        PlayEffect(kSfxWhistleShort);
+        PlayEffect(kSfxCrowdBooing);
         break;
     case MATCH_INTRO:
         m_nIntroShot = -1;

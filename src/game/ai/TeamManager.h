@@ -65,7 +65,7 @@ public:
     Player m_Referee;
 
 private:
-    void ApplyStateEffects(int state, Team* team);
+    void ApplyStateEffects(int state, Team* team, int z);
     void ClearControllerInputs();
     void UpdatePossession();
     void UpdateReplan();
