@@ -12,6 +12,49 @@ size_t PixelCount(const CRenderContext& c)
 {
     return size_t(c.m_surfaceWidth) * size_t(c.m_surfaceHeight);
 }
+
+// Sixteen bytes of pixels: the clear and the conversion move whole vectors.
+using Words4 = uint32_t __attribute__((vector_size(16)));
+using Words8 = uint32_t __attribute__((vector_size(32)));
+using Halves8 = uint16_t __attribute__((vector_size(16)));
+
+// Stores `value` into p[0, n).
+template <typename Pixel> void FillPixels(Pixel* p, size_t n, Pixel value)
+{
+    constexpr size_t kPerVector = sizeof(Words4) / sizeof(Pixel);
+    uint32_t word = value;
+    if constexpr (sizeof(Pixel) == 2)
+    {
+        word |= word << 16;
+    }
+    const Words4 v = {word, word, word, word};
+    size_t i = 0;
+    for (; i + kPerVector <= n; i += kPerVector)
+    {
+        std::memcpy(p + i, &v, sizeof v);
+    }
+    for (; i < n; ++i)
+    {
+        p[i] = value;
+    }
+}
+
+// The colour halves of n DepthPixels.
+void ColourHalves(RGB565* dst, const DepthPixel* src, size_t n)
+{
+    size_t x = 0;
+    for (; x + 8 <= n; x += 8)
+    {
+        Words8 words;
+        std::memcpy(&words, src + x, sizeof words);
+        const Halves8 halves = __builtin_convertvector(words, Halves8);
+        std::memcpy(dst + x, &halves, sizeof halves);
+    }
+    for (; x < n; ++x)
+    {
+        dst[x] = RGB565(src[x]);
+    }
+}
 } // namespace
 
 int32_t CRenderContext::Initialize(uint32_t display, int32_t* major, int32_t* minor)
@@ -78,9 +121,7 @@ int32_t CRenderContext::SwapBuffers(uint32_t, int32_t)
         RGB565* dst = m_pTarget + size_t(y) * size_t(m_targetPitch);
         if (m_bDepthBuffer)
         {
-            const DepthPixel* src = static_cast<const DepthPixel*>(m_pColorBuffer) + y * w;
-            for (size_t x = 0; x < w; ++x)
-                dst[x] = RGB565(src[x]);
+            ColourHalves(dst, static_cast<const DepthPixel*>(m_pColorBuffer) + y * w, w);
         }
         else
         {
@@ -104,12 +145,11 @@ void CRenderContext::Clear(uint32_t)
     const size_t n = PixelCount(*this);
     if (m_bDepthBuffer)
     {
-        DepthPixel* p = static_cast<DepthPixel*>(m_pColorBuffer);
-        std::fill(p, p + n, rgb | (uint32_t(m_clearDepth) << 16));
+        FillPixels(static_cast<DepthPixel*>(m_pColorBuffer), n,
+                   rgb | (uint32_t(m_clearDepth) << 16));
     }
     else
     {
-        RGB565* p = static_cast<RGB565*>(m_pColorBuffer);
-        std::fill(p, p + n, RGB565(rgb));
+        FillPixels(static_cast<RGB565*>(m_pColorBuffer), n, RGB565(rgb));
     }
 }
