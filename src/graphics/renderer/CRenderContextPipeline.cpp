@@ -211,6 +211,60 @@ uint32_t ProjectedBucket(const CRenderContext& c, const RenderVertex& v)
         return v.depth >> 20;
     return ClampBucket((int64_t(v.depth) - c.m_near) >> c.m_depthShift);
 }
+
+// The cache entry of vertex i; the first time a draw call meets it, its attributes are
+// set by setAttributes(entry, i) and its position transformed.
+template <class SetAttributes>
+inline RenderVertex* FetchVertex(const CRenderContext& c, RenderVertex* base, int32_t i,
+                                 const SetAttributes& setAttributes)
+{
+    RenderVertex& rv = base[i];
+    if (rv.stamp != c.m_drawStamp)
+    {
+        rv.stamp = c.m_drawStamp;
+        setAttributes(rv, i);
+        c.TransformVertex(rv, i);
+    }
+    return &rv;
+}
+
+// Accepts a primitive whose largest index is hi when that vertex lies in the client
+// arrays and in the cache room left; otherwise counts the drop.
+inline bool IndexFits(CRenderContext& c, int32_t hi, int32_t cacheRoom, int32_t& largest)
+{
+    if (hi >= c.m_vertexArrayCount)
+    {
+        ++c.m_drops.badIndices;
+        return false;
+    }
+    if (hi >= cacheRoom)
+    {
+        ++c.m_drops.vertexCacheFull;
+        return false;
+    }
+    if (hi > largest)
+        largest = hi;
+    return true;
+}
+
+// The next free primitive with its vertices, clip flags and attribute mode set; null, with
+// the drop counted, when the list is full. v2 is null for a line.
+inline RenderPrimitive* NewPrimitive(CRenderContext& c, RenderVertex* v0, RenderVertex* v1,
+                                     RenderVertex* v2, uint32_t orFlags, uint16_t attrMode)
+{
+    if (c.m_primitiveCount >= CRenderContext::kPrimitiveCapacity)
+    {
+        ++c.m_drops.primitivesFull;
+        return nullptr;
+    }
+    RenderPrimitive* prim = &c.m_primitives[c.m_primitiveCount++];
+    prim->pV[0] = v0;
+    prim->pV[1] = v1;
+    prim->pV[2] = v2;
+    prim->clipFlags = uint16_t(orFlags);
+    prim->attrMode = attrMode;
+    return prim;
+}
 } // namespace
 
 void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices)
@@ -229,29 +283,22 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
     const int32_t cacheRoom = kVertexCacheSize - m_vertexCacheUsed;
     RenderVertex* const base = m_vertexCache + m_vertexCacheUsed;
     int32_t largest = -1;
-    auto fetch = [&](int32_t i)
+    auto attributes = [&](RenderVertex& rv, int32_t i)
     {
-        RenderVertex& rv = base[i];
-        if (rv.stamp != m_drawStamp)
+        if (textured)
         {
-            rv.stamp = m_drawStamp;
-            if (textured)
-            {
-                const Fix16* uv = reinterpret_cast<const Fix16*>(
-                    reinterpret_cast<const uint8_t*>(m_pTexCoordArray) +
-                    size_t(i) * size_t(8 + m_texCoordStride));
-                rv.attr0 = uint32_t(uv[0]);
-                rv.attr1 = uint32_t(uv[1]);
-            }
-            else if (gouraud)
-                rv.attr0 = ReadColor(m_pColorArray, m_colorStride, i);
-            else if (colors)
-                rv.attr0 = PackColorBytes(ReadColor(m_pColorArray, m_colorStride, i));
-            else
-                rv.attr0 = flat;
-            TransformVertex(rv, i);
+            const Fix16* uv =
+                reinterpret_cast<const Fix16*>(reinterpret_cast<const uint8_t*>(m_pTexCoordArray) +
+                                               size_t(i) * size_t(8 + m_texCoordStride));
+            rv.attr0 = uint32_t(uv[0]);
+            rv.attr1 = uint32_t(uv[1]);
         }
-        return &rv;
+        else if (gouraud)
+            rv.attr0 = ReadColor(m_pColorArray, m_colorStride, i);
+        else if (colors)
+            rv.attr0 = PackColorBytes(ReadColor(m_pColorArray, m_colorStride, i));
+        else
+            rv.attr0 = flat;
     };
 
     for (int32_t k = 0; k + 3 <= count; k += 3)
@@ -259,22 +306,12 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
         const int32_t idx[3] = {indices[k], indices[k + 1], indices[k + 2]};
         int32_t hi = idx[0] > idx[1] ? idx[0] : idx[1];
         hi = hi > idx[2] ? hi : idx[2];
-        if (hi >= m_vertexArrayCount)
-        {
-            ++m_drops.badIndices;
+        if (!IndexFits(*this, hi, cacheRoom, largest))
             continue;
-        }
-        if (hi >= cacheRoom)
-        {
-            ++m_drops.vertexCacheFull;
-            continue;
-        }
-        if (hi > largest)
-            largest = hi;
         // Scalar pointers: an array here is copied through the stack with a stall.
-        RenderVertex* const v0 = fetch(idx[0]);
-        RenderVertex* const v1 = fetch(idx[1]);
-        RenderVertex* const v2 = fetch(idx[2]);
+        RenderVertex* const v0 = FetchVertex(*this, base, idx[0], attributes);
+        RenderVertex* const v1 = FetchVertex(*this, base, idx[1], attributes);
+        RenderVertex* const v2 = FetchVertex(*this, base, idx[2], attributes);
         const uint32_t orFlags = v0->clipFlags | v1->clipFlags | v2->clipFlags;
         const uint32_t andFlags = v0->clipFlags & v1->clipFlags & v2->clipFlags;
         if ((orFlags & kClipFar) || andFlags)
@@ -305,22 +342,14 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
             bucket = ProjectedBucket(*this, *v0);
         }
 
-        if (m_primitiveCount >= kPrimitiveCapacity)
-        {
-            ++m_drops.primitivesFull;
+        RenderPrimitive* prim = NewPrimitive(*this, v0, v1, v2, orFlags, attrMode);
+        if (!prim)
             continue;
-        }
-        RenderPrimitive* prim = &m_primitives[m_primitiveCount++];
-        prim->pV[0] = v0;
-        prim->pV[1] = v1;
-        prim->pV[2] = v2;
         prim->pfnWalker = m_pfnEdgeWalker;
         prim->pfnLine = nullptr;
         prim->pfnSpan = m_pfnSpan;
         prim->pTexels = m_pTexels;
         prim->uTexHeightClass = m_uTexHeightClass;
-        prim->clipFlags = uint16_t(orFlags);
-        prim->attrMode = attrMode;
         QueuePrimitive(prim, bucket);
     }
     m_vertexCacheUsed += largest + 1;
@@ -339,36 +368,17 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
     const int32_t cacheRoom = kVertexCacheSize - m_vertexCacheUsed;
     RenderVertex* const base = m_vertexCache + m_vertexCacheUsed;
     int32_t largest = -1;
-    auto fetch = [&](int32_t i)
-    {
-        RenderVertex& rv = base[i];
-        if (rv.stamp != m_drawStamp)
-        {
-            rv.stamp = m_drawStamp;
-            rv.attr0 = colors ? ReadColor(m_pColorArray, m_colorStride, i) : flat;
-            TransformVertex(rv, i);
-        }
-        return &rv;
-    };
+    auto attributes = [&](RenderVertex& rv, int32_t i)
+    { rv.attr0 = colors ? ReadColor(m_pColorArray, m_colorStride, i) : flat; };
 
     for (int32_t k = 0; k + 2 <= count; k += 2)
     {
         const int32_t idx[2] = {indices[k], indices[k + 1]};
         const int32_t hi = idx[0] > idx[1] ? idx[0] : idx[1];
-        if (hi >= m_vertexArrayCount)
-        {
-            ++m_drops.badIndices;
+        if (!IndexFits(*this, hi, cacheRoom, largest))
             continue;
-        }
-        if (hi >= cacheRoom)
-        {
-            ++m_drops.vertexCacheFull;
-            continue;
-        }
-        if (hi > largest)
-            largest = hi;
-        RenderVertex* const v0 = fetch(idx[0]);
-        RenderVertex* const v1 = fetch(idx[1]);
+        RenderVertex* const v0 = FetchVertex(*this, base, idx[0], attributes);
+        RenderVertex* const v1 = FetchVertex(*this, base, idx[1], attributes);
         const uint32_t orFlags = v0->clipFlags | v1->clipFlags;
         if ((orFlags & kClipFar) || (v0->clipFlags & v1->clipFlags))
             continue;
@@ -388,22 +398,14 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
             bucket = ProjectedBucket(*this, *v0);
         }
 
-        if (m_primitiveCount >= kPrimitiveCapacity)
-        {
-            ++m_drops.primitivesFull;
+        RenderPrimitive* prim = NewPrimitive(*this, v0, v1, nullptr, orFlags, attrMode);
+        if (!prim)
             continue;
-        }
-        RenderPrimitive* prim = &m_primitives[m_primitiveCount++];
-        prim->pV[0] = v0;
-        prim->pV[1] = v1;
-        prim->pV[2] = nullptr;
         prim->pfnWalker = nullptr;
         prim->pfnLine = m_pfnLine;
         prim->pfnSpan = nullptr;
         prim->pTexels = nullptr;
         prim->uTexHeightClass = 0;
-        prim->clipFlags = uint16_t(orFlags);
-        prim->attrMode = attrMode;
         QueuePrimitive(prim, bucket);
     }
     m_vertexCacheUsed += largest + 1;
