@@ -56,7 +56,6 @@ struct MatchWorld
     // humanTeam: the side the one input controller drives, kNoTeam for the computer alone.
     explicit MatchWorld(int humanTeam = kNoTeam) : inputs(&keys, humanTeam)
     {
-        inputs.CreateControllers();
         links = MatchLinks{&controller, &ball, &inputs, &manager, &links, &view, &grid, nullptr};
         controller.m_Links = links;
         ball.m_Links = links;

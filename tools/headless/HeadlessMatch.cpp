@@ -134,7 +134,6 @@ struct HeadlessWorld
     explicit HeadlessWorld(bool computerOnly)
         : inputs(std::make_unique<CInputControllerList>(&keys, computerOnly ? kNoTeam : 0))
     {
-        inputs->CreateControllers();
         links =
             MatchLinks{&controller, &ball, inputs.get(), &manager, &links, &view, &grid, nullptr};
         controller.m_Links = links;
