@@ -1,10 +1,19 @@
 #include "graphics/renderer/RenderApi.h"
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderEnums.h"
+#include <utility>
 
 namespace
 {
 CRenderContext* g_pContext = nullptr;
+
+// Calls the member on the current context; with none set, does nothing and gives 0.
+template <auto Member, class... Args> auto OnContext(Args&&... args)
+{
+    if (CRenderContext* c = g_pContext)
+        return (c->*Member)(std::forward<Args>(args)...);
+    return decltype((g_pContext->*Member)(std::forward<Args>(args)...))();
+}
 } // namespace
 
 CRenderContext* RenderApi::GetContext()
@@ -19,34 +28,29 @@ void RenderApi::SetContext(CRenderContext* ctx)
 
 int32_t RenderApi::Initialize(uint32_t display, int32_t* major, int32_t* minor)
 {
-    CRenderContext* c = g_pContext;
-    return c ? c->Initialize(display, major, minor) : 0;
+    return OnContext<&CRenderContext::Initialize>(display, major, minor);
 }
 
 int32_t RenderApi::ChooseConfig(uint32_t display, const int32_t* attribs, int32_t* config,
                                 int32_t configSize, int32_t* count)
 {
-    CRenderContext* c = g_pContext;
-    return c ? c->ChooseConfig(display, attribs, config, configSize, count) : 0;
+    return OnContext<&CRenderContext::ChooseConfig>(display, attribs, config, configSize, count);
 }
 
 int32_t RenderApi::CreateWindowSurface(uint32_t display, int32_t config, RGB565* windowPixels,
                                        int32_t pitch)
 {
-    CRenderContext* c = g_pContext;
-    return c ? c->CreateWindowSurface(display, config, windowPixels, pitch) : 0;
+    return OnContext<&CRenderContext::CreateWindowSurface>(display, config, windowPixels, pitch);
 }
 
 int32_t RenderApi::DestroySurface()
 {
-    CRenderContext* c = g_pContext;
-    return c ? c->DestroySurface() : 0;
+    return OnContext<&CRenderContext::DestroySurface>();
 }
 
 int32_t RenderApi::SwapBuffers(uint32_t display, int32_t surface)
 {
-    CRenderContext* c = g_pContext;
-    return c ? c->SwapBuffers(display, surface) : 0;
+    return OnContext<&CRenderContext::SwapBuffers>(display, surface);
 }
 
 int32_t RenderApi::GetError()
@@ -56,185 +60,156 @@ int32_t RenderApi::GetError()
 
 void RenderApi::Viewport(int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Viewport(x, y, width, height);
+    OnContext<&CRenderContext::Viewport>(x, y, width, height);
 }
 
 void RenderApi::VertexPointer(int32_t size, uint32_t type, int32_t stride, const void* pointer)
 {
-    if (CRenderContext* c = g_pContext)
-        c->VertexPointer(size, type, stride, pointer);
+    OnContext<&CRenderContext::VertexPointer>(size, type, stride, pointer);
 }
 
 void RenderApi::TexCoordPointer(int32_t size, uint32_t type, int32_t stride, const void* pointer)
 {
-    if (CRenderContext* c = g_pContext)
-        c->TexCoordPointer(size, type, stride, pointer);
+    OnContext<&CRenderContext::TexCoordPointer>(size, type, stride, pointer);
 }
 
 void RenderApi::EnableClientState(uint32_t array)
 {
-    if (CRenderContext* c = g_pContext)
-        c->EnableClientState(array);
+    OnContext<&CRenderContext::EnableClientState>(array);
 }
 
 void RenderApi::DisableClientState(uint32_t array)
 {
-    if (CRenderContext* c = g_pContext)
-        c->DisableClientState(array);
+    OnContext<&CRenderContext::DisableClientState>(array);
 }
 
 void RenderApi::Enable(uint32_t cap)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Enable(cap);
+    OnContext<&CRenderContext::Enable>(cap);
 }
 
 void RenderApi::Disable(uint32_t cap)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Disable(cap);
+    OnContext<&CRenderContext::Disable>(cap);
 }
 
 void RenderApi::ShadeModel(uint32_t mode)
 {
-    if (CRenderContext* c = g_pContext)
-        c->ShadeModel(mode);
+    OnContext<&CRenderContext::ShadeModel>(mode);
 }
 
 void RenderApi::CullFace(uint32_t mode)
 {
-    if (CRenderContext* c = g_pContext)
-        c->CullFace(mode);
+    OnContext<&CRenderContext::CullFace>(mode);
 }
 
 void RenderApi::Hint(uint32_t target, uint32_t mode)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Hint(target, mode);
+    OnContext<&CRenderContext::Hint>(target, mode);
 }
 
 void RenderApi::Color(Fix16 r, Fix16 g, Fix16 b, Fix16 a)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Color(r, g, b, a);
+    OnContext<&CRenderContext::Color>(r, g, b, a);
 }
 
 void RenderApi::ClearColor(Fix16 r, Fix16 g, Fix16 b, Fix16 a)
 {
-    if (CRenderContext* c = g_pContext)
-        c->ClearColor(r, g, b, a);
+    OnContext<&CRenderContext::ClearColor>(r, g, b, a);
 }
 
 void RenderApi::Clear(uint32_t)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Clear(kGlColorBufferBit | kGlDepthBufferBit);
+    OnContext<&CRenderContext::Clear>(kGlColorBufferBit | kGlDepthBufferBit);
 }
 
 void RenderApi::BlendFunc(uint32_t src, uint32_t dst)
 {
-    if (CRenderContext* c = g_pContext)
-        c->BlendFunc(src, dst);
+    OnContext<&CRenderContext::BlendFunc>(src, dst);
 }
 
 int32_t RenderApi::GenTextures(int32_t n, uint32_t* names)
 {
-    CRenderContext* c = g_pContext;
-    return c ? c->GenTextures(n, names) : 0;
+    return OnContext<&CRenderContext::GenTextures>(n, names);
 }
 
 void RenderApi::DeleteTexture(int32_t n, const uint32_t* names)
 {
-    if (CRenderContext* c = g_pContext)
-        c->DeleteTexture(n, names);
+    OnContext<&CRenderContext::DeleteTexture>(n, names);
 }
 
 void RenderApi::BindTexture(uint32_t target, uint32_t name)
 {
-    if (CRenderContext* c = g_pContext)
-        c->BindTexture(target, name);
+    OnContext<&CRenderContext::BindTexture>(target, name);
 }
 
 void RenderApi::TexImage2D(uint32_t target, int32_t level, uint32_t internalFormat, int32_t width,
                            int32_t height, int32_t border, uint32_t format, uint32_t type,
                            const void* pixels)
 {
-    if (CRenderContext* c = g_pContext)
-        c->TexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+    OnContext<&CRenderContext::TexImage2D>(target, level, internalFormat, width, height, border,
+                                           format, type, pixels);
 }
 
 void RenderApi::CompressedTexImage2D(uint32_t target, int32_t level, uint32_t internalFormat,
                                      int32_t width, int32_t height, int32_t border,
                                      int32_t imageSize, const void* data)
 {
-    if (CRenderContext* c = g_pContext)
-        c->CompressedTexImage2D(target, level, internalFormat, width, height, border, imageSize,
-                                data);
+    OnContext<&CRenderContext::CompressedTexImage2D>(target, level, internalFormat, width, height,
+                                                     border, imageSize, data);
 }
 
 void RenderApi::MatrixMode(uint32_t mode)
 {
-    if (CRenderContext* c = g_pContext)
-        c->MatrixMode(mode);
+    OnContext<&CRenderContext::MatrixMode>(mode);
 }
 
 void RenderApi::PushMatrix()
 {
-    if (CRenderContext* c = g_pContext)
-        c->PushMatrix();
+    OnContext<&CRenderContext::PushMatrix>();
 }
 
 void RenderApi::PopMatrix()
 {
-    if (CRenderContext* c = g_pContext)
-        c->PopMatrix();
+    OnContext<&CRenderContext::PopMatrix>();
 }
 
 void RenderApi::LoadIdentity()
 {
-    if (CRenderContext* c = g_pContext)
-        c->LoadIdentity();
+    OnContext<&CRenderContext::LoadIdentity>();
 }
 
 void RenderApi::LoadMatrix(const Mat34x16& m)
 {
-    if (CRenderContext* c = g_pContext)
-        c->LoadMatrix(m);
+    OnContext<&CRenderContext::LoadMatrix>(m);
 }
 
 void RenderApi::MultMatrix(const Mat34x16& m)
 {
-    if (CRenderContext* c = g_pContext)
-        c->MultMatrix(m);
+    OnContext<&CRenderContext::MultMatrix>(m);
 }
 
 void RenderApi::Translate(Fix16 x, Fix16 y, Fix16 z)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Translate(x, y, z);
+    OnContext<&CRenderContext::Translate>(x, y, z);
 }
 
 void RenderApi::Rotate(Fix16 angle, Fix16 x, Fix16 y, Fix16 z)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Rotate(angle, x, y, z);
+    OnContext<&CRenderContext::Rotate>(angle, x, y, z);
 }
 
 void RenderApi::Frustum(Fix16 left, Fix16 right, Fix16 bottom, Fix16 top, Fix16 zNear, Fix16 zFar)
 {
-    if (CRenderContext* c = g_pContext)
-        c->Frustum(left, right, bottom, top, zNear, zFar);
+    OnContext<&CRenderContext::Frustum>(left, right, bottom, top, zNear, zFar);
 }
 
 void RenderApi::DrawElements(uint32_t mode, int32_t count, uint32_t type, const uint16_t* indices)
 {
-    if (CRenderContext* c = g_pContext)
-        c->DrawElements(mode, count, type, indices);
+    OnContext<&CRenderContext::DrawElements>(mode, count, type, indices);
 }
 
 void RenderApi::Flush()
 {
-    if (CRenderContext* c = g_pContext)
-        c->Finish();
+    OnContext<&CRenderContext::Finish>();
 }
