@@ -52,6 +52,25 @@ int16_t Clamp16(int v)
 {
     return static_cast<int16_t>(std::clamp(v, -32768, 32767));
 }
+
+// The midpoint walk of one octant of a circle of radius r: step(x, y) for each point from
+// (0, r) on while x <= y.
+template <class Step> void WalkCircleOctant(int r, Step step)
+{
+    int x = 0, y = r, d = 1 - r;
+    while (x <= y)
+    {
+        step(x, y);
+        if (d < 0)
+            d += 2 * x + 3;
+        else
+        {
+            d += 2 * (x - y) + 5;
+            --y;
+        }
+        ++x;
+    }
+}
 } // namespace
 
 CGraphics::CGraphics()
@@ -113,6 +132,15 @@ void CGraphics::PlotClipped(const ClipRect& c, int x, int y, uint16_t color)
 {
     if (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h)
         *TargetPixel(x, y) = color;
+}
+
+void CGraphics::PlotMirrored(const ClipRect& c, int cx, int cy, int ax, int ay, int bx, int by,
+                             uint16_t color)
+{
+    const int px[8] = {cx + ax, cx - ax, cx + ax, cx - ax, cx + bx, cx - bx, cx + bx, cx - bx};
+    const int py[8] = {cy + ay, cy + ay, cy - ay, cy - ay, cy + by, cy + by, cy - by, cy - by};
+    for (int i = 0; i < 8; ++i)
+        PlotClipped(c, px[i], py[i], color);
 }
 
 void CGraphics::PutPixel(int x, int y, uint16_t color)
@@ -312,22 +340,7 @@ void CGraphics::DrawCircle(int cx, int cy, int r)
     cx += m_nOriginX;
     cy += m_nOriginY;
     uint16_t color = ToRGB565(m_uColor);
-    int x = 0, y = r, d = 1 - r;
-    while (x <= y)
-    {
-        const int px[8] = {cx + x, cx - x, cx + x, cx - x, cx + y, cx - y, cx + y, cx - y};
-        const int py[8] = {cy + y, cy + y, cy - y, cy - y, cy + x, cy + x, cy - x, cy - x};
-        for (int i = 0; i < 8; ++i)
-            PlotClipped(c, px[i], py[i], color);
-        if (d < 0)
-            d += 2 * x + 3;
-        else
-        {
-            d += 2 * (x - y) + 5;
-            --y;
-        }
-        ++x;
-    }
+    WalkCircleOctant(r, [&](int x, int y) { PlotMirrored(c, cx, cy, x, y, y, x, color); });
 }
 
 void CGraphics::FillCircle(int cx, int cy, int r)
@@ -348,26 +361,15 @@ void CGraphics::FillCircle(int cx, int cy, int r)
         if (xa <= xb)
             FillSolid16(TargetPixel(xa, row), xb - xa + 1, 1, m_pTarget->m_nPitch, color);
     };
-    int x = 0, y = r, d = 1 - r;
-    while (x <= y)
-    {
-        const int px[8] = {cx + x, cx - x, cx + x, cx - x, cx + y, cx - y, cx + y, cx - y};
-        const int py[8] = {cy + y, cy + y, cy - y, cy - y, cy + x, cy + x, cy - x, cy - x};
-        for (int i = 0; i < 8; ++i)
-            PlotClipped(c, px[i], py[i], color);
-        span(cy + y, cx - x, cx + x);
-        span(cy - y, cx - x, cx + x);
-        span(cy + x, cx - y, cx + y);
-        span(cy - x, cx - y, cx + y);
-        if (d < 0)
-            d += 2 * x + 3;
-        else
-        {
-            d += 2 * (x - y) + 5;
-            --y;
-        }
-        ++x;
-    }
+    WalkCircleOctant(r,
+                     [&](int x, int y)
+                     {
+                         PlotMirrored(c, cx, cy, x, y, y, x, color);
+                         span(cy + y, cx - x, cx + x);
+                         span(cy - y, cx - x, cx + x);
+                         span(cy + x, cx - y, cx + y);
+                         span(cy - x, cx - y, cx + y);
+                     });
 }
 
 void CGraphics::DrawEllipse(int cx, int cy, int ry, int rx)
@@ -381,10 +383,7 @@ void CGraphics::DrawEllipse(int cx, int cy, int ry, int rx)
     int ex = rx, ey = ry, d = 1 - rx;
     for (int j = 0; j <= ey; ++j)
     {
-        const int px[8] = {cx + j, cx - j, cx + j, cx - j, cx + ex, cx - ex, cx + ex, cx - ex};
-        const int py[8] = {cy + ey, cy + ey, cy - ey, cy - ey, cy + j, cy + j, cy - j, cy - j};
-        for (int i = 0; i < 8; ++i)
-            PlotClipped(c, px[i], py[i], color);
+        PlotMirrored(c, cx, cy, j, ey, ex, j, color);
         if (d < 0)
             d += 2 * j + 3;
         else

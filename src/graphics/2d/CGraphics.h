@@ -64,4 +64,7 @@ private:
     // Fills a rectangle given in target coordinates, cut to the clip rectangle.
     void FillTargetRect(int x, int y, int w, int h);
     void PlotClipped(const ClipRect& clip, int x, int y, uint16_t color);
+    // Plots (cx +- ax, cy +- ay) and (cx +- bx, cy +- by), clipped.
+    void PlotMirrored(const ClipRect& clip, int cx, int cy, int ax, int ay, int bx, int by,
+                      uint16_t color);
 };
