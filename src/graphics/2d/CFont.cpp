@@ -83,6 +83,18 @@ void CFont::Measure(const char* szText)
     m_nMeasuredHeight = height;
 }
 
+void CFont::AnchorMeasured(int anchor, int& x, int& y) const
+{
+    if (anchor & kRight)
+        x -= m_nMeasuredWidth;
+    else if (anchor & kHCenter)
+        x -= m_nMeasuredWidth >> 1;
+    if (anchor & kBottom)
+        y -= m_nMeasuredHeight;
+    else if (anchor & kVCenter)
+        y -= m_nMeasuredHeight >> 1;
+}
+
 void CFont::MeasureIfShown(const char* szText)
 {
     if (m_nHideLevel < 6)
@@ -96,14 +108,7 @@ void CFont::DrawString(CGraphics& g, const char* szText, int x, int y, int ancho
     if (anchor & (kHCenter | kVCenter | kRight | kBottom))
     {
         Measure(szText);
-        if (anchor & kRight)
-            x -= m_nMeasuredWidth;
-        else if (anchor & kHCenter)
-            x -= m_nMeasuredWidth >> 1;
-        if (anchor & kBottom)
-            y -= m_nMeasuredHeight;
-        else if (anchor & kVCenter)
-            y -= m_nMeasuredHeight >> 1;
+        AnchorMeasured(anchor, x, y);
     }
     int first, end;
     Range(szText, first, end);
@@ -250,14 +255,7 @@ void CFont::DrawNumber(CGraphics& g, int32_t value, int x, int y, int anchor)
     uint32_t magnitude = Magnitude(value);
     m_nMeasuredHeight = m_pSprite->GetModule0Height();
     m_nMeasuredWidth = std::max(DigitsWidth(magnitude), 0);
-    if (anchor & kRight)
-        x -= m_nMeasuredWidth;
-    else if (anchor & kHCenter)
-        x -= m_nMeasuredWidth >> 1;
-    if (anchor & kBottom)
-        y -= m_nMeasuredHeight;
-    else if (anchor & kVCenter)
-        y -= m_nMeasuredHeight >> 1;
+    AnchorMeasured(anchor, x, y);
     x += m_nMeasuredWidth;
     // Frame 0 lists one reference per glyph frame, in frame order.
     do

@@ -59,4 +59,6 @@ private:
     int SpaceDrawWidth() const;
     int LineHeight() const;
     int DigitsWidth(uint32_t magnitude) const;
+    // Moves the point by the measured size as the anchor asks.
+    void AnchorMeasured(int anchor, int& x, int& y) const;
 };
