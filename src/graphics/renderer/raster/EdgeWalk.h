@@ -2,6 +2,7 @@
 // span filler. Every walker is one instantiation of these templates.
 #pragma once
 #include "graphics/renderer/RenderVertex.h"
+#include "graphics/renderer/raster/PerspectiveSpan.h"
 #include "graphics/renderer/raster/RasterTypes.h"
 
 // Where a walker draws: the back buffer, its size and the span filler of the triangle.
@@ -194,10 +195,11 @@ struct WalkNoRowState
 };
 
 // The walk shared by every walker: the flat-top and short-edge rules, the restart of the
-// short edge at the middle vertex, the bottom row never drawn.
-template <typename Pixel, bool Z, WalkAttr A, typename RowState>
-inline void WalkTriangle(const WalkSurface& s, SpanRecord& rec, const RenderVertex& top,
-                         const RenderVertex& mid, const RenderVertex& bot, RowState& rows)
+// short edge at the middle vertex, the bottom row never drawn. rows(l, r, y0, y1) draws rows
+// y0 .. y1 - 1 between the edges and returns false once the bottom of the surface is reached.
+template <bool Z, WalkAttr A, typename Rows>
+inline void WalkTriangle(const RenderVertex& top, const RenderVertex& mid, const RenderVertex& bot,
+                         Rows rows)
 {
     WalkEdge left{}, right{};
     if (top.y == mid.y)
@@ -209,7 +211,7 @@ inline void WalkTriangle(const WalkSurface& s, SpanRecord& rec, const RenderVert
         const bool midLeft = mid.x < top.x;
         WalkStartEdge<Z, A>(left, midLeft ? mid : top, bot);
         WalkStartEdge<Z, A>(right, midLeft ? top : mid, bot);
-        WalkRows<Pixel, Z, A>(s, rec, left, right, top.y, bot.y, rows);
+        rows(left, right, top.y, bot.y);
         return;
     }
     WalkEdge shortEdge{}, longEdge{};
@@ -218,12 +220,22 @@ inline void WalkTriangle(const WalkSurface& s, SpanRecord& rec, const RenderVert
     const bool shortLeft = shortEdge.dx < longEdge.dx;
     WalkEdge& l = shortLeft ? shortEdge : longEdge;
     WalkEdge& r = shortLeft ? longEdge : shortEdge;
-    if (!WalkRows<Pixel, Z, A>(s, rec, l, r, top.y, mid.y, rows) || mid.y == bot.y)
+    if (!rows(l, r, top.y, mid.y) || mid.y == bot.y)
     {
         return;
     }
     WalkStartEdge<Z, A>(shortEdge, mid, bot);
-    WalkRows<Pixel, Z, A>(s, rec, l, r, mid.y, bot.y, rows);
+    rows(l, r, mid.y, bot.y);
+}
+
+// WalkTriangle with every row handed to the surface's span filler.
+template <typename Pixel, bool Z, WalkAttr A, typename RowState>
+inline void WalkTriangleSpans(const WalkSurface& s, SpanRecord& rec, const RenderVertex& top,
+                              const RenderVertex& mid, const RenderVertex& bot, RowState& state)
+{
+    WalkTriangle<Z, A>(top, mid, bot,
+                       [&](WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
+                       { return WalkRows<Pixel, Z, A>(s, rec, l, r, y0, y1, state); });
 }
 
 // Perspective quantities (depth, q, u * q, v * q): values at the integer left pixel and their
@@ -281,20 +293,19 @@ void WalkAffine(const WalkSurface& s, const RenderVertex& top, const RenderVerte
         rec.colorLeft = top.attr0;
     }
     WalkNoRowState rows;
-    WalkTriangle<Pixel, Z, A>(s, rec, top, mid, bot, rows);
+    WalkTriangleSpans<Pixel, Z, A>(s, rec, top, mid, bot, rows);
 }
 
-// Perspective walker: x walked down the edges, depth, q, u * q and v * q from plane
-// gradients set up once per triangle.
-template <typename Pixel>
-void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const RenderVertex& mid,
-                     const RenderVertex& bot)
+// The plane gradients of depth, q, u * q and v * q over a triangle, and their values at the
+// top vertex's row. False for a triangle of no area.
+inline bool WalkPerspSetUp(const RenderVertex& top, const RenderVertex& mid,
+                           const RenderVertex& bot, WalkPerspRows& rows)
 {
     const int64_t x0 = top.x, y0 = top.y, x1 = mid.x, y1 = mid.y, x2 = bot.x, y2 = bot.y;
     const int64_t area = (x0 - x2) * (y1 - y2) - (x1 - x2) * (y0 - y2);
     if (area == 0)
     {
-        return;
+        return false;
     }
     // 2^32 / area, kept in 64 bits (a small area does not fit 32).
     const __int128 r = ((int64_t{1} << 48) / area) >> 16;
@@ -302,7 +313,6 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
     WalkPerspQuantities(top, q0);
     WalkPerspQuantities(mid, q1);
     WalkPerspQuantities(bot, q2);
-    WalkPerspRows rows{};
     for (int i = 0; i < 4; ++i)
     {
         const __int128 ax = (q0[i] - q2[i]) * (y1 - y2) - (q1[i] - q2[i]) * (y0 - y2);
@@ -313,6 +323,20 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
         rows.v[i] = static_cast<uint32_t>(q0[i] + dx);
     }
     rows.xi = top.x;
+    return true;
+}
+
+// Perspective walker: x walked down the edges, depth, q, u * q and v * q from plane
+// gradients set up once per triangle.
+template <typename Pixel>
+void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const RenderVertex& mid,
+                     const RenderVertex& bot)
+{
+    WalkPerspRows rows{};
+    if (!WalkPerspSetUp(top, mid, bot, rows))
+    {
+        return;
+    }
     SpanRecord rec = WalkStartRecord(s);
     // The steps per pixel are the same on every row.
     rec.depthRight = rows.dx[0];
@@ -320,5 +344,105 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
     rec.uRight = static_cast<int32_t>(rows.dx[2]);
     rec.vRight = static_cast<int32_t>(rows.dx[3]);
     // The edges carry x only; the rows follow the plane.
-    WalkTriangle<Pixel, false, WalkAttr::Flat>(s, rec, top, mid, bot, rows);
+    WalkTriangleSpans<Pixel, false, WalkAttr::Flat>(s, rec, top, mid, bot, rows);
+}
+
+// The plane of a perspective triangle as the inline walker keeps it: the values at pixel 0 of
+// the current row, which wrapping in 32 bits step to the same values at each pixel as
+// WalkPerspRows gives.
+struct WalkPerspPlane
+{
+    uint32_t q, uq, vq, z;     // at pixel 0 of the current row
+    uint32_t dq, duq, dvq, dz; // per pixel
+    uint32_t yq, yuq, yvq, yz; // per row
+};
+
+inline WalkPerspPlane WalkPerspPlaneOf(const WalkPerspRows& r)
+{
+    const uint32_t xi = static_cast<uint32_t>(r.xi);
+    return {r.v[1] - r.dx[1] * xi,
+            r.v[2] - r.dx[2] * xi,
+            r.v[3] - r.dx[3] * xi,
+            r.v[0] - r.dx[0] * xi,
+            r.dx[1],
+            r.dx[2],
+            r.dx[3],
+            r.dx[0],
+            r.dy[1],
+            r.dy[2],
+            r.dy[3],
+            r.dy[0]};
+}
+
+// WalkRows of the perspective walker with the span filler PerspSpan<Pixel, Z, Op, S, H> drawn
+// inline. Every value is a local: the pixel stores could otherwise alias them.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l, WalkEdge& r,
+                         int32_t y0, int32_t y1)
+{
+    uint32_t xl = static_cast<uint32_t>(l.x), xr = static_cast<uint32_t>(r.x);
+    const uint32_t dxl = static_cast<uint32_t>(l.dx), dxr = static_cast<uint32_t>(r.dx);
+    uint32_t q = plane.q, uq = plane.uq, vq = plane.vq, z = plane.z;
+    const uint32_t dq = plane.dq, duq = plane.duq, dvq = plane.dvq, dz = plane.dz;
+    const uint32_t yq = plane.yq, yuq = plane.yuq, yvq = plane.yvq, yz = plane.yz;
+    if (y0 < 0)
+    {
+        const uint32_t skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);
+        xl += dxl * skipped;
+        xr += dxr * skipped;
+        q += yq * skipped;
+        uq += yuq * skipped;
+        vq += yvq * skipped;
+        z += yz * skipped;
+        y0 += static_cast<int32_t>(skipped);
+    }
+    const bool reachesBottom = y1 > s.height;
+    if (reachesBottom)
+    {
+        y1 = s.height;
+    }
+    const int32_t width = s.width;
+    const uint16_t* const texels = s.pTexels;
+    Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * intptr_t{width};
+    for (int32_t y = y0; y < y1; ++y, row += width, xl += dxl, xr += dxr)
+    {
+        const int32_t x0 = static_cast<int16_t>(xl >> 16);
+        const int32_t x1 = static_cast<int16_t>(xr >> 16);
+        if (x1 > x0)
+        {
+            const uint32_t x = static_cast<uint32_t>(x0);
+            PerspSpan<Pixel, Z, Op, S, H>(
+                row, x0, x1, width,
+                {q + dq * x, uq + duq * x, vq + dvq * x, z + dz * x, dq, duq, dvq, dz}, texels);
+        }
+        q += yq;
+        uq += yuq;
+        vq += yvq;
+        z += yz;
+    }
+    l.x = static_cast<int32_t>(xl);
+    r.x = static_cast<int32_t>(xr);
+    plane.q = q;
+    plane.uq = uq;
+    plane.vq = vq;
+    plane.z = z;
+    return !reachesBottom;
+}
+
+// The perspective walker with the span filler PerspSpan<Pixel, Z, Op, S, H> drawn inline: the
+// same pixels as WalkPerspective with that filler, without a call and a record per row.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+void WalkPerspectiveInline(const WalkSurface& s, const RenderVertex& top, const RenderVertex& mid,
+                           const RenderVertex& bot)
+{
+    WalkPerspRows rows{};
+    if (!WalkPerspSetUp(top, mid, bot, rows))
+    {
+        return;
+    }
+    WalkPerspPlane plane = WalkPerspPlaneOf(rows);
+    WalkTriangle<false, WalkAttr::Flat>(
+        top, mid, bot,
+        [&s, &plane](WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
+        { return WalkPerspInlineRows<Pixel, Z, Op, S, H>(s, plane, l, r, y0, y1); });
 }

@@ -2,6 +2,7 @@
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/raster/EdgeWalk.h"
 #include "graphics/renderer/raster/RasterRoutines.h"
+#include "graphics/renderer/raster/SpanFillers.h"
 
 namespace
 {
@@ -24,6 +25,24 @@ void Perspective(CRenderContext& ctx, const RenderVertex* top, const RenderVerte
 {
     WalkPerspective<Pixel>(SurfaceOf(ctx), *top, *middle, *bottom);
 }
+
+using InlineWalkFn = void (*)(const WalkSurface& s, const RenderVertex& top,
+                              const RenderVertex& mid, const RenderVertex& bot);
+using InlineHeights = std::array<InlineWalkFn, 4>;
+
+template <int S> constexpr InlineHeights OpaqueZTestWriteHeights()
+{
+    return {&WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 0>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 1>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 2>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 3>};
+}
+
+// The commonest perspective filler, opaque texels with depth test and write, drawn inline:
+// [width class][height class].
+constexpr InlineHeights kOpaqueZTestWrite[4] = {
+    OpaqueZTestWriteHeights<0>(), OpaqueZTestWriteHeights<1>(), OpaqueZTestWriteHeights<2>(),
+    OpaqueZTestWriteHeights<3>()};
 } // namespace
 
 void EdgeWalkTexZ(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
@@ -72,7 +91,18 @@ void EdgeWalkGouraud16(CRenderContext& ctx, const RenderVertex* top, const Rende
 void EdgeWalkPerspZ(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                     const RenderVertex* bottom)
 {
-    Perspective<DepthPixel>(ctx, top, middle, bottom);
+    const WalkSurface s = SurfaceOf(ctx);
+    for (int w = 0; w < 4; ++w)
+    {
+        if (s.pfnSpan == kSpanTexPerspZTestWrite[w * 3 + kTexelOpaque])
+        {
+            // The fillers read a height class above 3 as 3.
+            const uint32_t h = s.uTexHeightClass < 3 ? s.uTexHeightClass : 3;
+            kOpaqueZTestWrite[w][h](s, *top, *middle, *bottom);
+            return;
+        }
+    }
+    WalkPerspective<DepthPixel>(s, *top, *middle, *bottom);
 }
 
 void EdgeWalkPersp32(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,

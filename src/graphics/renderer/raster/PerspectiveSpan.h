@@ -1,0 +1,131 @@
+// The perspective-correct span: one division per 16 pixels, linear stepping in 4.28 between
+// the division points. Shared by the span fillers and the walkers that draw their rows inline.
+#pragma once
+#include "graphics/renderer/raster/SpanPixel.h"
+
+// Bits 16-47 of 2^48 / q, that is floor(2^32 / q) cut to 32 bits: the 16.16 reciprocal of q.
+// The double quotient is correctly rounded and 2^32 / q < 2^33, so truncating it gives the
+// floor or, when it rounds up to the next integer, one more; a negative remainder takes that
+// one back. q must be positive; a q at or below 0 (a point at or behind the eye) gives 0
+// rather than a division fault.
+inline int32_t Recip48(int32_t q)
+{
+    if (q <= 0)
+    {
+        return 0;
+    }
+    constexpr int64_t kTwo32 = int64_t{1} << 32;
+    const int64_t n = static_cast<int64_t>(4294967296.0 / q);
+    const int64_t rem = kTwo32 - n * q;
+    return static_cast<int32_t>(static_cast<uint32_t>(n + (rem >> 63)));
+}
+
+// Bits 16-47 of the signed 64-bit product.
+inline int32_t MulHi16(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint64_t>((static_cast<int64_t>(a) * b) >> 16));
+}
+
+// The interpolated quantities of a perspective span at its first pixel and their steps per
+// pixel, all wrapping in 32 bits.
+struct PerspSpanValues
+{
+    uint32_t q, uq, vq, z;
+    uint32_t dq, duq, dvq, dz;
+};
+
+// Draws count pixels from p. u and v are the texture coordinates in 4.28 shifted left by 4,
+// so that the texel column and row are their top bits; du, dv their steps, shifted alike.
+// Returns the depth after the run.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+[[gnu::always_inline]] inline uint32_t PerspRun(Pixel* p, int32_t count, const uint16_t* texels,
+                                                uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
+                                                uint32_t z, uint32_t dz)
+{
+    for (Pixel* const end = p + count; p != end; ++p)
+    {
+        const uint32_t column = u >> (27 - S);
+        const uint32_t row = v >> (27 - H);
+        PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], z);
+        u += du;
+        v += dv;
+        if constexpr (Z != ZMode::None)
+        {
+            z += dz;
+        }
+    }
+    return z;
+}
+
+// Pixels [x0, x1) of a row, clamped to [0, width); s holds the values at pixel x0. S is the
+// texture's width class, H its height class.
+// Always inline: the walkers that draw rows inline keep the values in registers.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+[[gnu::always_inline]] inline void PerspSpan(Pixel* row, int32_t x0, int32_t x1, int32_t width,
+                                             PerspSpanValues s, const uint16_t* texels)
+{
+    if (x1 - x0 < 1)
+    {
+        return;
+    }
+    const int32_t skip = x0 < 0 ? -x0 : 0;
+    if (x1 > width)
+    {
+        x1 = width;
+    }
+    const int32_t n = x1 - x0 - skip;
+    if (n <= 0)
+    {
+        return;
+    }
+    if (skip > 0)
+    {
+        s.q += SkipSteps(static_cast<int32_t>(s.dq), skip);
+        s.uq += SkipSteps(static_cast<int32_t>(s.duq), skip);
+        s.vq += SkipSteps(static_cast<int32_t>(s.dvq), skip);
+        s.z += SkipSteps(static_cast<int32_t>(s.dz), skip);
+    }
+    Pixel* p = row + x0 + skip;
+    auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
+
+    // The reciprocal of q at the current pixel: at the span start, then at each block end,
+    // which is where the tail starts.
+    int32_t w = Recip48(wrap(s.q));
+    for (int32_t block = n >> 4; block > 0; --block)
+    {
+        const uint32_t u = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
+        const uint32_t v = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
+        s.q += s.dq * 16;
+        s.uq += s.duq * 16;
+        s.vq += s.dvq * 16;
+        w = Recip48(wrap(s.q));
+        const uint32_t uEnd = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
+        const uint32_t vEnd = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
+        const uint32_t du = static_cast<uint32_t>(wrap(uEnd - u) >> 4);
+        const uint32_t dv = static_cast<uint32_t>(wrap(vEnd - v) >> 4);
+        s.z = PerspRun<Pixel, Z, Op, S, H>(p, 16, texels, u << 4, v << 4, du << 4, dv << 4, s.z,
+                                           s.dz);
+        p += 16;
+    }
+
+    const int32_t tail = n & 15;
+    if (tail == 0)
+    {
+        return;
+    }
+    const uint32_t us = static_cast<uint32_t>(MulHi16(wrap(s.uq), w));
+    const uint32_t vs = static_cast<uint32_t>(MulHi16(wrap(s.vq), w));
+    uint32_t du = 0, dv = 0;
+    if (tail >= 2)
+    {
+        const uint32_t t = static_cast<uint32_t>(tail);
+        const int32_t we = Recip48(wrap(s.q + s.dq * t));
+        const uint32_t ue = static_cast<uint32_t>(MulHi16(wrap(s.uq + s.duq * t), we));
+        const uint32_t ve = static_cast<uint32_t>(MulHi16(wrap(s.vq + s.dvq * t), we));
+        // The steps in 4.28: the difference times round(65536 / tail) >> 4.
+        const uint32_t k = static_cast<uint32_t>(SpanRecipTable[tail] >> 4);
+        du = (ue - us) * k;
+        dv = (ve - vs) * k;
+    }
+    PerspRun<Pixel, Z, Op, S, H>(p, tail, texels, us << 16, vs << 16, du << 4, dv << 4, s.z, s.dz);
+}
