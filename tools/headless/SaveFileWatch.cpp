@@ -11,7 +11,7 @@
 void CSaveFileWatch::Poll()
 {
     struct stat info = {};
-    if (stat(m_path.c_str(), &info) != 0)
+    if (stat(m_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return;
     const int64_t modified = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     if (info.st_ino == m_uInode && info.st_size == m_nSize && modified == m_nModified)
