@@ -2,6 +2,8 @@
 // and possession clock; the dispatch results; the bookkeeping of play.
 #include "MatchFixture.h"
 
+#include "app/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -287,5 +289,52 @@ TEST_F(MatchState, SmallQueries)
     EXPECT_EQ(M().m_nClockStep, 45);
     M().SetHalfLength(2);
     EXPECT_EQ(M().m_nClockStep, 30);
+}
+} // namespace
+
+namespace
+{
+// Requests of every kind at random moments, as the ball and the players make them, with
+// random holders: the machine keeps to its states and still reaches full time.
+TEST_F(MatchState, RandomRequestsNeverBreakTheMachine)
+{
+    const int requests[] = {MATCH_GOAL,    MATCH_THROWIN,  MATCH_GOALKICK, MATCH_CORNER,
+                            MATCH_OFFSIDE, MATCH_FREEKICK, MATCH_PENALTY,  MATCH_CARD};
+    GameSrand(99);
+    uint32_t r = 12345;
+    auto next = [&r]()
+    {
+        r = r * 1103515245u + 12345u;
+        return int((r >> 8) & 0xFFFF);
+    };
+    long ticks = 0;
+    while (C().m_nState != MATCH_FULLTIME && ticks < 120000)
+    {
+        if (C().m_nState == MATCH_PLAY && next() % 40 == 0)
+        {
+            Team& team = m_World->manager.m_aTeams[next() % 2];
+            const int state = requests[next() % 8];
+            if (state == MATCH_CARD)
+                team.m_pOpponent->m_nCardSlot = 1 + next() % 10;
+            if (state == MATCH_GOAL && team.m_pOpponent->m_nGoals < kMaxGoals)
+                team.m_pOpponent->m_nGoals += 1;
+            M().SetMatchState(state, &team, next() * 4 - 131072, next() * 2 - 65536);
+        }
+        if (C().m_nState == MATCH_PLAY && next() % 50 == 0)
+        {
+            Player& p = m_World->manager.m_aTeams[next() % 2].m_aPlayers[next() % 11];
+            if (p.m_nControl != 0)
+                C().m_pHolder = &p;
+        }
+        m_World->Frame();
+        ++ticks;
+        const int s = C().m_nState;
+        ASSERT_TRUE((s >= MATCH_PLAY && s <= MATCH_FULLTIME) || s == MATCH_INTRO ||
+                    s == MATCH_LINEUP)
+            << s;
+        ASSERT_GE(C().m_nPeriod, 1);
+        ASSERT_LE(C().m_nPeriod, 5);
+    }
+    EXPECT_EQ(C().m_nState, MATCH_FULLTIME) << ticks;
 }
 } // namespace
