@@ -1,7 +1,11 @@
 // The headless match command, called the way the runner calls it.
 #include "../../tools/headless/HeadlessMatch.cpp"
 
+#include "app/ShellGlobals.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +30,10 @@ TraceRun RunMatchCommand(std::vector<std::string> args)
     for (std::string& a : args)
         argv.push_back(a.data());
     TraceRun run;
+    char savedDir[sizeof g_szExeDir];
+    std::memcpy(savedDir, g_szExeDir, sizeof g_szExeDir);
     run.nResult = RunHeadlessMatch(int(argv.size()), argv.data());
+    std::memcpy(g_szExeDir, savedDir, sizeof g_szExeDir);
     std::ifstream in(trace);
     std::stringstream text;
     text << in.rdbuf();
