@@ -52,25 +52,6 @@ int16_t Clamp16(int v)
 {
     return static_cast<int16_t>(std::clamp(v, -32768, 32767));
 }
-
-// The midpoint walk of one octant of a circle of radius r: step(x, y) for each point from
-// (0, r) on while x <= y.
-template <class Step> void WalkCircleOctant(int r, Step step)
-{
-    int x = 0, y = r, d = 1 - r;
-    while (x <= y)
-    {
-        step(x, y);
-        if (d < 0)
-            d += 2 * x + 3;
-        else
-        {
-            d += 2 * (x - y) + 5;
-            --y;
-        }
-        ++x;
-    }
-}
 } // namespace
 
 CGraphics::CGraphics()
@@ -332,18 +313,7 @@ void CGraphics::FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3)
     }
 }
 
-void CGraphics::DrawCircle(int cx, int cy, int r)
-{
-    ClipRect c = EffectiveClip();
-    if (c.w == 0 || c.h == 0 || r < 0)
-        return;
-    cx += m_nOriginX;
-    cy += m_nOriginY;
-    uint16_t color = ToRGB565(m_uColor);
-    WalkCircleOctant(r, [&](int x, int y) { PlotMirrored(c, cx, cy, x, y, y, x, color); });
-}
-
-void CGraphics::FillCircle(int cx, int cy, int r)
+void CGraphics::PlotCircle(int cx, int cy, int r, bool bFill)
 {
     ClipRect c = EffectiveClip();
     if (c.w == 0 || c.h == 0 || r < 0)
@@ -361,15 +331,36 @@ void CGraphics::FillCircle(int cx, int cy, int r)
         if (xa <= xb)
             FillSolid16(TargetPixel(xa, row), xb - xa + 1, 1, m_pTarget->m_nPitch, color);
     };
-    WalkCircleOctant(r,
-                     [&](int x, int y)
-                     {
-                         PlotMirrored(c, cx, cy, x, y, y, x, color);
-                         span(cy + y, cx - x, cx + x);
-                         span(cy - y, cx - x, cx + x);
-                         span(cy + x, cx - y, cx + y);
-                         span(cy - x, cx - y, cx + y);
-                     });
+    int x = 0, y = r, d = 1 - r;
+    while (x <= y)
+    {
+        PlotMirrored(c, cx, cy, x, y, y, x, color);
+        if (bFill)
+        {
+            span(cy + y, cx - x, cx + x);
+            span(cy - y, cx - x, cx + x);
+            span(cy + x, cx - y, cx + y);
+            span(cy - x, cx - y, cx + y);
+        }
+        if (d < 0)
+            d += 2 * x + 3;
+        else
+        {
+            d += 2 * (x - y) + 5;
+            --y;
+        }
+        ++x;
+    }
+}
+
+void CGraphics::DrawCircle(int cx, int cy, int r)
+{
+    PlotCircle(cx, cy, r, false);
+}
+
+void CGraphics::FillCircle(int cx, int cy, int r)
+{
+    PlotCircle(cx, cy, r, true);
 }
 
 void CGraphics::DrawEllipse(int cx, int cy, int ry, int rx)

@@ -67,4 +67,6 @@ private:
     // Plots (cx +- ax, cy +- ay) and (cx +- bx, cy +- by), clipped.
     void PlotMirrored(const ClipRect& clip, int cx, int cy, int ax, int ay, int bx, int by,
                       uint16_t color);
+    // The outline of a circle, and with bFill its inside too.
+    void PlotCircle(int cx, int cy, int r, bool bFill);
 };
