@@ -2,6 +2,7 @@
 // the division points. Shared by the span fillers and the walkers that draw their rows inline.
 #pragma once
 #include "graphics/renderer/raster/SpanPixel.h"
+#include <array>
 
 // Bits 16-47 of 2^48 / q, that is floor(2^32 / q) cut to 32 bits: the 16.16 reciprocal of q.
 // The double quotient is correctly rounded and 2^32 / q < 2^33, so truncating it gives the
@@ -42,11 +43,12 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
                                                 uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
                                                 uint32_t z, uint32_t dz)
 {
-    for (Pixel* const end = p + count; p != end; ++p)
+    Pixel* const end = p + count;
+    for (intptr_t i = -intptr_t{count}; i != 0; ++i)
     {
         const uint32_t column = u >> (27 - S);
         const uint32_t row = v >> (27 - H);
-        PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], z);
+        PutTexel<Pixel, Z, Op>(end + i, texels[(row << (5 + S)) | column], z);
         u += du;
         v += dv;
         if constexpr (Z != ZMode::None)
@@ -55,6 +57,72 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
         }
     }
     return z;
+}
+
+// (round(65536 / n) >> 4) << 4 for n < 16: the factor that turns the difference of two 16.16
+// coordinates n pixels apart into the step of the shifted 4.28 coordinate.
+inline constexpr std::array<uint32_t, 16> kPerspTailFactor = []
+{
+    std::array<uint32_t, 16> f{};
+    for (int n = 1; n < 16; ++n)
+    {
+        f[n] = static_cast<uint32_t>(SpanRecipTable[n] >> 4) << 4;
+    }
+    return f;
+}();
+
+// The last n pixels of a span, 0 < n < 16, from p; s holds the values at p and w the
+// reciprocal of s.q.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+[[gnu::always_inline]] inline void PerspTail(Pixel* p, int32_t n, int32_t w,
+                                             const PerspSpanValues& s, const uint16_t* texels)
+{
+    const uint32_t us = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.uq), w));
+    const uint32_t vs = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.vq), w));
+    uint32_t du = 0, dv = 0;
+    if (n >= 2)
+    {
+        const uint32_t t = static_cast<uint32_t>(n);
+        const int32_t we = Recip48(static_cast<int32_t>(s.q + s.dq * t));
+        const uint32_t ue =
+            static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.uq + s.duq * t), we));
+        const uint32_t ve =
+            static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.vq + s.dvq * t), we));
+        du = (ue - us) * kPerspTailFactor[n];
+        dv = (ve - vs) * kPerspTailFactor[n];
+    }
+    PerspRun<Pixel, Z, Op, S, H>(p, n, texels, us << 16, vs << 16, du, dv, s.z, s.dz);
+}
+
+// A span of n >= 16 pixels from p: blocks of 16 pixels with a division at each end, then the
+// tail. Kept out of line so that the short spans of the inline walkers keep their registers.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+[[gnu::noinline]] void PerspBlocks(Pixel* p, int32_t n, PerspSpanValues s, const uint16_t* texels)
+{
+    auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
+    // The reciprocal of q at the current pixel: at the span start, then at each block end,
+    // which is where the tail starts.
+    int32_t w = Recip48(wrap(s.q));
+    for (int32_t block = n >> 4; block > 0; --block)
+    {
+        const uint32_t u = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
+        const uint32_t v = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
+        s.q += s.dq * 16;
+        s.uq += s.duq * 16;
+        s.vq += s.dvq * 16;
+        w = Recip48(wrap(s.q));
+        const uint32_t uEnd = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
+        const uint32_t vEnd = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
+        const uint32_t du = static_cast<uint32_t>(wrap(uEnd - u) >> 4);
+        const uint32_t dv = static_cast<uint32_t>(wrap(vEnd - v) >> 4);
+        s.z = PerspRun<Pixel, Z, Op, S, H>(p, 16, texels, u << 4, v << 4, du << 4, dv << 4, s.z,
+                                           s.dz);
+        p += 16;
+    }
+    if ((n & 15) != 0)
+    {
+        PerspTail<Pixel, Z, Op, S, H>(p, n & 15, w, s, texels);
+    }
 }
 
 // Pixels [x0, x1) of a row, clamped to [0, width); s holds the values at pixel x0. S is the
@@ -85,47 +153,11 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
         s.vq += SkipSteps(static_cast<int32_t>(s.dvq), skip);
         s.z += SkipSteps(static_cast<int32_t>(s.dz), skip);
     }
-    Pixel* p = row + x0 + skip;
-    auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
-
-    // The reciprocal of q at the current pixel: at the span start, then at each block end,
-    // which is where the tail starts.
-    int32_t w = Recip48(wrap(s.q));
-    for (int32_t block = n >> 4; block > 0; --block)
+    Pixel* const p = row + x0 + skip;
+    if (n >= 16)
     {
-        const uint32_t u = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
-        const uint32_t v = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
-        s.q += s.dq * 16;
-        s.uq += s.duq * 16;
-        s.vq += s.dvq * 16;
-        w = Recip48(wrap(s.q));
-        const uint32_t uEnd = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
-        const uint32_t vEnd = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
-        const uint32_t du = static_cast<uint32_t>(wrap(uEnd - u) >> 4);
-        const uint32_t dv = static_cast<uint32_t>(wrap(vEnd - v) >> 4);
-        s.z = PerspRun<Pixel, Z, Op, S, H>(p, 16, texels, u << 4, v << 4, du << 4, dv << 4, s.z,
-                                           s.dz);
-        p += 16;
-    }
-
-    const int32_t tail = n & 15;
-    if (tail == 0)
-    {
+        PerspBlocks<Pixel, Z, Op, S, H>(p, n, s, texels);
         return;
     }
-    const uint32_t us = static_cast<uint32_t>(MulHi16(wrap(s.uq), w));
-    const uint32_t vs = static_cast<uint32_t>(MulHi16(wrap(s.vq), w));
-    uint32_t du = 0, dv = 0;
-    if (tail >= 2)
-    {
-        const uint32_t t = static_cast<uint32_t>(tail);
-        const int32_t we = Recip48(wrap(s.q + s.dq * t));
-        const uint32_t ue = static_cast<uint32_t>(MulHi16(wrap(s.uq + s.duq * t), we));
-        const uint32_t ve = static_cast<uint32_t>(MulHi16(wrap(s.vq + s.dvq * t), we));
-        // The steps in 4.28: the difference times round(65536 / tail) >> 4.
-        const uint32_t k = static_cast<uint32_t>(SpanRecipTable[tail] >> 4);
-        du = (ue - us) * k;
-        dv = (ve - vs) * k;
-    }
-    PerspRun<Pixel, Z, Op, S, H>(p, tail, texels, us << 16, vs << 16, du << 4, dv << 4, s.z, s.dz);
+    PerspTail<Pixel, Z, Op, S, H>(p, n, Recip48(static_cast<int32_t>(s.q)), s, texels);
 }
