@@ -3,7 +3,9 @@
 #include "app/FixedMath.h"
 #include "app/Random.h"
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -130,6 +132,35 @@ TEST(BallFlight, PredictPathOfABallAtRestIsOneEntry)
     w->ball.PredictPath(nullptr, &still);
     EXPECT_EQ(w->ball.m_nPathLength, 1);
     EXPECT_EQ(w->ball.m_aPath[0].x, 500);
+}
+
+TEST(BallFlight, AnOverFastLaunchFliesAsOneAtTheTopSpeed)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    const Vec3 top{65536, -65536, -65536};
+    b.m_vPos = Vec3{0, 2000, 0};
+    b.Launch(nullptr, &top, true);
+    const std::vector<Vec3> expected(b.m_aPath, b.m_aPath + b.m_nPathLength);
+    const Vec3 huge{1 << 24, INT32_MIN, -(1 << 30)};
+    b.m_vPos = Vec3{0, 2000, 0};
+    b.Launch(nullptr, &huge, true);
+    ASSERT_EQ(b.m_nPathLength, int(expected.size()));
+    for (int i = 0; i < b.m_nPathLength; ++i)
+    {
+        EXPECT_EQ(b.m_aPath[i].x, expected[size_t(i)].x) << i;
+        EXPECT_EQ(b.m_aPath[i].y, expected[size_t(i)].y) << i;
+        EXPECT_EQ(b.m_aPath[i].z, expected[size_t(i)].z) << i;
+    }
+
+    // A punch at full power toward a point: the speed grows with the power without bound.
+    b.m_vPos = Vec3{0, 2000, 0};
+    b.KickTo(8, 100000, 0, 0x1FFFF);
+    for (int i = 0; i < b.m_nPathLength; ++i)
+    {
+        EXPECT_GE(b.m_aPath[i].y, 0) << i;
+        EXPECT_LE(std::abs(b.m_aPath[i].x), 300 * 65536) << i;
+    }
 }
 
 TEST(BallFlight, DrivenClearanceBouncesOnItsFirstTick)

@@ -11,6 +11,7 @@
 #include "game/ai/Player.h"
 #include "game/ai/Team.h"
 #include "game/ai/TeamManager.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -72,6 +73,15 @@ bool InKeeperArea(const Vec3& p, int side)
 }
 
 using Fine = int64_t; // pitch units with 32 fraction bits
+
+// Up to this speed a tick's drag never exceeds the speed itself, so the fine
+// arithmetic of a free flight stays bounded; faster launches are cut to it.
+constexpr int32_t kMaxLaunchSpeed = 65536;
+
+int32_t ClampLaunchSpeed(int32_t v)
+{
+    return std::clamp(v, -kMaxLaunchSpeed, kMaxLaunchSpeed);
+}
 
 Fine FineDrag(Fine v)
 {
@@ -477,7 +487,9 @@ void CBall::Launch(const Vec3* start, const Vec3* vel, bool keepPos)
 {
     m_nKickCount += 1;
     const Vec3 s = start ? *start : m_vPos;
-    const Vec3 v = vel ? *vel : Vec3{};
+    const Vec3 v =
+        vel ? Vec3{ClampLaunchSpeed(vel->x), ClampLaunchSpeed(vel->y), ClampLaunchSpeed(vel->z)}
+            : Vec3{};
     m_vPrevPos = m_vPos;
     m_nMode = BALL_FREE_FLIGHT;
     m_nPathLength = 0;
