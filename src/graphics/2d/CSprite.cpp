@@ -38,6 +38,29 @@ struct Cursor
     }
 };
 
+// Reads a U16 count and that many ranges (count U8, unused U8, first S16) of a table of
+// limit entries. Returns null, or the fault: truncated, or a range leaving the table.
+const char* ReadRanges(Cursor& c, int limit, std::vector<uint8_t>& counts,
+                       std::vector<int16_t>& firsts, const char* truncated, const char* beyond)
+{
+    if (!c.Has(2))
+        return truncated;
+    const int n = c.U16();
+    if (!c.Has(size_t(n) * 4))
+        return truncated;
+    counts.resize(n);
+    firsts.resize(n);
+    for (int i = 0; i < n; ++i)
+    {
+        counts[i] = c.U8();
+        c.U8();
+        firsts[i] = c.S16();
+        if (firsts[i] < 0 || firsts[i] + counts[i] > limit)
+            return beyond;
+    }
+    return nullptr;
+}
+
 // Reference flags to image transform; bit 4 rotates clockwise, then the flips mirror.
 constexpr int kTransformOfFlags[8] = {
     CGraphics::kTransformNone,          CGraphics::kTransformFlipH, CGraphics::kTransformFlipV,
@@ -206,21 +229,11 @@ bool CSprite::Parse(const uint8_t* pData, size_t size, const char* szName)
         }
     }
 
-    if (!c.Has(2))
-        return fail("truncated frames");
-    const int frames = c.U16();
-    if (!c.Has(size_t(frames) * 4))
-        return fail("truncated frames");
-    m_auFrameRefCount.resize(frames);
-    m_anFrameFirstRef.resize(frames);
-    for (int i = 0; i < frames; ++i)
-    {
-        m_auFrameRefCount[i] = c.U8();
-        c.U8();
-        m_anFrameFirstRef[i] = c.S16();
-        if (m_anFrameFirstRef[i] < 0 || m_anFrameFirstRef[i] + m_auFrameRefCount[i] > refs)
-            return fail("frame references beyond the reference table");
-    }
+    if (const char* error =
+            ReadRanges(c, refs, m_auFrameRefCount, m_anFrameFirstRef, "truncated frames",
+                       "frame references beyond the reference table"))
+        return fail(error);
+    const int frames = static_cast<int>(m_auFrameRefCount.size());
     if (!(flags & kFlagNoFrameRects))
     {
         if (!c.Has(size_t(frames) * 4))
@@ -240,21 +253,10 @@ bool CSprite::Parse(const uint8_t* pData, size_t size, const char* szName)
     if (!c.Has(size_t(steps) * 5))
         return fail("truncated animation steps");
     c.Bytes(m_aAnimSteps, size_t(steps) * 5);
-    if (!c.Has(2))
-        return fail("truncated animations");
-    const int anims = c.U16();
-    if (!c.Has(size_t(anims) * 4))
-        return fail("truncated animations");
-    m_auAnimStepCount.resize(anims);
-    m_anAnimFirstStep.resize(anims);
-    for (int i = 0; i < anims; ++i)
-    {
-        m_auAnimStepCount[i] = c.U8();
-        c.U8();
-        m_anAnimFirstStep[i] = c.S16();
-        if (m_anAnimFirstStep[i] < 0 || m_anAnimFirstStep[i] + m_auAnimStepCount[i] > steps)
-            return fail("animation steps beyond the step table");
-    }
+    if (const char* error =
+            ReadRanges(c, steps, m_auAnimStepCount, m_anAnimFirstStep, "truncated animations",
+                       "animation steps beyond the step table"))
+        return fail(error);
 
     for (int i = 0; i < refs; ++i)
     {
