@@ -1,5 +1,8 @@
 #include "databuild/EffectSynth.h"
 
+#include "databuild/CBandPass.h"
+#include "databuild/CLowPass.h"
+#include "databuild/CSynthNoise.h"
 #include "databuild/SynthTools.h"
 #include "databuild/WavWriter.h"
 

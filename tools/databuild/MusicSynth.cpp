@@ -1,5 +1,9 @@
 #include "databuild/MusicSynth.h"
 
+#include "databuild/CBandPass.h"
+#include "databuild/CLowPass.h"
+#include "databuild/CSampleBuffer.h"
+#include "databuild/CSynthNoise.h"
 #include "databuild/SynthTools.h"
 #include "databuild/WavWriter.h"
 
