@@ -1,24 +1,19 @@
 #include "databuild/GtxWriter.h"
 
+#include "databuild/PutBytes.h"
 #include "graphics/2d/GtxHeader.h"
 
 namespace
 {
-void Put16(Bytes& out, uint32_t v)
-{
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-
 void PutHeader(Bytes& out, uint16_t format, uint16_t type, int width, int height,
                size_t paletteCount)
 {
-    Put16(out, format);
-    Put16(out, type);
-    Put16(out, static_cast<uint32_t>(width));
-    Put16(out, static_cast<uint32_t>(height));
-    Put16(out, static_cast<uint32_t>(paletteCount));
-    Put16(out, 0);
+    PutU16(out, format);
+    PutU16(out, type);
+    PutU16(out, static_cast<uint32_t>(width));
+    PutU16(out, static_cast<uint32_t>(height));
+    PutU16(out, static_cast<uint32_t>(paletteCount));
+    PutU16(out, 0);
 }
 } // namespace
 
@@ -29,7 +24,7 @@ Bytes WriteGtxPaletted(int width, int height, const std::vector<GtxPalette>& pal
     PutHeader(out, kGtxFormatPaletted, 0, width, height, palettes.size());
     for (const GtxPalette& palette : palettes)
         for (size_t i = 0; i < 256; ++i)
-            Put16(out, i < palette.size() ? palette[i] : 0);
+            PutU16(out, i < palette.size() ? palette[i] : 0);
     out.insert(out.end(), indices.begin(), indices.end());
     return out;
 }
@@ -40,7 +35,7 @@ Bytes WriteGtx16(int width, int height, uint16_t type, const std::vector<uint16_
     uint16_t format = type == kGtxTypeRgba4444 ? kGtxFormatRgba : kGtxFormatRgb;
     PutHeader(out, format, type, width, height, 0);
     for (uint16_t v : pixels)
-        Put16(out, v);
+        PutU16(out, v);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "databuild/LanguageFile.h"
 
+#include "databuild/PutBytes.h"
+
 #include <cstdio>
 
 namespace
@@ -75,12 +77,7 @@ bool NormaliseLatin1Utf8(const std::string& utf8, std::string& out, size_t* pBad
 bool BuildLanguageFile(const char* szLanguage, const std::map<int, std::string>& texts, Bytes& out)
 {
     out.clear();
-    const auto put32 = [&](uint32_t v)
-    {
-        for (int k = 0; k < 4; ++k)
-            out.push_back(uint8_t(v >> (8 * k)));
-    };
-    put32(kLanguageTextCount);
+    PutU32(out, kLanguageTextCount);
     auto next = texts.begin();
     for (int id = 0; id < kLanguageTextCount; ++id)
     {

@@ -1,6 +1,7 @@
 #include "databuild/TeamDatabase.h"
 
 #include "databuild/PlayerGenerator.h"
+#include "databuild/PutBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,18 +10,6 @@ namespace
 {
 // Where the decoded record's attribute bytes 22..30 come from, by record byte 11..19.
 constexpr int kRecordAttributeOrder[kDbAttributeCount] = {0, 1, 4, 2, 3, 5, 6, 7, 8};
-
-void PutU16(Bytes& b, uint32_t v)
-{
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-
-void PutU32(Bytes& b, uint32_t v)
-{
-    PutU16(b, v & 0xFFFF);
-    PutU16(b, v >> 16);
-}
 
 void EncodeTeam(const TeamSource& t, Bytes& out)
 {
