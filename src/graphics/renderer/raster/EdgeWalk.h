@@ -308,19 +308,22 @@ inline bool WalkPerspSetUp(const RenderVertex& top, const RenderVertex& mid,
         return false;
     }
     // 2^32 / area, kept in 64 bits (a small area does not fit 32).
-    const __int128 r = ((int64_t{1} << 48) / area) >> 16;
+    const int64_t r = ((int64_t{1} << 48) / area) >> 16;
     int64_t q0[4], q1[4], q2[4];
     WalkPerspQuantities(top, q0);
     WalkPerspQuantities(mid, q1);
     WalkPerspQuantities(bot, q2);
+    // Bits 32-63 of a gradient times r. Only those bits are kept, and they are the same in the
+    // wrapping 64-bit product as in the exact one.
+    auto scaled = [r](int64_t a)
+    { return static_cast<uint32_t>((static_cast<uint64_t>(a) * static_cast<uint64_t>(r)) >> 32); };
     for (int i = 0; i < 4; ++i)
     {
-        const __int128 ax = (q0[i] - q2[i]) * (y1 - y2) - (q1[i] - q2[i]) * (y0 - y2);
-        const __int128 ay = (q1[i] - q2[i]) * (x0 - x2) - (q0[i] - q2[i]) * (x1 - x2);
-        const int64_t dx = static_cast<int64_t>((ax * r) >> 32);
-        rows.dx[i] = static_cast<uint32_t>(dx);
-        rows.dy[i] = static_cast<uint32_t>(static_cast<int64_t>((ay * r) >> 32));
-        rows.v[i] = static_cast<uint32_t>(q0[i] + dx);
+        const int64_t ax = (q0[i] - q2[i]) * (y1 - y2) - (q1[i] - q2[i]) * (y0 - y2);
+        const int64_t ay = (q1[i] - q2[i]) * (x0 - x2) - (q0[i] - q2[i]) * (x1 - x2);
+        rows.dx[i] = scaled(ax);
+        rows.dy[i] = scaled(ay);
+        rows.v[i] = static_cast<uint32_t>(q0[i]) + rows.dx[i];
     }
     rows.xi = top.x;
     return true;
@@ -383,7 +386,7 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     uint32_t xl = static_cast<uint32_t>(l.x), xr = static_cast<uint32_t>(r.x);
     const uint32_t dxl = static_cast<uint32_t>(l.dx), dxr = static_cast<uint32_t>(r.dx);
     uint32_t q = plane.q, uq = plane.uq, vq = plane.vq, z = plane.z;
-    const uint32_t dq = plane.dq, duq = plane.duq, dvq = plane.dvq, dz = plane.dz;
+    const PerspSteps d{plane.dq, plane.duq, plane.dvq, plane.dz};
     const uint32_t yq = plane.yq, yuq = plane.yuq, yvq = plane.yvq, yz = plane.yz;
     if (y0 < 0)
     {
@@ -408,13 +411,7 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     {
         const int32_t x0 = static_cast<int16_t>(xl >> 16);
         const int32_t x1 = static_cast<int16_t>(xr >> 16);
-        if (x1 > x0)
-        {
-            const uint32_t x = static_cast<uint32_t>(x0);
-            PerspSpan<Pixel, Z, Op, S, H>(
-                row, x0, x1, width,
-                {q + dq * x, uq + duq * x, vq + dvq * x, z + dz * x, dq, duq, dvq, dz}, texels);
-        }
+        PerspSpan<Pixel, Z, Op, S, H>(row, x0, x1, width, 0, q, uq, vq, z, d, texels);
         q += yq;
         uq += yuq;
         vq += yvq;

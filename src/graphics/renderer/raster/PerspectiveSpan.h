@@ -27,11 +27,9 @@ inline int32_t MulHi16(int32_t a, int32_t b)
     return static_cast<int32_t>(static_cast<uint64_t>((static_cast<int64_t>(a) * b) >> 16));
 }
 
-// The interpolated quantities of a perspective span at its first pixel and their steps per
-// pixel, all wrapping in 32 bits.
-struct PerspSpanValues
+// The steps per pixel of a perspective span's q, u * q, v * q and depth, wrapping in 32 bits.
+struct PerspSteps
 {
-    uint32_t q, uq, vq, z;
     uint32_t dq, duq, dvq, dz;
 };
 
@@ -71,93 +69,89 @@ inline constexpr std::array<uint32_t, 16> kPerspTailFactor = []
     return f;
 }();
 
-// The last n pixels of a span, 0 < n < 16, from p; s holds the values at p and w the
-// reciprocal of s.q.
+// The last n pixels of a span, 0 < n < 16, from p: q, uq, vq and z are the values at p, w the
+// reciprocal of q.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
-[[gnu::always_inline]] inline void PerspTail(Pixel* p, int32_t n, int32_t w,
-                                             const PerspSpanValues& s, const uint16_t* texels)
+[[gnu::always_inline]] inline void PerspTail(Pixel* p, int32_t n, int32_t w, uint32_t q,
+                                             uint32_t uq, uint32_t vq, uint32_t z,
+                                             const PerspSteps& d, const uint16_t* texels)
 {
-    const uint32_t us = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.uq), w));
-    const uint32_t vs = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.vq), w));
+    auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
+    const uint32_t us = static_cast<uint32_t>(MulHi16(wrap(uq), w));
+    const uint32_t vs = static_cast<uint32_t>(MulHi16(wrap(vq), w));
     uint32_t du = 0, dv = 0;
     if (n >= 2)
     {
         const uint32_t t = static_cast<uint32_t>(n);
-        const int32_t we = Recip48(static_cast<int32_t>(s.q + s.dq * t));
-        const uint32_t ue =
-            static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.uq + s.duq * t), we));
-        const uint32_t ve =
-            static_cast<uint32_t>(MulHi16(static_cast<int32_t>(s.vq + s.dvq * t), we));
+        const int32_t we = Recip48(wrap(q + d.dq * t));
+        const uint32_t ue = static_cast<uint32_t>(MulHi16(wrap(uq + d.duq * t), we));
+        const uint32_t ve = static_cast<uint32_t>(MulHi16(wrap(vq + d.dvq * t), we));
         du = (ue - us) * kPerspTailFactor[n];
         dv = (ve - vs) * kPerspTailFactor[n];
     }
-    PerspRun<Pixel, Z, Op, S, H>(p, n, texels, us << 16, vs << 16, du, dv, s.z, s.dz);
+    PerspRun<Pixel, Z, Op, S, H>(p, n, texels, us << 16, vs << 16, du, dv, z, d.dz);
 }
 
 // A span of n >= 16 pixels from p: blocks of 16 pixels with a division at each end, then the
 // tail. Kept out of line so that the short spans of the inline walkers keep their registers.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
-[[gnu::noinline]] void PerspBlocks(Pixel* p, int32_t n, PerspSpanValues s, const uint16_t* texels)
+[[gnu::noinline]] void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t vq,
+                                   uint32_t z, const PerspSteps& d, const uint16_t* texels)
 {
     auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
     // The reciprocal of q at the current pixel: at the span start, then at each block end,
     // which is where the tail starts.
-    int32_t w = Recip48(wrap(s.q));
+    int32_t w = Recip48(wrap(q));
     for (int32_t block = n >> 4; block > 0; --block)
     {
-        const uint32_t u = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
-        const uint32_t v = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
-        s.q += s.dq * 16;
-        s.uq += s.duq * 16;
-        s.vq += s.dvq * 16;
-        w = Recip48(wrap(s.q));
-        const uint32_t uEnd = static_cast<uint32_t>(MulHi16(wrap(s.uq), w)) << 12;
-        const uint32_t vEnd = static_cast<uint32_t>(MulHi16(wrap(s.vq), w)) << 12;
+        const uint32_t u = static_cast<uint32_t>(MulHi16(wrap(uq), w)) << 12;
+        const uint32_t v = static_cast<uint32_t>(MulHi16(wrap(vq), w)) << 12;
+        q += d.dq * 16;
+        uq += d.duq * 16;
+        vq += d.dvq * 16;
+        w = Recip48(wrap(q));
+        const uint32_t uEnd = static_cast<uint32_t>(MulHi16(wrap(uq), w)) << 12;
+        const uint32_t vEnd = static_cast<uint32_t>(MulHi16(wrap(vq), w)) << 12;
         const uint32_t du = static_cast<uint32_t>(wrap(uEnd - u) >> 4);
         const uint32_t dv = static_cast<uint32_t>(wrap(vEnd - v) >> 4);
-        s.z = PerspRun<Pixel, Z, Op, S, H>(p, 16, texels, u << 4, v << 4, du << 4, dv << 4, s.z,
-                                           s.dz);
+        z = PerspRun<Pixel, Z, Op, S, H>(p, 16, texels, u << 4, v << 4, du << 4, dv << 4, z, d.dz);
         p += 16;
     }
     if ((n & 15) != 0)
     {
-        PerspTail<Pixel, Z, Op, S, H>(p, n & 15, w, s, texels);
+        PerspTail<Pixel, Z, Op, S, H>(p, n & 15, w, q, uq, vq, z, d, texels);
     }
 }
 
-// Pixels [x0, x1) of a row, clamped to [0, width); s holds the values at pixel x0. S is the
-// texture's width class, H its height class.
-// Always inline: the walkers that draw rows inline keep the values in registers.
+// Pixels [x0, x1) of a row, clamped to [0, width); q, uq, vq and z are the values at pixel
+// origin. S is the texture's width class, H its height class. Always inline: the walkers that
+// draw rows inline keep the values in registers.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
-[[gnu::always_inline]] inline void PerspSpan(Pixel* row, int32_t x0, int32_t x1, int32_t width,
-                                             PerspSpanValues s, const uint16_t* texels)
+[[gnu::always_inline]] inline void
+PerspSpan(Pixel* row, int32_t x0, int32_t x1, int32_t width, int32_t origin, uint32_t q,
+          uint32_t uq, uint32_t vq, uint32_t z, const PerspSteps& d, const uint16_t* texels)
 {
     if (x1 - x0 < 1)
     {
         return;
     }
-    const int32_t skip = x0 < 0 ? -x0 : 0;
-    if (x1 > width)
-    {
-        x1 = width;
-    }
-    const int32_t n = x1 - x0 - skip;
+    const int32_t xs = x0 < 0 ? 0 : x0;
+    const int32_t xe = x1 > width ? width : x1;
+    const int32_t n = xe - xs;
     if (n <= 0)
     {
         return;
     }
-    if (skip > 0)
-    {
-        s.q += SkipSteps(static_cast<int32_t>(s.dq), skip);
-        s.uq += SkipSteps(static_cast<int32_t>(s.duq), skip);
-        s.vq += SkipSteps(static_cast<int32_t>(s.dvq), skip);
-        s.z += SkipSteps(static_cast<int32_t>(s.dz), skip);
-    }
-    Pixel* const p = row + x0 + skip;
+    const uint32_t k = static_cast<uint32_t>(xs - origin);
+    q += d.dq * k;
+    uq += d.duq * k;
+    vq += d.dvq * k;
+    z += d.dz * k;
+    Pixel* const p = row + xs;
     if (n >= 16)
     {
-        PerspBlocks<Pixel, Z, Op, S, H>(p, n, s, texels);
+        PerspBlocks<Pixel, Z, Op, S, H>(p, n, q, uq, vq, z, d, texels);
         return;
     }
-    PerspTail<Pixel, Z, Op, S, H>(p, n, Recip48(static_cast<int32_t>(s.q)), s, texels);
+    PerspTail<Pixel, Z, Op, S, H>(p, n, Recip48(static_cast<int32_t>(q)), q, uq, vq, z, d, texels);
 }

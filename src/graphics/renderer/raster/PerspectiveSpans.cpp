@@ -16,13 +16,13 @@ inline int32_t Wrap(uint32_t x)
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 void SpanPerspHeight(void* rowPixels, const SpanRecord& s)
 {
-    const PerspSpanValues values{
-        static_cast<uint32_t>(s.alphaLeft),  static_cast<uint32_t>(s.uLeft),
-        static_cast<uint32_t>(s.vLeft),      s.depthLeft,
-        static_cast<uint32_t>(s.alphaRight), static_cast<uint32_t>(s.uRight),
-        static_cast<uint32_t>(s.vRight),     s.depthRight};
-    PerspSpan<Pixel, Z, Op, S, H>(static_cast<Pixel*>(rowPixels), SpanPixelX(s.xLeft),
-                                  SpanPixelX(s.xRight), s.surfaceWidth, values, s.pTexels);
+    const PerspSteps steps{static_cast<uint32_t>(s.alphaRight), static_cast<uint32_t>(s.uRight),
+                           static_cast<uint32_t>(s.vRight), s.depthRight};
+    const int32_t x0 = SpanPixelX(s.xLeft);
+    PerspSpan<Pixel, Z, Op, S, H>(static_cast<Pixel*>(rowPixels), x0, SpanPixelX(s.xRight),
+                                  s.surfaceWidth, x0, static_cast<uint32_t>(s.alphaLeft),
+                                  static_cast<uint32_t>(s.uLeft), static_cast<uint32_t>(s.vLeft),
+                                  s.depthLeft, steps, s.pTexels);
 }
 
 template <typename Pixel, ZMode Z, TexOp Op, int S>
