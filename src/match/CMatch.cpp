@@ -1,15 +1,20 @@
 #include "match/CMatch.h"
 
+#include "app/CApp.h"
 #include "game/ai/CBall.h"
+#include "game/ai/CInputControllerList.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/PlayerCollisionGrid.h"
 #include "game/ai/TeamManager.h"
+#include "match/CMatchView.h"
 
 CMatch::CMatch(CApp* pApp) : m_pApp(pApp) {}
 
 CMatch::~CMatch()
 {
     delete m_pController;
+    delete m_pView;
+    delete m_pInputList;
     delete m_pGrid;
     delete m_pBall;
     delete m_pTeamManager;
@@ -22,6 +27,13 @@ int CMatch::LoadStep(CM3DRenderer*)
     {
     case 0:
         m_pController = new CMatchController;
+        m_pController->m_pApp = m_pApp;
+        break;
+    case 1:
+        m_pView = new CMatchView;
+        break;
+    case 2:
+        m_pInputList = new CInputControllerList(m_pApp ? m_pApp->m_pKeyInput : nullptr, 0);
         break;
     case 3:
         m_pLinks = new MatchLinks;
@@ -39,7 +51,10 @@ int CMatch::LoadStep(CM3DRenderer*)
         *m_pLinks = MatchLinks{m_pController, m_pBall, m_pInputList, m_pTeamManager,
                                m_pLinks,      m_pView, m_pGrid,      this};
         m_pController->m_Links = m_pGrid->m_Links = m_pBall->m_Links = *m_pLinks;
-        m_pTeamManager->m_Links = *m_pLinks;
+        m_pTeamManager->m_Links = m_pView->m_Links = *m_pLinks;
+        m_pView->m_AnimTable.Load();
+        m_pTeamManager->Init(m_pBall, &m_pView->m_AnimTable);
+        m_pView->BindPlayers();
         break;
     default:
         break;

@@ -10,6 +10,8 @@
 CMatchScene::CMatchScene(CApp* pApp) : CScene(pApp), m_pMatchCamera(new CMatchCamera)
 {
     pApp->m_pMatchCamera = m_pMatchCamera;
+    if (pApp->m_pMatch != nullptr)
+        m_pMatchCamera->Attach(pApp->m_pMatch);
 }
 
 CMatchScene::~CMatchScene()

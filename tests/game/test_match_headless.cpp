@@ -1,5 +1,5 @@
 // The headless match command, called the way the runner calls it.
-#include "../../tools/headless/HeadlessMatch.cpp"
+#include "HeadlessMatch.h"
 
 #include "app/ShellGlobals.h"
 

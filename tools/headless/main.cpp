@@ -1,5 +1,6 @@
 // The headless runner: the game on the headless backend with a virtual clock, driven by an
 // input script, writing a trace and, on request, PNG frames. Usage in README.md.
+#include "HeadlessMatch.h"
 #include "SaveFileWatch.h"
 
 #include "app/DataPath.h"
@@ -101,6 +102,8 @@ void TraceLine(const char* szLine)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "match") == 0)
+        return RunHeadlessMatch(argc - 1, argv + 1);
     RunnerOptions options;
     if (!ParseArguments(argc, argv, options))
     {
