@@ -1,7 +1,8 @@
 // The synthesiser's output: voices are mixed in, optionally wrapping so that a loop
 // joins without a click.
 #pragma once
-#include <cmath>
+#include "databuild/SynthTools.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -23,15 +24,7 @@ public:
             m_aSamples[i % m_aSamples.size()] += v;
     }
     // Scales so that the loudest sample reaches peak.
-    void Normalise(float peak)
-    {
-        float m = 0.0f;
-        for (float s : m_aSamples)
-            m = std::fmax(m, std::fabs(s));
-        if (m > 0.0f)
-            for (float& s : m_aSamples)
-                s *= peak / m;
-    }
+    void Normalise(float peak) { NormalisePeak(m_aSamples, peak); }
     const std::vector<float>& GetSamples() const { return m_aSamples; }
 
 private:

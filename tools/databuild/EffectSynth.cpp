@@ -36,16 +36,6 @@ std::vector<float> MakeLoop(std::vector<float> raw, float fadeSeconds)
     return out;
 }
 
-void Normalise(std::vector<float>& s, float peak)
-{
-    float m = 0.0f;
-    for (float v : s)
-        m = std::fmax(m, std::fabs(v));
-    if (m > 0.0f)
-        for (float& v : s)
-            v *= peak / m;
-}
-
 // A crowd murmur: band-limited noise with slow swells. busy raises level and brightness.
 std::vector<float> CrowdBed(float seconds, uint32_t seed, float busy)
 {
@@ -311,6 +301,6 @@ std::vector<float> Build(int id)
 std::vector<float> SynthEffect(int id)
 {
     std::vector<float> s = Build(id);
-    Normalise(s, id >= 11 && id <= 18 ? 0.45f : 0.8f); // ambience sits under the effects
+    NormalisePeak(s, id >= 11 && id <= 18 ? 0.45f : 0.8f); // ambience sits under the effects
     return s;
 }

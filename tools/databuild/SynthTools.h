@@ -1,6 +1,7 @@
 // Envelopes and pitches of the sound synthesiser.
 #pragma once
 #include <cmath>
+#include <vector>
 
 constexpr float kPi = 3.14159265358979f;
 
@@ -28,4 +29,15 @@ inline float EnvNote(float t, float length, float attack, float release)
 inline float NoteHz(int midi)
 {
     return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f);
+}
+
+// Scales the samples so that the loudest reaches peak; silence stays silent.
+inline void NormalisePeak(std::vector<float>& samples, float peak)
+{
+    float m = 0.0f;
+    for (float v : samples)
+        m = std::fmax(m, std::fabs(v));
+    if (m > 0.0f)
+        for (float& v : samples)
+            v *= peak / m;
 }
