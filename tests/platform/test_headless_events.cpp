@@ -200,5 +200,7 @@ TEST_F(HeadlessEvents, BadScriptsNameTheLineAndKeepTheOldScript)
     std::string error;
     EXPECT_FALSE(HeadlessLoadScript("/nonexistent/script.txt", error));
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+    EXPECT_FALSE(HeadlessLoadScript(STK_TEST_SOURCE_DIR, error)); // a folder
+    EXPECT_NE(error.find(STK_TEST_SOURCE_DIR), std::string::npos);
 }
 } // namespace

@@ -172,8 +172,9 @@ bool HeadlessSetScript(const std::string& text, std::string& error)
 
 bool HeadlessLoadScript(const std::string& path, std::string& error)
 {
+    std::error_code code;
     std::ifstream file(path);
-    if (!file)
+    if (!std::filesystem::is_regular_file(path, code) || !file)
     {
         error = path + ": cannot open the script";
         return false;
