@@ -5,13 +5,38 @@
 #include "app/ShellGlobals.h"
 #include "databuild/DataSet.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
-inline std::string Test2dRoot()
+// The folder of this process, removed when it exits: ctest runs the tests of one suite in
+// parallel processes, which must not write over each other's files.
+class Test2dRootFolder
 {
-    return std::string(STK_TEST_OUTPUT_DIR) + "/2d_data/";
+public:
+    Test2dRootFolder()
+        : m_path(std::string(STK_TEST_OUTPUT_DIR) + "/2d_data_" + std::to_string(getpid()) + "/")
+    {
+    }
+    ~Test2dRootFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    Test2dRootFolder(const Test2dRootFolder&) = delete;
+    Test2dRootFolder& operator=(const Test2dRootFolder&) = delete;
+
+    const std::string m_path;
+};
+
+inline const std::string& Test2dRoot()
+{
+    static const Test2dRootFolder folder;
+    return folder.m_path;
 }
 
 // Points the data folder at the test root while it lives.

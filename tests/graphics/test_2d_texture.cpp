@@ -10,6 +10,7 @@
 #include "graphics/renderer/RenderApi.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace
 {
@@ -40,6 +42,8 @@ protected:
     {
         RenderApi::SetContext(nullptr);
         std::memcpy(g_szExeDir, m_szSavedExeDir, sizeof m_szSavedExeDir);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
     }
 
     void Write(const std::string& name, const std::vector<uint8_t>& bytes)
@@ -57,7 +61,9 @@ protected:
         Write(name, GtxBytes(0x8B97, 32, 32, paletteCount, palette, indices));
     }
 
-    std::string m_root = std::string(STK_TEST_OUTPUT_DIR) + "/2d_textures/";
+    // One folder per process: ctest runs these tests in parallel processes.
+    std::string m_root =
+        std::string(STK_TEST_OUTPUT_DIR) + "/2d_textures_" + std::to_string(getpid()) + "/";
     std::unique_ptr<CRenderContext> m_ctx;
     char m_szSavedExeDir[sizeof g_szExeDir];
 };
