@@ -43,15 +43,15 @@ inline int32_t Trunc(double v)
     return static_cast<int32_t>(v);
 }
 
-// a applied to v without translation, 4.12.
-inline void Apply12(const Mat34& a, const Vec3& v, Vec3& out)
+// a applied to v without translation, in a's precision: 4.12 or 16.16.
+inline void Apply(const Mat34& a, const Vec3& v, Vec3& out)
 {
     out.x = Wrap(int64_t(Mul32(a.X.x, v.x)) + Mul32(a.Y.x, v.y) + Mul32(a.Z.x, v.z)) >> 12;
     out.y = Wrap(int64_t(Mul32(a.X.y, v.x)) + Mul32(a.Y.y, v.y) + Mul32(a.Z.y, v.z)) >> 12;
     out.z = Wrap(int64_t(Mul32(a.X.z, v.x)) + Mul32(a.Y.z, v.y) + Mul32(a.Z.z, v.z)) >> 12;
 }
 
-inline void Apply16(const Mat34x16& a, const Vec3& v, Vec3& out)
+inline void Apply(const Mat34x16& a, const Vec3& v, Vec3& out)
 {
     out.x = Wrap(int64_t(Mul16(a.X.x, v.x)) + Mul16(a.Y.x, v.y) + Mul16(a.Z.x, v.z));
     out.y = Wrap(int64_t(Mul16(a.X.y, v.x)) + Mul16(a.Y.y, v.y) + Mul16(a.Z.y, v.z));
@@ -61,6 +61,25 @@ inline void Apply16(const Mat34x16& a, const Vec3& v, Vec3& out)
 inline Vec3 Add(const Vec3& a, const Vec3& b)
 {
     return {Wrap(int64_t(a.x) + b.x), Wrap(int64_t(a.y) + b.y), Wrap(int64_t(a.z) + b.z)};
+}
+
+// a * b of either precision: b's axes and translation through a, then a's translation.
+template <class M> void MulAffine(const M& a, const M& b, M& out)
+{
+    M r;
+    Apply(a, b.X, r.X);
+    Apply(a, b.Y, r.Y);
+    Apply(a, b.Z, r.Z);
+    Apply(a, b.T, r.T);
+    r.T = Add(r.T, a.T);
+    out = r;
+}
+
+template <class M> void TransformAffine(const M& m, const Vec3& p, Vec3& out)
+{
+    Vec3 r;
+    Apply(m, p, r);
+    out = Add(r, m.T);
 }
 
 inline float NarrowSqrt(float v)
@@ -86,13 +105,7 @@ void Mat34Scale(Fix12 s, Mat34& out)
 
 void Mat34Mul(const Mat34& a, const Mat34& b, Mat34& out)
 {
-    Mat34 r;
-    Apply12(a, b.X, r.X);
-    Apply12(a, b.Y, r.Y);
-    Apply12(a, b.Z, r.Z);
-    Apply12(a, b.T, r.T);
-    r.T = Add(r.T, a.T);
-    out = r;
+    MulAffine(a, b, out);
 }
 
 void Mat34PostMul(const Mat34& a, Mat34& m)
@@ -102,27 +115,17 @@ void Mat34PostMul(const Mat34& a, Mat34& m)
 
 void Mat34TransformPoint(const Mat34& m, const Vec3& p, Vec3& out)
 {
-    Vec3 r;
-    Apply12(m, p, r);
-    out = Add(r, m.T);
+    TransformAffine(m, p, out);
 }
 
 void Mat34Mul16(const Mat34x16& a, const Mat34x16& b, Mat34x16& out)
 {
-    Mat34x16 r;
-    Apply16(a, b.X, r.X);
-    Apply16(a, b.Y, r.Y);
-    Apply16(a, b.Z, r.Z);
-    Apply16(a, b.T, r.T);
-    r.T = Add(r.T, a.T);
-    out = r;
+    MulAffine(a, b, out);
 }
 
 void Mat34TransformPoint16(const Mat34x16& m, const Vec3& p, Vec3& out)
 {
-    Vec3 r;
-    Apply16(m, p, r);
-    out = Add(r, m.T);
+    TransformAffine(m, p, out);
 }
 
 void Mat34RotateX(int angle, Mat34& out)
