@@ -4,17 +4,11 @@
 // frame counts come from the data set's "anim_frames.bin" (88 bytes, one frame count
 // per animation id in id order).
 #pragma once
+#include "game/ai/AnimEntry.h"
 #include <cstddef>
 #include <cstdint>
 
 class CM3DAnimation;
-
-struct AnimEntry
-{
-    const CM3DAnimation* m_pClip = nullptr;
-    uint16_t m_uLength = 0;
-    int32_t m_nFrames = 1;
-};
 
 constexpr int kAnimCount = 88;
 constexpr int kAnimMaxFrames = 63; // the length must fit the 16-bit clock

@@ -1,16 +1,9 @@
 // The queue of coach orders a player carries out one after the other.
 #pragma once
+#include "game/ai/CoachOrder.h"
 #include <cstdint>
 
 class Player;
-
-struct CoachOrder
-{
-    int32_t nKind = 0;
-    int32_t nA = 0;
-    int32_t nB = 0;
-    int32_t nC = 0;
-};
 
 class CoachCommandList
 {
