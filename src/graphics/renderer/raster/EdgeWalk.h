@@ -407,15 +407,26 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     const int32_t width = s.width;
     const uint16_t* const texels = s.pTexels;
     Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * intptr_t{width};
-    for (int32_t y = y0; y < y1; ++y, row += width, xl += dxl, xr += dxr)
+    auto nextRow = [&]()
     {
-        const int32_t x0 = static_cast<int16_t>(xl >> 16);
-        const int32_t x1 = static_cast<int16_t>(xr >> 16);
-        PerspSpan<Pixel, Z, Op, S, H>(row, x0, x1, width, 0, q, uq, vq, z, d, texels);
+        row += width;
+        xl += dxl;
+        xr += dxr;
         q += yq;
         uq += yuq;
         vq += yvq;
         z += yz;
+    };
+    // The short spans in a loop without calls, which keeps the row values in registers; a
+    // long span leaves it for one call.
+    for (int32_t y = y0; y < y1; ++y, nextRow())
+    {
+        const int32_t x0 = static_cast<int16_t>(xl >> 16);
+        const int32_t x1 = static_cast<int16_t>(xr >> 16);
+        if (!PerspSpanShort<Pixel, Z, Op, S, H>(row, x0, x1, width, 0, q, uq, vq, z, d, texels))
+        {
+            PerspSpanLong<Pixel, Z, Op, S, H>(row, x0, x1, width, 0, q, uq, vq, z, d, texels);
+        }
     }
     l.x = static_cast<int32_t>(xl);
     r.x = static_cast<int32_t>(xr);

@@ -93,10 +93,10 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 }
 
 // A span of n >= 16 pixels from p: blocks of 16 pixels with a division at each end, then the
-// tail. Kept out of line so that the short spans of the inline walkers keep their registers.
+// tail.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
-[[gnu::noinline]] void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t vq,
-                                   uint32_t z, const PerspSteps& d, const uint16_t* texels)
+inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t vq, uint32_t z,
+                        const PerspSteps& d, const uint16_t* texels)
 {
     auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
     // The reciprocal of q at the current pixel: at the span start, then at each block end,
@@ -123,35 +123,65 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
     }
 }
 
-// Pixels [x0, x1) of a row, clamped to [0, width); q, uq, vq and z are the values at pixel
-// origin. S is the texture's width class, H its height class. Always inline: the walkers that
-// draw rows inline keep the values in registers.
-template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
-[[gnu::always_inline]] inline void
-PerspSpan(Pixel* row, int32_t x0, int32_t x1, int32_t width, int32_t origin, uint32_t q,
-          uint32_t uq, uint32_t vq, uint32_t z, const PerspSteps& d, const uint16_t* texels)
+// The first pixel and the length of the span [x0, x1) clamped to [0, width); false when
+// nothing of it is left (an empty span clamps to at most its own length).
+inline bool PerspClamp(int32_t x0, int32_t x1, int32_t width, int32_t& xs, int32_t& n)
 {
-    if (x1 - x0 < 1)
+    xs = x0 < 0 ? 0 : x0;
+    n = (x1 > width ? width : x1) - xs;
+    return n > 0;
+}
+
+// Pixels [x0, x1) of a row, clamped to [0, width), when they are fewer than 16; q, uq, vq and z
+// are the values at pixel origin. S is the texture's width class, H its height class. False,
+// with nothing drawn, for a longer span. Always inline: the walkers that draw rows inline keep
+// the values in registers.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+[[gnu::always_inline]] inline bool
+PerspSpanShort(Pixel* row, int32_t x0, int32_t x1, int32_t width, int32_t origin, uint32_t q,
+               uint32_t uq, uint32_t vq, uint32_t z, const PerspSteps& d, const uint16_t* texels)
+{
+    int32_t xs = 0, n = 0;
+    if (!PerspClamp(x0, x1, width, xs, n))
     {
-        return;
+        return true;
     }
-    const int32_t xs = x0 < 0 ? 0 : x0;
-    const int32_t xe = x1 > width ? width : x1;
-    const int32_t n = xe - xs;
-    if (n <= 0)
+    if (n >= 16)
+    {
+        return false;
+    }
+    const uint32_t k = static_cast<uint32_t>(xs - origin);
+    q += d.dq * k;
+    PerspTail<Pixel, Z, Op, S, H>(row + xs, n, Recip48(static_cast<int32_t>(q)), q, uq + d.duq * k,
+                                  vq + d.dvq * k, z + d.dz * k, d, texels);
+    return true;
+}
+
+// The same span of 16 pixels or more, out of line.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+[[gnu::noinline]] void PerspSpanLong(Pixel* row, int32_t x0, int32_t x1, int32_t width,
+                                     int32_t origin, uint32_t q, uint32_t uq, uint32_t vq,
+                                     uint32_t z, const PerspSteps& d, const uint16_t* texels)
+{
+    int32_t xs = 0, n = 0;
+    if (!PerspClamp(x0, x1, width, xs, n))
     {
         return;
     }
     const uint32_t k = static_cast<uint32_t>(xs - origin);
-    q += d.dq * k;
-    uq += d.duq * k;
-    vq += d.dvq * k;
-    z += d.dz * k;
-    Pixel* const p = row + xs;
-    if (n >= 16)
+    PerspBlocks<Pixel, Z, Op, S, H>(row + xs, n, q + d.dq * k, uq + d.duq * k, vq + d.dvq * k,
+                                    z + d.dz * k, d, texels);
+}
+
+// Pixels [x0, x1) of a row, clamped to [0, width); q, uq, vq and z are the values at pixel
+// origin.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+inline void PerspSpan(Pixel* row, int32_t x0, int32_t x1, int32_t width, int32_t origin, uint32_t q,
+                      uint32_t uq, uint32_t vq, uint32_t z, const PerspSteps& d,
+                      const uint16_t* texels)
+{
+    if (!PerspSpanShort<Pixel, Z, Op, S, H>(row, x0, x1, width, origin, q, uq, vq, z, d, texels))
     {
-        PerspBlocks<Pixel, Z, Op, S, H>(p, n, q, uq, vq, z, d, texels);
-        return;
+        PerspSpanLong<Pixel, Z, Op, S, H>(row, x0, x1, width, origin, q, uq, vq, z, d, texels);
     }
-    PerspTail<Pixel, Z, Op, S, H>(p, n, Recip48(static_cast<int32_t>(q)), q, uq, vq, z, d, texels);
 }
