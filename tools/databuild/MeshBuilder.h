@@ -36,7 +36,6 @@ public:
     void SetTransform(MeshPoint (*fn)(const MeshPoint&)) { m_pfnTransform = fn; }
 
     const M3dfMesh& GetMesh() const { return m_mesh; }
-    int TriangleCount() const { return int(m_mesh.submeshes[0].indices.size() / 3); }
 
 private:
     int AddVertex(const MeshPoint& p, double u, double v);

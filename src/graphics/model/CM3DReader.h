@@ -12,7 +12,6 @@ public:
     CM3DReader(const uint8_t* pData, size_t size, const char* szName);
 
     const char* GetName() const { return m_szName; }
-    bool HasFailed() const { return m_bFailed; }
     size_t Remaining() const { return m_size - m_pos; }
 
     // Logs "<file>: <reason>" once and returns false.
