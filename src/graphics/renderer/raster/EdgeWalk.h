@@ -296,34 +296,68 @@ void WalkAffine(const WalkSurface& s, const RenderVertex& top, const RenderVerte
     WalkTriangleSpans<Pixel, Z, A>(s, rec, top, mid, bot, rows);
 }
 
+// A triangle's screen geometry as the perspective set-up reads it.
+struct WalkPerspGeometry
+{
+    int64_t x0, y0, x1, y1, x2, y2;
+    int64_t r; // 2^32 / area
+};
+
+// False for a triangle of no area.
+inline bool WalkPerspGeometryOf(const RenderVertex& top, const RenderVertex& mid,
+                                const RenderVertex& bot, WalkPerspGeometry& g)
+{
+    g = {top.x, top.y, mid.x, mid.y, bot.x, bot.y, 0};
+    const int64_t area = (g.x0 - g.x2) * (g.y1 - g.y2) - (g.x1 - g.x2) * (g.y0 - g.y2);
+    if (area == 0)
+    {
+        return false;
+    }
+    // Kept in 64 bits (a small area does not fit 32).
+    g.r = ((int64_t{1} << 48) / area) >> 16;
+    return true;
+}
+
+// The steps per pixel and per row of a quantity with values a0, a1, a2 at the top, middle and
+// bottom vertices.
+struct WalkPerspGradient
+{
+    uint32_t dx, dy;
+};
+
+inline WalkPerspGradient WalkPerspGradientOf(const WalkPerspGeometry& g, int64_t a0, int64_t a1,
+                                             int64_t a2)
+{
+    const int64_t ax = (a0 - a2) * (g.y1 - g.y2) - (a1 - a2) * (g.y0 - g.y2);
+    const int64_t ay = (a1 - a2) * (g.x0 - g.x2) - (a0 - a2) * (g.x1 - g.x2);
+    // Bits 32-63 of a gradient times r. Only those bits are kept, and they are the same in the
+    // wrapping 64-bit product as in the exact one.
+    auto scaled = [&g](int64_t a) {
+        return static_cast<uint32_t>((static_cast<uint64_t>(a) * static_cast<uint64_t>(g.r)) >> 32);
+    };
+    return {scaled(ax), scaled(ay)};
+}
+
 // The plane gradients of depth, q, u * q and v * q over a triangle, and their values at the
 // top vertex's row. False for a triangle of no area.
 inline bool WalkPerspSetUp(const RenderVertex& top, const RenderVertex& mid,
                            const RenderVertex& bot, WalkPerspRows& rows)
 {
-    const int64_t x0 = top.x, y0 = top.y, x1 = mid.x, y1 = mid.y, x2 = bot.x, y2 = bot.y;
-    const int64_t area = (x0 - x2) * (y1 - y2) - (x1 - x2) * (y0 - y2);
-    if (area == 0)
+    WalkPerspGeometry g;
+    if (!WalkPerspGeometryOf(top, mid, bot, g))
     {
         return false;
     }
-    // 2^32 / area, kept in 64 bits (a small area does not fit 32).
-    const int64_t r = ((int64_t{1} << 48) / area) >> 16;
     int64_t q0[4], q1[4], q2[4];
     WalkPerspQuantities(top, q0);
     WalkPerspQuantities(mid, q1);
     WalkPerspQuantities(bot, q2);
-    // Bits 32-63 of a gradient times r. Only those bits are kept, and they are the same in the
-    // wrapping 64-bit product as in the exact one.
-    auto scaled = [r](int64_t a)
-    { return static_cast<uint32_t>((static_cast<uint64_t>(a) * static_cast<uint64_t>(r)) >> 32); };
     for (int i = 0; i < 4; ++i)
     {
-        const int64_t ax = (q0[i] - q2[i]) * (y1 - y2) - (q1[i] - q2[i]) * (y0 - y2);
-        const int64_t ay = (q1[i] - q2[i]) * (x0 - x2) - (q0[i] - q2[i]) * (x1 - x2);
-        rows.dx[i] = scaled(ax);
-        rows.dy[i] = scaled(ay);
-        rows.v[i] = static_cast<uint32_t>(q0[i]) + rows.dx[i];
+        const WalkPerspGradient d = WalkPerspGradientOf(g, q0[i], q1[i], q2[i]);
+        rows.dx[i] = d.dx;
+        rows.dy[i] = d.dy;
+        rows.v[i] = static_cast<uint32_t>(q0[i]) + d.dx;
     }
     rows.xi = top.x;
     return true;
@@ -350,31 +384,46 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
     WalkTriangleSpans<Pixel, false, WalkAttr::Flat>(s, rec, top, mid, bot, rows);
 }
 
-// The plane of a perspective triangle as the inline walker keeps it: the values at pixel 0 of
-// the current row, which wrapping in 32 bits step to the same values at each pixel as
-// WalkPerspRows gives.
+// The plane of a perspective triangle as the inline walker keeps it: each quantity's value at
+// pixel 0 of the current row, which wrapping in 32 bits steps to the same values at each pixel
+// as WalkPerspRows gives, then its steps per pixel and per row. Grouped by quantity, so that
+// the four values are never moved as one vector after being stored one by one.
 struct WalkPerspPlane
 {
-    uint32_t q, uq, vq, z;     // at pixel 0 of the current row
-    uint32_t dq, duq, dvq, dz; // per pixel
-    uint32_t yq, yuq, yvq, yz; // per row
+    uint32_t q, dq, yq;
+    uint32_t uq, duq, yuq;
+    uint32_t vq, dvq, yvq;
+    uint32_t z, dz, yz;
 };
 
-inline WalkPerspPlane WalkPerspPlaneOf(const WalkPerspRows& r)
+// WalkPerspSetUp for the inline walker. False for a triangle of no area.
+inline bool WalkPerspPlaneSetUp(const RenderVertex& top, const RenderVertex& mid,
+                                const RenderVertex& bot, WalkPerspPlane& p)
 {
-    const uint32_t xi = static_cast<uint32_t>(r.xi);
-    return {r.v[1] - r.dx[1] * xi,
-            r.v[2] - r.dx[2] * xi,
-            r.v[3] - r.dx[3] * xi,
-            r.v[0] - r.dx[0] * xi,
-            r.dx[1],
-            r.dx[2],
-            r.dx[3],
-            r.dx[0],
-            r.dy[1],
-            r.dy[2],
-            r.dy[3],
-            r.dy[0]};
+    WalkPerspGeometry g;
+    if (!WalkPerspGeometryOf(top, mid, bot, g))
+    {
+        return false;
+    }
+    const uint32_t xi = static_cast<uint32_t>(top.x);
+    auto quantity =
+        [&g, xi](int64_t a0, int64_t a1, int64_t a2, uint32_t& at0, uint32_t& dx, uint32_t& dy)
+    {
+        const WalkPerspGradient d = WalkPerspGradientOf(g, a0, a1, a2);
+        at0 = static_cast<uint32_t>(a0) + d.dx - d.dx * xi;
+        dx = d.dx;
+        dy = d.dy;
+    };
+    auto scaledByQ = [](uint32_t attr, const RenderVertex& v) {
+        return static_cast<int32_t>((static_cast<int64_t>(static_cast<int32_t>(attr)) * v.q) >> 16);
+    };
+    quantity(top.depth, mid.depth, bot.depth, p.z, p.dz, p.yz);
+    quantity(top.q, mid.q, bot.q, p.q, p.dq, p.yq);
+    quantity(scaledByQ(top.attr0, top), scaledByQ(mid.attr0, mid), scaledByQ(bot.attr0, bot), p.uq,
+             p.duq, p.yuq);
+    quantity(scaledByQ(top.attr1, top), scaledByQ(mid.attr1, mid), scaledByQ(bot.attr1, bot), p.vq,
+             p.dvq, p.yvq);
+    return true;
 }
 
 // WalkRows of the perspective walker with the span filler PerspSpan<Pixel, Z, Op, S, H> drawn
@@ -443,12 +492,11 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 void WalkPerspectiveInline(const WalkSurface& s, const RenderVertex& top, const RenderVertex& mid,
                            const RenderVertex& bot)
 {
-    WalkPerspRows rows{};
-    if (!WalkPerspSetUp(top, mid, bot, rows))
+    WalkPerspPlane plane;
+    if (!WalkPerspPlaneSetUp(top, mid, bot, plane))
     {
         return;
     }
-    WalkPerspPlane plane = WalkPerspPlaneOf(rows);
     WalkTriangle<false, WalkAttr::Flat>(
         top, mid, bot,
         [&s, &plane](WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
