@@ -134,6 +134,8 @@ TEST_P(ForeignPack, MemoryStreamsReadTheBytesFromThePack)
         }
 }
 
+using ForeignPackList = ForeignPack;
+
 const Variant kVariants[] = {
     {"Stored", "--type 0"},
     {"Zlib", "--type 1"},
@@ -157,6 +159,25 @@ TEST(ForeignPackDamage, PaktoolNamesATruncatedPack)
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find(pak), std::string::npos) << text;
+}
+
+TEST_F(ForeignPackList, PaktoolListMarksDamagedEntriesAndFails)
+{
+    ASSERT_TRUE(std::filesystem::exists(kPaktool)) << "build the paktool target: " << kPaktool;
+    const std::vector<Entry> entries = Entries();
+    MakePack(entries, "--type 1");
+    const std::string pak = m_folder.Path("res.pak").string();
+    const std::string log = (Root() / "log").string();
+    const std::string list = Quote(kPaktool.string()) + " list " + Quote(pak) + " > " + Quote(log);
+    EXPECT_EQ(RunCommand(list), 0);
+
+    // Cut the pack inside its last entry.
+    std::filesystem::resize_file(pak, std::filesystem::file_size(pak) - 100);
+    EXPECT_EQ(RunCommand(list), 1);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("  bad"), std::string::npos) << text;
+    EXPECT_NE(text.find(pak + ": 1 of 4 entries are bad"), std::string::npos) << text;
 }
 
 TEST(PaktoolBuild, PacksAFolderWithItsSubfolders)

@@ -33,13 +33,22 @@ int List(const char* pakPath)
     std::printf("%d entries, compression type %d\n", pack.GetEntryCount(),
                 pack.GetCompressionType());
     std::printf("index  hash        offset      stored  uncompressed\n");
+    int32_t nBad = 0;
     for (int32_t i = 0; i < pack.GetEntryCount(); ++i)
     {
+        // Each entry is decoded, so a damaged one is logged and marked.
         const ResourceDirEntry* pRecord = pack.GetRecord(i);
-        std::printf("%5d  0x%08X  %10u  %10u  %10u\n", i, pRecord->uHash, pRecord->uOffset,
-                    pack.GetEntryLength(pRecord), pack.GetUncompressedSize(pRecord));
+        const uint32_t uSize = pack.GetUncompressedSize(pRecord);
+        Bytes bytes(std::min(uSize, kPackMaxEntrySize));
+        const bool bGood = pack.ReadEntry(pRecord, bytes.data(), uint32_t(bytes.size()));
+        nBad += bGood ? 0 : 1;
+        std::printf("%5d  0x%08X  %10u  %10u  %10u%s\n", i, pRecord->uHash, pRecord->uOffset,
+                    pack.GetEntryLength(pRecord), uSize, bGood ? "" : "  bad");
     }
-    return 0;
+    if (nBad > 0)
+        std::fprintf(stderr, "paktool: %s: %d of %d entries are bad\n", pakPath, nBad,
+                     pack.GetEntryCount());
+    return nBad == 0 ? 0 : 1;
 }
 
 int Extract(const char* pakPath, const char* name, const char* outPath)
