@@ -2,6 +2,9 @@
 
 #include "app/DataPath.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 CFile::~CFile()
 {
     Close();
@@ -21,6 +24,7 @@ bool CFile::OpenPath(const char* path, uint32_t mode)
     else if (mode & kFileModeAppend)
         szMode[0] = 'a';
     m_pFile = std::fopen(path, szMode);
+    m_bWriting = szMode[0] != 'r';
     return m_pFile != nullptr;
 }
 
@@ -73,7 +77,10 @@ bool CFile::Close()
 {
     if (!m_pFile)
         return false;
-    const bool bOk = std::fclose(m_pFile) == 0;
+    // A file that cannot be synchronised at all (EINVAL: a device or pipe) still counts.
+    const bool bSynced = !m_bWriting || (std::fflush(m_pFile) == 0 &&
+                                         (fsync(fileno(m_pFile)) == 0 || errno == EINVAL));
+    const bool bOk = std::fclose(m_pFile) == 0 && bSynced;
     m_pFile = nullptr;
     return bOk;
 }

@@ -33,10 +33,12 @@ public:
     int32_t Tell();                                // -1 when closed or failing
     int32_t GetSize();                             // -1 when closed or failing
     bool Seek(int32_t offset, int origin);         // origin kFileSeekStart or kFileSeekCurrent
-    // False when the file was not open or flushing its buffered writes failed.
+    // False when the file was not open or flushing its buffered writes failed. Written
+    // files reach the disk before Close returns, so a rename after it is safe.
     bool Close();
     bool IsOpen() const { return m_pFile != nullptr; }
 
 private:
     FILE* m_pFile = nullptr;
+    bool m_bWriting = false;
 };
