@@ -42,17 +42,29 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
                                                 uint32_t z, uint32_t dz)
 {
     Pixel* const end = p + count;
-    for (intptr_t i = -intptr_t{count}; i != 0; ++i)
+    auto draw = [&](auto texel)
     {
-        const uint32_t column = u >> (27 - S);
-        const uint32_t row = v >> (27 - H);
-        PutTexel<Pixel, Z, Op>(end + i, texels[(row << (5 + S)) | column], z);
-        u += du;
-        v += dv;
-        if constexpr (Z != ZMode::None)
+        for (intptr_t i = -intptr_t{count}; i != 0; ++i)
         {
-            z += dz;
+            PutTexel<Pixel, Z, Op>(end + i, texel(u, v), z);
+            u += du;
+            v += dv;
+            if constexpr (Z != ZMode::None)
+            {
+                z += dz;
+            }
         }
+    };
+    if (dv == 0)
+    {
+        // The whole run reads one texel row (a span along a line of constant v).
+        const uint16_t* const texelRow = texels + ((v >> (27 - H)) << (5 + S));
+        draw([texelRow](uint32_t uu, uint32_t) { return texelRow[uu >> (27 - S)]; });
+    }
+    else
+    {
+        draw([texels](uint32_t uu, uint32_t vv)
+             { return texels[((vv >> (27 - H)) << (5 + S)) | (uu >> (27 - S))]; });
     }
     return z;
 }
