@@ -1,16 +1,15 @@
 #include "app/CDevice.h"
 
-#include "app/CMemoryStream.h"
 #include "app/CProfiler.h"
 #include "app/ShellGlobals.h"
 #include "game/ai/BallHoldTable.h"
+#include "game/ai/CGameDatabase.h"
 #include "graphics/renderer/CRenderContext.h"
 
 CDevice::CDevice(CApp* pApp) : m_pApp(pApp)
 {
     m_pProfiler = new CProfiler;
-    m_pPlayerRecord = new uint8_t[kPlayerRecordSize]();
-    m_pTeamRecord = new uint8_t[kTeamRecordSize]();
+    m_pDatabase = new CGameDatabase;
     m_pRenderContext = new CRenderContext;
     m_pPitchCorners =
         new Vec3[4]{{-8448, 0, -5376}, {-8448, 0, 5376}, {8448, 0, 5376}, {8448, 0, -5376}};
@@ -21,14 +20,21 @@ CDevice::CDevice(CApp* pApp) : m_pApp(pApp)
 
 CDevice::~CDevice()
 {
-    delete[] m_pPlayerRecord;
-    delete[] m_pTeamRecord;
+    delete m_pDatabase;
     delete m_pRenderContext;
     delete[] m_pPitchCorners;
     delete[] m_pGoalCentres;
-    delete m_pTeamStream;
-    delete m_pPlayerStream;
     delete m_pProfiler;
+}
+
+void CDevice::LoadTeamInfo(int teamId, TeamInfo* out)
+{
+    m_pDatabase->LoadTeamInfo(teamId, out);
+}
+
+void CDevice::LoadClubNationalInfo(int index, PlayerInfo* out)
+{
+    m_pDatabase->LoadClubNationalInfo(index, out);
 }
 
 CDevice* CDevice::GetInstance()

@@ -1,5 +1,5 @@
 // The device object: the second global, reached through CDevice::GetInstance. Owns the
-// profiler, the software renderer's context, the open database streams and the shared
+// profiler, the software renderer's context, the game database readers and the shared
 // constant tables, and holds small shared state (debug-sequence matchers, human-input flags,
 // the formation mini-map).
 #pragma once
@@ -8,17 +8,17 @@
 #include <cstdint>
 
 class CApp;
+class CGameDatabase;
 class CMatchView;
-class CMemoryStream;
 class CProfiler;
 class CRenderContext;
 struct HoldRow;
+struct PlayerInfo;
+struct TeamInfo;
 
 class CDevice
 {
 public:
-    static constexpr int kPlayerRecordSize = 26;
-    static constexpr int kTeamRecordSize = 12;
     static constexpr int kDebugSequences = 3;
 
     explicit CDevice(CApp* pApp);
@@ -31,6 +31,12 @@ public:
     CApp* GetApp() const { return m_pApp; }
     CProfiler* GetProfiler() const { return m_pProfiler; }
 
+    // The team database: a team record, a player record (team id x 21 + squad index) with
+    // his name; an id outside the tables leaves out untouched.
+    void LoadTeamInfo(int teamId, TeamInfo* out);
+    void LoadClubNationalInfo(int index, PlayerInfo* out);
+    CGameDatabase& GetDatabase() { return *m_pDatabase; }
+
     CApp* m_pApp;
     CProfiler* m_pProfiler = nullptr;
     uint8_t m_bInputToggle = 0;
@@ -40,15 +46,11 @@ public:
     uint8_t m_abDebugSequenceDone[kDebugSequences] = {};
     int m_anDebugSequencePos[kDebugSequences] = {};
     uint16_t m_wLastDebugKeys = 0;
-    int m_nTeamCount = 0;
-    uint8_t* m_pPlayerRecord = nullptr;
     int m_anFormationMap[12] = {};
-    uint8_t* m_pTeamRecord = nullptr;
     CRenderContext* m_pRenderContext = nullptr;
     Vec3* m_pPitchCorners = nullptr; // 4 corners, 4.12 pitch units
     Vec3* m_pGoalCentres = nullptr;  // 2 goal centres
     int m_nInputStartDelay = 0;
     const HoldRow* m_pBallHoldTable = nullptr; // the ball positions of holding actions
-    CMemoryStream* m_pTeamStream = nullptr;    // "db_team.bin", kept open once read
-    CMemoryStream* m_pPlayerStream = nullptr;  // "db_player.bin"
+    CGameDatabase* m_pDatabase = nullptr; // "db_team.bin", "db_player.bin", "db_name.bin"
 };

@@ -35,7 +35,8 @@ void Usage()
 {
     std::fprintf(stderr, "usage: stk_headless [--seed N] [--frames N] [--ms N] [--start-tick N]\n"
                          "                    [--script FILE] [--trace FILE] [--data FOLDER]\n"
-                         "                    [--png FOLDER] [--png-frames N,N,...]\n");
+                         "                    [--png FOLDER] [--png-frames N,N,...]\n"
+                         "       stk_headless match [--help] ...\n");
 }
 
 bool ParseNumber(const char* szText, uint64_t& value)
@@ -104,6 +105,11 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "match") == 0)
         return RunHeadlessMatch(argc - 1, argv + 1);
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    {
+        Usage();
+        return 0;
+    }
     RunnerOptions options;
     if (!ParseArguments(argc, argv, options))
     {

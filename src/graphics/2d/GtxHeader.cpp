@@ -12,6 +12,11 @@ int32_t StreamBytesLeft(CStream& stream)
 bool ReadGtxHeader(CStream& stream, GtxHeader& header, const char* szName)
 {
     uint8_t raw[kGtxHeaderSize];
+    if (stream.GetSize() == 0)
+    {
+        LogError("%s: missing or empty .gtx file", szName);
+        return false;
+    }
     if (StreamBytesLeft(stream) < kGtxHeaderSize ||
         stream.Read(raw, kGtxHeaderSize) != kGtxHeaderSize)
     {
