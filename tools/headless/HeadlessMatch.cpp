@@ -236,6 +236,11 @@ int RunMatch(const MatchOptions& o, FILE* out)
 
 int RunHeadlessMatch(int argc, char** argv)
 {
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    {
+        Usage();
+        return 0;
+    }
     MatchOptions options;
     if (!ParseOptions(argc, argv, options))
     {
