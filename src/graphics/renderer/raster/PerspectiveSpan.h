@@ -95,7 +95,9 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
     if (n >= 2)
     {
         const uint32_t t = static_cast<uint32_t>(n);
-        const int32_t we = Recip48(wrap(q + d.dq * t));
+        // q is constant along the row when its step is 0 (a plane whose depth changes only
+        // with y): the end has the same reciprocal.
+        const int32_t we = d.dq == 0 ? w : Recip48(wrap(q + d.dq * t));
         const uint32_t ue = static_cast<uint32_t>(MulHi16(wrap(uq + d.duq * t), we));
         const uint32_t ve = static_cast<uint32_t>(MulHi16(wrap(vq + d.dvq * t), we));
         du = (ue - us) * kPerspTailFactor[n];
