@@ -427,8 +427,10 @@ inline bool WalkPerspPlaneSetUp(const RenderVertex& top, const RenderVertex& mid
 }
 
 // WalkRows of the perspective walker with the span filler PerspSpan<Pixel, Z, Op, S, H> drawn
-// inline. Every value is a local: the pixel stores could otherwise alias them.
-template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+// inline. ConstQ: q steps neither along x nor along y (a plane parallel to the screen), so one
+// reciprocal serves every row. Every value is a local: the pixel stores could otherwise alias
+// them.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ>
 bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l, WalkEdge& r,
                          int32_t y0, int32_t y1)
 {
@@ -456,6 +458,7 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     const int32_t width = s.width;
     const uint16_t* const texels = s.pTexels;
     Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * intptr_t{width};
+    const int32_t wq = ConstQ ? Recip48(static_cast<int32_t>(q)) : 0;
     auto nextRow = [&]()
     {
         row += width;
@@ -472,7 +475,8 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     {
         const int32_t x0 = static_cast<int16_t>(xl >> 16);
         const int32_t x1 = static_cast<int16_t>(xr >> 16);
-        if (!PerspSpanShort<Pixel, Z, Op, S, H>(row, x0, x1, width, 0, q, uq, vq, z, d, texels))
+        if (!PerspSpanShort<Pixel, Z, Op, S, H, ConstQ>(row, x0, x1, width, 0, q, uq, vq, z, d,
+                                                        texels, wq))
         {
             PerspSpanLong<Pixel, Z, Op, S, H>(row, x0, x1, width, 0, q, uq, vq, z, d, texels);
         }
@@ -500,5 +504,9 @@ void WalkPerspectiveInline(const WalkSurface& s, const RenderVertex& top, const 
     WalkTriangle<false, WalkAttr::Flat>(
         top, mid, bot,
         [&s, &plane](WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
-        { return WalkPerspInlineRows<Pixel, Z, Op, S, H>(s, plane, l, r, y0, y1); });
+        {
+            return plane.dq == 0 && plane.yq == 0
+                       ? WalkPerspInlineRows<Pixel, Z, Op, S, H, true>(s, plane, l, r, y0, y1)
+                       : WalkPerspInlineRows<Pixel, Z, Op, S, H, false>(s, plane, l, r, y0, y1);
+        });
 }

@@ -147,13 +147,14 @@ inline bool PerspClamp(int32_t x0, int32_t x1, int32_t width, int32_t& xs, int32
 }
 
 // Pixels [x0, x1) of a row, clamped to [0, width), when they are fewer than 16; q, uq, vq and z
-// are the values at pixel origin. S is the texture's width class, H its height class. False,
-// with nothing drawn, for a longer span. Always inline: the walkers that draw rows inline keep
-// the values in registers.
-template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
-[[gnu::always_inline]] inline bool
-PerspSpanShort(Pixel* row, int32_t x0, int32_t x1, int32_t width, int32_t origin, uint32_t q,
-               uint32_t uq, uint32_t vq, uint32_t z, const PerspSteps& d, const uint16_t* texels)
+// are the values at pixel origin. S is the texture's width class, H its height class. With
+// ConstQ, q is the same at every pixel and wq is its reciprocal. False, with nothing drawn, for
+// a longer span. Always inline: the walkers that draw rows inline keep the values in registers.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ = false>
+[[gnu::always_inline]] inline bool PerspSpanShort(Pixel* row, int32_t x0, int32_t x1, int32_t width,
+                                                  int32_t origin, uint32_t q, uint32_t uq,
+                                                  uint32_t vq, uint32_t z, const PerspSteps& d,
+                                                  const uint16_t* texels, int32_t wq = 0)
 {
     int32_t xs = 0, n = 0;
     if (!PerspClamp(x0, x1, width, xs, n))
@@ -166,8 +167,9 @@ PerspSpanShort(Pixel* row, int32_t x0, int32_t x1, int32_t width, int32_t origin
     }
     const uint32_t k = static_cast<uint32_t>(xs - origin);
     q += d.dq * k;
-    PerspTail<Pixel, Z, Op, S, H>(row + xs, n, Recip48(static_cast<int32_t>(q)), q, uq + d.duq * k,
-                                  vq + d.dvq * k, z + d.dz * k, d, texels);
+    const int32_t w = ConstQ ? wq : Recip48(static_cast<int32_t>(q));
+    PerspTail<Pixel, Z, Op, S, H>(row + xs, n, w, q, uq + d.duq * k, vq + d.dvq * k, z + d.dz * k,
+                                  d, texels);
     return true;
 }
 
