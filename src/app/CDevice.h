@@ -52,5 +52,5 @@ public:
     Vec3* m_pGoalCentres = nullptr;  // 2 goal centres
     int m_nInputStartDelay = 0;
     const HoldRow* m_pBallHoldTable = nullptr; // the ball positions of holding actions
-    CGameDatabase* m_pDatabase = nullptr; // "db_team.bin", "db_player.bin", "db_name.bin"
+    CGameDatabase* m_pDatabase = nullptr;      // "db_team.bin", "db_player.bin", "db_name.bin"
 };
