@@ -22,7 +22,10 @@ bool g_bWindowOpen = false;
 bool InitInstance()
 {
     if (!PlatformClaimSingleInstance(kTitle))
+    {
+        PlatformRaiseRunningInstance(kTitle);
         return false;
+    }
     if (!PlatformOpenWindow(kTitle, 240, 320))
     {
         PlatformReleaseSingleInstance();

@@ -1,6 +1,7 @@
 #include "platform/InstanceLock.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,23 @@
 namespace
 {
 int g_nLockFd = -1;
+volatile std::sig_atomic_t g_bRaiseRequested = 0;
+
+void OnRaiseRequest(int)
+{
+    g_bRaiseRequested = 1;
 }
+
+// The holder's id goes into the file; the handler is in place before anyone can read it.
+void PublishHolder(int fd)
+{
+    std::signal(SIGUSR1, OnRaiseRequest);
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%ld\n", long(getpid()));
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, text, size_t(length), 0) != length)
+        std::fprintf(stderr, "cannot write the instance lock's process id\n");
+}
+} // namespace
 
 std::string InstanceLockDir()
 {
@@ -43,6 +60,7 @@ bool ClaimInstanceLock(const std::string& path)
         return true;
     }
     g_nLockFd = fd;
+    PublishHolder(fd);
     return true;
 }
 
@@ -53,4 +71,26 @@ void ReleaseInstanceLock()
         close(g_nLockFd);
         g_nLockFd = -1;
     }
+}
+
+bool SignalInstanceLockHolder(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char text[32] = {};
+    const ssize_t length = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (length <= 0)
+        return false;
+    const long pid = std::strtol(text, nullptr, 10);
+    return pid > 0 && pid != long(getpid()) && kill(pid_t(pid), SIGUSR1) == 0;
+}
+
+bool TakeRaiseRequest()
+{
+    if (!g_bRaiseRequested)
+        return false;
+    g_bRaiseRequested = 0;
+    return true;
 }

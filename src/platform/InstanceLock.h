@@ -1,5 +1,6 @@
 // The single-instance lock both backends use: an exclusive flock on a file, held until
-// released or the process ends.
+// released or the process ends. The holder writes its process id into the file, so that a
+// second copy can ask it to come to the front (SIGUSR1) before exiting.
 #pragma once
 #include <string>
 
@@ -11,3 +12,9 @@ std::string InstanceLockDir();
 // False when another process holds it.
 bool ClaimInstanceLock(const std::string& path);
 void ReleaseInstanceLock();
+
+// Asks the process holding the lock at path to bring its window to the front; false when no
+// holder could be reached.
+bool SignalInstanceLockHolder(const std::string& path);
+// True once after a raise request has arrived (main thread; the signal only sets a flag).
+bool TakeRaiseRequest();

@@ -57,6 +57,8 @@ void PlatformSleep(uint32_t milliseconds);
 // PlatformReleaseSingleInstance or exit). False when another copy holds it: exit at once.
 bool PlatformClaimSingleInstance(const char* name);
 void PlatformReleaseSingleInstance();
+// Asks the copy that holds the lock named name to bring its window to the front.
+void PlatformRaiseRunningInstance(const char* name);
 
 // One line on stderr; never waits for the user.
 void PlatformMessageBox(const char* text);

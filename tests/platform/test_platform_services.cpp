@@ -41,6 +41,40 @@ TEST(PlatformServices, SecondCopyIsRefusedWhileTheLockIsHeld)
     HeadlessReset();
 }
 
+TEST(PlatformServices, SecondCopyBringsTheRunningOneToTheFront)
+{
+    HeadlessReset();
+    const std::string folder = std::string(STK_TEST_OUTPUT_DIR) + "/locks";
+    std::filesystem::create_directories(folder);
+    HeadlessSetLockDir(folder);
+    const std::string name = "stk-raise-" + std::to_string(getpid());
+    ASSERT_TRUE(PlatformClaimSingleInstance(name.c_str()));
+
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        PlatformReleaseSingleInstance();
+        if (PlatformClaimSingleInstance(name.c_str()))
+            _exit(1);
+        PlatformRaiseRunningInstance(name.c_str());
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    PlatformEvent event;
+    while (PlatformNextEvent(event))
+    {
+    }
+    bool bRaised = false;
+    for (const std::string& line : HeadlessTraceLines())
+        bRaised = bRaised || line.find("window raised") != std::string::npos;
+    EXPECT_TRUE(bRaised);
+    PlatformReleaseSingleInstance();
+    HeadlessReset();
+}
+
 TEST(PlatformServices, ExeDirHoldsTheRunningProgram)
 {
     const std::string dir = PlatformExeDir();

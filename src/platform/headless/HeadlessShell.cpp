@@ -233,6 +233,8 @@ void PlatformCloseWindow()
 bool PlatformNextEvent(PlatformEvent& event)
 {
     SoundSyncBlocks();
+    if (TakeRaiseRequest())
+        HeadlessTrace("window raised");
     RunDueItems();
     if (g_state.events.empty())
         return false;
@@ -279,10 +281,24 @@ void PlatformSleep(uint32_t milliseconds)
     Advance(milliseconds);
 }
 
-bool PlatformClaimSingleInstance(const char* name)
+namespace
+{
+std::string HeadlessLockPath(const char* name)
 {
     const std::string folder = g_state.lockFolder.empty() ? InstanceLockDir() : g_state.lockFolder;
-    return ClaimInstanceLock(folder + name + "-headless.lock");
+    return folder + name + "-headless.lock";
+}
+} // namespace
+
+bool PlatformClaimSingleInstance(const char* name)
+{
+    return ClaimInstanceLock(HeadlessLockPath(name));
+}
+
+void PlatformRaiseRunningInstance(const char* name)
+{
+    const bool bReached = SignalInstanceLockHolder(HeadlessLockPath(name));
+    HeadlessTrace("raise running copy %s", bReached ? "sent" : "unreachable");
 }
 
 void PlatformReleaseSingleInstance()

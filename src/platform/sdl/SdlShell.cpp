@@ -220,6 +220,11 @@ void PlatformCloseWindow()
 bool PlatformNextEvent(PlatformEvent& event)
 {
     SoundSyncBlocks();
+    if (TakeRaiseRequest() && g_sdl.window != nullptr)
+    {
+        SDL_RestoreWindow(g_sdl.window);
+        SDL_RaiseWindow(g_sdl.window);
+    }
     if (g_sdl.events.empty())
     {
         for (SDL_Event e; SDL_PollEvent(&e);)
@@ -270,6 +275,11 @@ void PlatformSleep(uint32_t milliseconds)
 bool PlatformClaimSingleInstance(const char* name)
 {
     return ClaimInstanceLock(InstanceLockDir() + name + ".lock");
+}
+
+void PlatformRaiseRunningInstance(const char* name)
+{
+    SignalInstanceLockHolder(InstanceLockDir() + name + ".lock");
 }
 
 void PlatformReleaseSingleInstance()
