@@ -23,7 +23,6 @@ const uint16_t kFontPaletteColors[6] = {0xFFFF, 0x0000, 0xFFE0, 0xC618, 0xF800, 
 
 namespace
 {
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kAtlasWidth = 256;
 constexpr uint16_t kKey = 0xF81F;
 
@@ -74,7 +73,7 @@ int Round26_6(FT_Pos v)
 
 bool BuildFont(const FontSpec& spec, CDataSet& data)
 {
-    const std::string path = std::string(kFontDir) + spec.szTtf;
+    const std::string path = std::string(kDejaVuFolder) + spec.szTtf;
     FtLibrary ft;
     if (FT_Init_FreeType(&ft.lib) != 0 || FT_New_Face(ft.lib, path.c_str(), 0, &ft.face) != 0 ||
         FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(spec.nPixelSize)) != 0)

@@ -13,6 +13,9 @@ struct FontSpec
     int nCharGap;       // the gap the game draws after each glyph (frame width = advance - gap)
 };
 
+// The folder of the DejaVu fonts (Debian's fonts-dejavu-core).
+constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
+
 extern const FontSpec kFontSpecs[3];
 // The RGB565 ink colour of each palette: 0 white, 1 black, 2 yellow, 3 grey, 4 red, 5 green.
 extern const uint16_t kFontPaletteColors[6];

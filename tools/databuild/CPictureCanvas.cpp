@@ -1,0 +1,187 @@
+#include "databuild/CPictureCanvas.h"
+
+#include "app/Types.h"
+#include "databuild/FontBuilder.h"
+#include "databuild/GtxWriter.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace
+{
+uint16_t Pack565(const Rgb& c)
+{
+    auto q = [](float v, int max) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * max)); };
+    return uint16_t(q(c.r, 31) << 11 | q(c.g, 63) << 5 | q(c.b, 31));
+}
+
+int Distance565(uint16_t a, uint16_t b)
+{
+    const int dr = ((a >> 11) & 31) - ((b >> 11) & 31);
+    const int dg = ((a >> 5) & 63) - ((b >> 5) & 63);
+    const int db = (a & 31) - (b & 31);
+    return 4 * dr * dr + dg * dg + 4 * db * db;
+}
+
+// Decodes one UTF-8 sequence; invalid bytes read as themselves.
+uint32_t NextCodePoint(const std::string& s, size_t& i)
+{
+    const uint8_t c = uint8_t(s[i++]);
+    if (c < 0x80 || i >= s.size())
+        return c;
+    if ((c & 0xE0) == 0xC0)
+        return (c & 0x1Fu) << 6 | (uint8_t(s[i++]) & 0x3Fu);
+    return c;
+}
+} // namespace
+
+CPictureCanvas::CPictureCanvas(int width, int height, Rgb fill)
+    : m_nWidth(width), m_nHeight(height), m_aPixels(size_t(width) * height, fill)
+{
+}
+
+void CPictureCanvas::Blend(int x, int y, Rgb colour, float alpha)
+{
+    if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight || alpha <= 0.0f)
+        return;
+    Rgb& p = m_aPixels[size_t(y) * m_nWidth + x];
+    const float a = std::min(alpha, 1.0f);
+    p = {p.r + (colour.r - p.r) * a, p.g + (colour.g - p.g) * a, p.b + (colour.b - p.b) * a};
+}
+
+void CPictureCanvas::FillRect(int x, int y, int w, int h, Rgb colour)
+{
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            Blend(i, j, colour, 1.0f);
+}
+
+void CPictureCanvas::Gradient(int x, int y, int w, int h, Rgb top, Rgb bottom)
+{
+    for (int j = 0; j < h; ++j)
+    {
+        const float t = h > 1 ? float(j) / float(h - 1) : 0.0f;
+        const Rgb c = {top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                       top.b + (bottom.b - top.b) * t};
+        for (int i = x; i < x + w; ++i)
+            Blend(i, y + j, c, 1.0f);
+    }
+}
+
+void CPictureCanvas::Disc(float cx, float cy, float radius, Rgb colour)
+{
+    for (int y = int(cy - radius - 1); y <= int(cy + radius + 1); ++y)
+        for (int x = int(cx - radius - 1); x <= int(cx + radius + 1); ++x)
+        {
+            const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
+            Blend(x, y, colour, radius + 0.5f - d);
+        }
+}
+
+void CPictureCanvas::Line(float x0, float y0, float x1, float y1, float width, Rgb colour)
+{
+    const float length = std::hypot(x1 - x0, y1 - y0);
+    const int minX = int(std::min(x0, x1) - width), maxX = int(std::max(x0, x1) + width);
+    const int minY = int(std::min(y0, y1) - width), maxY = int(std::max(y0, y1) + width);
+    for (int y = minY; y <= maxY; ++y)
+        for (int x = minX; x <= maxX; ++x)
+        {
+            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+            float t = length > 0
+                          ? ((px - x0) * (x1 - x0) + (py - y0) * (y1 - y0)) / (length * length)
+                          : 0.0f;
+            t = std::clamp(t, 0.0f, 1.0f);
+            const float d = std::hypot(px - (x0 + t * (x1 - x0)), py - (y0 + t * (y1 - y0)));
+            Blend(x, y, colour, width * 0.5f + 0.5f - d);
+        }
+}
+
+bool CPictureCanvas::TextCentred(const std::string& utf8, const char* szTtf, int pixelSize, int cx,
+                                 int y, Rgb colour)
+{
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    const std::string path = std::string(kDejaVuFolder) + szTtf;
+    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, path.c_str(), 0, &face) != 0 ||
+        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0)
+    {
+        std::fprintf(stderr, "databuild: cannot read the font %s\n", path.c_str());
+        if (lib)
+            FT_Done_FreeType(lib);
+        return false;
+    }
+    std::vector<uint32_t> codes;
+    for (size_t i = 0; i < utf8.size();)
+        codes.push_back(NextCodePoint(utf8, i));
+    long width = 0;
+    for (uint32_t code : codes)
+        if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) == 0)
+            width += face->glyph->advance.x;
+    int penX = cx - int((width >> 6) / 2);
+    for (uint32_t code : codes)
+    {
+        if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0)
+            continue;
+        const FT_GlyphSlot g = face->glyph;
+        for (unsigned row = 0; row < g->bitmap.rows; ++row)
+            for (unsigned col = 0; col < g->bitmap.width; ++col)
+                Blend(penX + g->bitmap_left + int(col), y - g->bitmap_top + int(row), colour,
+                      float(g->bitmap.buffer[row * unsigned(g->bitmap.pitch) + col]) / 255.0f);
+        penX += int(g->advance.x >> 6);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return true;
+}
+
+std::vector<uint16_t> CPictureCanvas::ToRgb565() const
+{
+    std::vector<uint16_t> out(m_aPixels.size());
+    std::transform(m_aPixels.begin(), m_aPixels.end(), out.begin(), Pack565);
+    return out;
+}
+
+Bytes CPictureCanvas::ToKeyedGtx(Rgb keyColour) const
+{
+    // Index 0 is the key; the 255 commonest other colours make the palette, and every other
+    // colour takes its nearest entry.
+    const uint16_t key = Pack565(keyColour);
+    const std::vector<uint16_t> pixels = ToRgb565();
+    std::map<uint16_t, int> counts;
+    for (uint16_t p : pixels)
+        if (p != key)
+            ++counts[p];
+    std::vector<std::pair<int, uint16_t>> byCount;
+    for (const auto& [colour, n] : counts)
+        byCount.push_back({n, colour});
+    std::sort(byCount.begin(), byCount.end(),
+              [](const auto& a, const auto& b)
+              { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    GtxPalette palette = {kColorKey};
+    for (size_t i = 0; i < byCount.size() && palette.size() < 256; ++i)
+        palette.push_back(byCount[i].second);
+    std::map<uint16_t, uint8_t> index;
+    std::vector<uint8_t> indices(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i)
+    {
+        const uint16_t p = pixels[i];
+        if (p == key)
+            continue;
+        auto found = index.find(p);
+        if (found == index.end())
+        {
+            size_t best = 1;
+            for (size_t k = 2; k < palette.size(); ++k)
+                if (Distance565(palette[k], p) < Distance565(palette[best], p))
+                    best = k;
+            found = index.emplace(p, uint8_t(best)).first;
+        }
+        indices[i] = found->second;
+    }
+    return WriteGtxPaletted(m_nWidth, m_nHeight, {palette}, indices);
+}
