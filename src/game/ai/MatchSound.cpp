@@ -4,8 +4,13 @@
 #include "app/CSoundManager.h"
 #include "app/ShellGlobals.h"
 
+CSoundManager* GetMatchSoundManager()
+{
+    return g_pApp ? g_pApp->m_pSoundManager : nullptr;
+}
+
 void PlayMatchEffect(int id)
 {
-    if (g_pApp && g_pApp->m_pSoundManager)
-        g_pApp->m_pSoundManager->PlayEffect(id, false);
+    if (CSoundManager* sound = GetMatchSoundManager())
+        sound->PlayEffect(id, false);
 }

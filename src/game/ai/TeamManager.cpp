@@ -3,11 +3,11 @@
 #include "app/CKeyInput.h"
 #include "app/CSoundManager.h"
 #include "app/Log.h"
-#include "app/ShellGlobals.h"
 #include "game/ai/CAimControl.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CMatchController.h"
+#include "game/ai/MatchSound.h"
 #include "game/ai/RaiseCardParam.h"
 #include "match/CMatchView.h"
 #include <algorithm>
@@ -17,26 +17,6 @@ namespace
 constexpr const char* kSourceFile = "..\\..\\src\\game\\ai\\TeamManager";
 constexpr int kResetLine = 824;
 constexpr int kNearGoalZ = 22784;
-
-// Sound effect ids of the match states.
-constexpr int kSfxCrowdBooing = 0;
-constexpr int kSfxCrowdExcitement = 7;
-constexpr int kSfxCrowdScore = 19;
-constexpr int kSfxFullTime = 31;
-constexpr int kSfxPeriodEnd = 34;
-constexpr int kSfxWhistleShort = 35;
-
-// The application's sound manager; none in tests and headless matches.
-CSoundManager* Sound()
-{
-    return g_pApp ? g_pApp->m_pSoundManager : nullptr;
-}
-
-void PlayEffect(int id)
-{
-    if (CSoundManager* sound = Sound())
-        sound->PlayEffect(id, false);
-}
 } // namespace
 
 TeamManager::TeamManager()
@@ -134,7 +114,7 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
 // Captions, counters, whistles and crowd sounds of a new state.
 void TeamManager::ApplyStateEffects(int state, Team* team, int z)
 {
-    CSoundManager* sound = Sound();
+    CSoundManager* sound = GetMatchSoundManager();
     MatchContext& c = m_Context;
     switch (state)
     {
@@ -150,7 +130,7 @@ void TeamManager::ApplyStateEffects(int state, Team* team, int z)
                 opp->m_anStatistics[STAT_SHOTS_ON_TARGET] += 1;
             }
         }
-        PlayEffect(kSfxCrowdScore);
+        PlayMatchEffect(EFFECT_CROWD_SCORE);
         break;
     case MATCH_KICKOFF:
         if (sound)
@@ -161,32 +141,32 @@ void TeamManager::ApplyStateEffects(int state, Team* team, int z)
         break;
     case MATCH_THROWIN:
         c.m_nCaption = 10;
-        PlayEffect(kSfxWhistleShort);
+        PlayMatchEffect(EFFECT_WHISTLE_SHORT);
         break;
     case MATCH_GOALKICK:
         c.m_nCaption = 16;
-        PlayEffect(kSfxWhistleShort);
+        PlayMatchEffect(EFFECT_WHISTLE_SHORT);
         if (z >= -kNearGoalZ && z <= kNearGoalZ)
-            PlayEffect(kSfxCrowdExcitement);
+            PlayMatchEffect(EFFECT_CROWD_EXCITEMENT);
         break;
     case MATCH_CORNER:
         if (team)
             team->m_anStatistics[STAT_CORNERS] += 1;
         c.m_nCaption = 9;
-        PlayEffect(kSfxCrowdBooing);
-        PlayEffect(kSfxWhistleShort);
+        PlayMatchEffect(EFFECT_CROWD_BOOING);
+        PlayMatchEffect(EFFECT_WHISTLE_SHORT);
         break;
     case MATCH_OFFSIDE:
         c.m_nCaption = 7;
-        PlayEffect(kSfxCrowdBooing);
-        PlayEffect(kSfxWhistleShort);
+        PlayMatchEffect(EFFECT_CROWD_BOOING);
+        PlayMatchEffect(EFFECT_WHISTLE_SHORT);
         break;
     case MATCH_FREEKICK:
         if (c.m_nSeenState != MATCH_CARD)
         {
             c.m_nCaption = 8;
-            PlayEffect(kSfxWhistleShort);
-            PlayEffect(kSfxCrowdBooing);
+            PlayMatchEffect(EFFECT_WHISTLE_SHORT);
+            PlayMatchEffect(EFFECT_CROWD_BOOING);
         }
         break;
     case MATCH_PENALTY:
@@ -197,8 +177,8 @@ void TeamManager::ApplyStateEffects(int state, Team* team, int z)
             if (c.m_nSeenState != MATCH_CARD)
             {
                 c.m_nCaption = 6;
-                PlayEffect(kSfxWhistleShort);
-                PlayEffect(kSfxCrowdBooing);
+                PlayMatchEffect(EFFECT_WHISTLE_SHORT);
+                PlayMatchEffect(EFFECT_CROWD_BOOING);
             }
         }
         else if (c.m_nShootoutKicks == 0)
@@ -223,17 +203,17 @@ void TeamManager::ApplyStateEffects(int state, Team* team, int z)
         if (m_Links.m_pController && m_Links.m_pController->IsMatchOver())
         {
             c.m_nCaption = 5;
-            PlayEffect(kSfxFullTime);
+            PlayMatchEffect(EFFECT_WHISTLE_LONG);
         }
         else
         {
-            PlayEffect(kSfxPeriodEnd);
+            PlayMatchEffect(EFFECT_WHISTLE_MEDIUM);
             c.m_nCaption = c.m_nPeriod == 2 ? 2 : (c.m_nPeriod == 4 ? 3 : 1);
         }
         break;
     case MATCH_CARD:
-        PlayEffect(kSfxWhistleShort);
-        PlayEffect(kSfxCrowdBooing);
+        PlayMatchEffect(EFFECT_WHISTLE_SHORT);
+        PlayMatchEffect(EFFECT_CROWD_BOOING);
         break;
     case MATCH_INTRO:
         m_nIntroShot = -1;
