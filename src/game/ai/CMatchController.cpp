@@ -26,6 +26,7 @@ bool IsPracticeMode(int mode)
 
 CMatchController::CMatchController()
 {
+    m_CupLeague.SetDefaults(this);
     LoadFormations();
 }
 

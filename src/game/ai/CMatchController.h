@@ -2,6 +2,7 @@
 // match mode, weather and night, the training drill state; sets a match up, runs its
 // ticks and moves it from period to period.
 #pragma once
+#include "game/ai/CCupLeague.h"
 #include "game/ai/FormationRecord.h"
 #include "game/ai/MatchLinks.h"
 #include <cstdint>
@@ -60,6 +61,7 @@ public:
     int32_t m_nMatchMode = 0;
     int32_t m_bShootoutOnly = 0;
     int32_t m_nStadium = 0;
+    CCupLeague m_CupLeague;
     int32_t m_nMinute = 0;
     CApp* m_pApp = nullptr;
     int32_t m_nTutorialStep = 1;
