@@ -23,6 +23,7 @@
 #include "frontend/CStadiumViewScene.h"
 #include "frontend/CTestScene.h"
 #include "frontend/MatchPoints.h"
+#include "game/ai/CAchievements.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/model/CM3DRenderer.h"
@@ -54,6 +55,7 @@ CApp::~CApp()
     delete m_pStylus;
     delete m_pSoundManager;
     delete m_pOrientation;
+    delete m_pAchievements;
     delete m_pSaveData;
     delete m_pFontSmall;
     delete m_pFontMedium;
@@ -95,6 +97,8 @@ void CApp::Init()
     {
     }
     m_pSoundManager->m_pTeamManager = m_pMatch->m_pTeamManager;
+    m_pAchievements = new CAchievements;
+    m_pAchievements->Init(this);
     m_pMatchPoints = new MatchPoints(this);
 
     m_pScreenManager = new CScreenManager(this);
@@ -134,6 +138,7 @@ void CApp::ReadSettings()
         return;
     }
     m_pSoundManager->SetVolume(m_pSaveData->GetVolumeLevel() * 33);
+    m_pAchievements->LoadFromBuffer(*m_pSaveData);
     m_nLanguage = m_pSaveData->GetLanguage();
     m_nDefaultSetting2 = m_pSaveData->GetDefaultSetting2();
     m_nDefaultHalfLength = m_pSaveData->GetDefaultHalfLength();

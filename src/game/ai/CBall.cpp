@@ -1,9 +1,11 @@
 #include "game/ai/CBall.h"
+#include "app/CApp.h"
 #include "app/FixedMath.h"
 #include "app/Log.h"
 #include "app/Random.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/BallHoldTable.h"
+#include "game/ai/CAchievements.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/MatchContext.h"
 #include "game/ai/MatchSound.h"
@@ -1233,6 +1235,9 @@ void CBall::OnGoal()
         controller->m_nTutorialNext = controller->m_nTutorialStep + 1;
     }
     SetMatchState(MATCH_GOAL, &conceding, 0, 0);
+    CApp* app = controller ? controller->m_pApp : nullptr;
+    if (conceding.m_nIndex == 1 && app && app->m_pAchievements)
+        app->m_pAchievements->OnGoal(scorer);
 }
 
 void CBall::CheckOutOfPlay()
