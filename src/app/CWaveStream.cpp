@@ -1,5 +1,6 @@
 #include "app/CWaveStream.h"
 
+#include "app/ByteOrder.h"
 #include "app/CFile.h"
 #include "app/Log.h"
 
@@ -11,12 +12,7 @@ namespace
 {
 uint16_t U16(const uint8_t* p)
 {
-    return uint16_t(p[0] | p[1] << 8);
-}
-
-uint32_t U32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    return uint16_t(LoadU16LE(p));
 }
 
 bool Tag(const uint8_t* p, const char* szTag)
@@ -28,18 +24,18 @@ const char* CheckHeader(const uint8_t* p, uint32_t uSize)
 {
     if (uSize < uint32_t(CWaveStream::kHeaderSize))
         return "shorter than its header";
-    if (!Tag(p, "RIFF") || !Tag(p + 8, "WAVE") || !Tag(p + 12, "fmt ") || U32(p + 16) != 16)
+    if (!Tag(p, "RIFF") || !Tag(p + 8, "WAVE") || !Tag(p + 12, "fmt ") || LoadU32LE(p + 16) != 16)
         return "not a canonical WAV header";
     const uint16_t tag = U16(p + 20), channels = U16(p + 22), bits = U16(p + 34);
-    const uint32_t rate = U32(p + 24);
+    const uint32_t rate = LoadU32LE(p + 24);
     if (tag != kSoundFormatPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16))
         return "not 8- or 16-bit PCM in one or two channels";
     if (rate < 1000 || rate > 192000 || U16(p + 32) != channels * bits / 8 ||
-        U32(p + 28) != rate * channels * bits / 8)
+        LoadU32LE(p + 28) != rate * channels * bits / 8)
         return "inconsistent format";
     if (!Tag(p + 36, "data"))
         return "no data chunk after the format";
-    const uint32_t length = U32(p + 40);
+    const uint32_t length = LoadU32LE(p + 40);
     if (length == 0)
         return "no samples";
     if (length > uSize - CWaveStream::kHeaderSize)
@@ -67,9 +63,9 @@ bool CWaveStream_Parse(CWaveStream* pClip, const uint8_t* pFile, uint32_t uSize,
         return false;
     }
     const uint8_t* p = pFile + 20;
-    pClip->m_format =
-        SoundFormat{U16(p), U16(p + 2), U32(p + 4), U32(p + 8), U16(p + 12), U16(p + 14)};
-    pClip->m_uLength = U32(pFile + 40);
+    pClip->m_format = SoundFormat{U16(p),           U16(p + 2),  LoadU32LE(p + 4),
+                                  LoadU32LE(p + 8), U16(p + 12), U16(p + 14)};
+    pClip->m_uLength = LoadU32LE(pFile + 40);
     pClip->m_pData.reset(new uint8_t[pClip->m_uLength]);
     std::memcpy(pClip->m_pData.get(), pFile + CWaveStream::kHeaderSize, pClip->m_uLength);
     return true;

@@ -1,5 +1,6 @@
 #include "app/StringInGame.h"
 
+#include "app/ByteOrder.h"
 #include "app/CMemoryStream.h"
 #include "app/Log.h"
 
@@ -18,9 +19,7 @@ int g_nTextCount = 0;
 
 int32_t ReadS32LE(const char* p)
 {
-    const auto* u = reinterpret_cast<const uint8_t*>(p);
-    return int32_t(uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 |
-                   uint32_t(u[3]) << 24);
+    return int32_t(LoadU32LE(reinterpret_cast<const uint8_t*>(p)));
 }
 
 // The version text reads "1.0.3" at characters 0, 2 and 4 (as far as the text reaches).
