@@ -1,5 +1,6 @@
 // Decoding speed of resource pack entries, stored, zlib and LZMA, for a 64 KiB and a
 // 1 MiB entry of model-like data (MB/s of uncompressed output).
+#include "app/ByteOrder.h"
 #include "app/CResourcePack.h"
 #include "app/TempDataFolder.h"
 #include "databuild/CPackWriter.h"
@@ -20,8 +21,7 @@ Bytes SampleData(size_t size)
     {
         x = x * 1103515245u + 12345u;
         const uint32_t v = (i / 512) % 2 ? uint32_t(i / 16) + (x >> 29) : uint32_t(i % 48);
-        b[i] = uint8_t(v);
-        b[i + 1] = uint8_t(v >> 8);
+        StoreU16LE(&b[i], v);
     }
     return b;
 }

@@ -1,4 +1,5 @@
 // The sound manager over the built clips on the headless backend, and the WAV reader.
+#include "app/ByteOrder.h"
 #include "app/CSoundManager.h"
 #include "app/CWaveStream.h"
 #include "app/RunTrace.h"
@@ -63,12 +64,8 @@ protected:
 std::vector<uint8_t> Wave(uint32_t dataBytes, uint32_t fileData)
 {
     std::vector<uint8_t> w(44 + fileData, 0);
-    auto put16 = [&](size_t at, uint16_t v) { w[at] = uint8_t(v), w[at + 1] = uint8_t(v >> 8); };
-    auto put32 = [&](size_t at, uint32_t v)
-    {
-        put16(at, uint16_t(v));
-        put16(at + 2, uint16_t(v >> 16));
-    };
+    auto put16 = [&](size_t at, uint32_t v) { StoreU16LE(&w[at], v); };
+    auto put32 = [&](size_t at, uint32_t v) { StoreU32LE(&w[at], v); };
     std::memcpy(&w[0], "RIFF", 4);
     put32(4, 36 + dataBytes);
     std::memcpy(&w[8], "WAVEfmt ", 8);
