@@ -3,6 +3,7 @@
 // backend's, and helpers to run frames and read the trace.
 #pragma once
 #include "app/CApp.h"
+#include "app/CSaveData.h"
 #include "app/RunTrace.h"
 #include "app/Shell.h"
 #include "app/ShellGlobals.h"
@@ -28,7 +29,7 @@ protected:
         m_root = mkdtemp(pattern.data());
         std::filesystem::create_directories(m_root / "Data");
         for (const auto& entry : std::filesystem::directory_iterator(STK_DATA_DIR))
-            if (entry.path().filename() != "stksav")
+            if (entry.path().filename() != CSaveData::kFileName)
                 std::filesystem::create_symlink(entry.path(),
                                                 m_root / "Data" / entry.path().filename());
         m_exeDir = m_root.string() + "/";
@@ -93,7 +94,7 @@ protected:
     // The tick of a trace line "tick <t> ...".
     static uint32_t TickOf(const std::string& line) { return uint32_t(std::stoul(line.substr(5))); }
 
-    std::filesystem::path SavePath() const { return m_root / "Data" / "stksav"; }
+    std::filesystem::path SavePath() const { return m_root / "Data" / CSaveData::kFileName; }
 
     std::filesystem::path m_root;
     std::string m_exeDir;

@@ -3,6 +3,7 @@
 #include "HeadlessMatch.h"
 #include "SaveFileWatch.h"
 
+#include "app/CSaveData.h"
 #include "app/DataPath.h"
 #include "app/RunTrace.h"
 #include "app/Shell.h"
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
     int exitCode = 0;
     if (ShellStartUp(options.shell))
     {
-        CSaveFileWatch save(DataFilePath("stksav"));
+        CSaveFileWatch save(DataFilePath(CSaveData::kFileName));
         save.Poll();
         const uint64_t maxMs =
             options.uMaxMs != 0 ? options.uMaxMs : uint64_t(options.uFrames) * 1000;
