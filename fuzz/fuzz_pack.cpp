@@ -1,17 +1,14 @@
 // Feeds arbitrary bytes to the resource pack reader as "res.pak" and reads entries
 // by name through memory streams and directly by record.
+#include "FuzzDataFolder.h"
 #include "app/CMemoryStream.h"
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
 #include "app/DataPath.h"
-#include "app/ShellGlobals.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -19,22 +16,11 @@ namespace
 const char* const kNames[] = {"a.bin", "Flag/flag.bin", "FLAG\\FLAG.BIN", "text\\ce240x320_en.lang",
                               "empty.bin"};
 constexpr uint32_t kMaxRead = 1 << 20;
-
-void SetUpDataFolder()
-{
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("fuzz_pack_" + std::to_string(getpid())))
-            .string() +
-        "/";
-    std::filesystem::create_directories(dir + "Data");
-    std::snprintf(g_szExeDir, sizeof(g_szExeDir), "%s", dir.c_str());
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool bReady = (SetUpDataFolder(), true);
-    (void)bReady;
+    UseFuzzDataFolder();
     const std::string path = DataFilePath("res.pak");
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)

@@ -1,8 +1,8 @@
 // Save files: any file content is either read whole or replaced by defaults, leaves a
 // file of exactly 6063 bytes behind, and gives settings inside their ranges.
+#include "FuzzDataFolder.h"
 #include "app/CSaveData.h"
 #include "app/DataPath.h"
-#include "app/ShellGlobals.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,35 +10,11 @@
 #include <filesystem>
 #include <string>
 
-namespace
-{
-std::string g_root;
-
-void RemoveTempFolder()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(g_root, ec);
-}
-
-void UseTempFolder()
-{
-    static bool s_bReady = false;
-    if (s_bReady)
-        return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "stk-fuzz-XXXXXX").string();
-    g_root = std::string(mkdtemp(pattern.data())) + "/";
-    std::filesystem::create_directories(g_root + "Data");
-    std::strncpy(g_szExeDir, g_root.c_str(), sizeof(g_szExeDir) - 1);
-    std::atexit(RemoveTempFolder);
-    s_bReady = true;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 3 * CSaveData::kSize)
         return 0;
-    UseTempFolder();
+    UseFuzzDataFolder();
     const std::string path = DataFilePath(CSaveData::kFileName);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
