@@ -114,6 +114,14 @@ void AddLine(std::string line)
     g_state.trace.push_back(std::move(line));
 }
 
+__attribute__((format(printf, 2, 0))) void AddTraceLine(uint32_t tick, const char* fmt,
+                                                        va_list args)
+{
+    char text[1024];
+    std::vsnprintf(text, sizeof text, fmt, args);
+    AddLine("tick " + std::to_string(tick) + " " + text);
+}
+
 void CaptureFrame(const uint16_t* pixels, int width, int height, int pitchBytes)
 {
     const std::vector<uint32_t>& list = g_state.captureFrames;
@@ -129,22 +137,18 @@ void CaptureFrame(const uint16_t* pixels, int width, int height, int pitchBytes)
 
 void HeadlessTraceAt(uint32_t tick, const char* fmt, ...)
 {
-    char text[1024];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(text, sizeof text, fmt, args);
+    AddTraceLine(tick, fmt, args);
     va_end(args);
-    AddLine("tick " + std::to_string(tick) + " " + text);
 }
 
 void HeadlessTrace(const char* fmt, ...)
 {
-    char text[1024];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(text, sizeof text, fmt, args);
+    AddTraceLine(g_state.now, fmt, args);
     va_end(args);
-    AddLine("tick " + std::to_string(g_state.now) + " " + text);
 }
 
 void HeadlessReset()
