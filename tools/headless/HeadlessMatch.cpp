@@ -156,6 +156,8 @@ struct TraceState
     int nGoalsA = -1;
     int nGoalsB = -1;
     int nCaption = -1;
+
+    bool operator==(const TraceState&) const = default;
 };
 
 void TraceLine(FILE* out, const char* tag, long tick, const TeamManager& m)
@@ -175,9 +177,7 @@ bool Changed(TraceState& seen, const TeamManager& m)
     const MatchContext& c = m.m_Context;
     const TraceState now{c.m_nState, c.m_nPeriod, m.m_aTeams[0].m_nGoals, m.m_aTeams[1].m_nGoals,
                          c.m_nCaption};
-    const bool changed = now.nState != seen.nState || now.nPeriod != seen.nPeriod ||
-                         now.nGoalsA != seen.nGoalsA || now.nGoalsB != seen.nGoalsB ||
-                         now.nCaption != seen.nCaption;
+    const bool changed = now != seen;
     seen = now;
     return changed;
 }
