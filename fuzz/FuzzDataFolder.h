@@ -1,9 +1,8 @@
 // A temporary folder with an empty "Data/" made the program's folder for the whole fuzz
 // run, removed at exit.
 #pragma once
-#include "app/ShellGlobals.h"
+#include "app/Shell.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,9 +13,9 @@ inline void UseFuzzDataFolder()
     if (!s_root.empty())
         return;
     std::string pattern = (std::filesystem::temp_directory_path() / "stk-fuzz-XXXXXX").string();
-    s_root = std::string(mkdtemp(pattern.data())) + "/";
-    std::filesystem::create_directories(s_root + "Data");
-    std::snprintf(g_szExeDir, sizeof(g_szExeDir), "%s", s_root.c_str());
+    s_root = mkdtemp(pattern.data());
+    std::filesystem::create_directories(s_root + "/Data");
+    GetModuleDirectory(s_root.c_str());
     std::atexit(
         []
         {

@@ -1,6 +1,7 @@
 // A fresh data folder for one test: g_szExeDir points at a new temporary directory
 // holding an empty "Data/" and is restored afterwards.
 #pragma once
+#include "app/Shell.h"
 #include "app/ShellGlobals.h"
 
 #include <cstring>
@@ -20,8 +21,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "stk-XXXXXX").string();
         m_root = mkdtemp(pattern.data());
         std::filesystem::create_directories(m_root / "Data");
-        const std::string dir = m_root.string() + "/";
-        std::strncpy(g_szExeDir, dir.c_str(), sizeof(g_szExeDir) - 1);
+        GetModuleDirectory(m_root.c_str());
     }
     ~TempDataFolder()
     {

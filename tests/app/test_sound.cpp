@@ -3,6 +3,7 @@
 #include "app/CSoundManager.h"
 #include "app/CWaveStream.h"
 #include "app/RunTrace.h"
+#include "app/Shell.h"
 #include "app/ShellGlobals.h"
 #include "platform/headless/Headless.h"
 
@@ -24,8 +25,7 @@ protected:
     void SetUp() override
     {
         std::memcpy(m_szSaved, g_szExeDir, sizeof g_szExeDir);
-        const std::string root = std::filesystem::path(STK_DATA_DIR).parent_path().string() + "/";
-        std::strncpy(g_szExeDir, root.c_str(), sizeof g_szExeDir - 1);
+        GetModuleDirectory(std::filesystem::path(STK_DATA_DIR).parent_path().c_str());
         HeadlessReset();
         SetRunTraceSink([](const char* szLine) { HeadlessTrace("%s", szLine); });
         m_sound.Load();
