@@ -1,5 +1,6 @@
 #include "graphics/2d/CImage16.h"
 
+#include "app/ByteOrder.h"
 #include "app/CStream.h"
 #include "app/Log.h"
 #include "graphics/2d/GtxHeader.h"
@@ -30,7 +31,7 @@ CImage16::CImage16(CStream& stream, const char* szName) : CImage16()
     }
     m_aPixels.resize(count);
     for (int32_t i = 0; i < count; ++i)
-        m_aPixels[i] = static_cast<uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+        m_aPixels[i] = static_cast<uint16_t>(LoadU16LE(raw.data() + 2 * i));
     m_pPixels = reinterpret_cast<uint8_t*>(m_aPixels.data());
     SetSize(header.uWidth, header.uHeight, header.uWidth * 2);
 }

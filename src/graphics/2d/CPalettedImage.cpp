@@ -1,5 +1,6 @@
 #include "graphics/2d/CPalettedImage.h"
 
+#include "app/ByteOrder.h"
 #include "app/CStream.h"
 #include "app/Log.h"
 #include "graphics/2d/GtxHeader.h"
@@ -40,7 +41,7 @@ CPalettedImage::CPalettedImage(CStream& stream, const char* szName) : CPalettedI
     }
     m_aPalettes.resize(header.uPaletteCount * 256);
     for (size_t i = 0; i < m_aPalettes.size(); ++i)
-        m_aPalettes[i] = static_cast<uint16_t>(raw[2 * i] | raw[2 * i + 1] << 8);
+        m_aPalettes[i] = static_cast<uint16_t>(LoadU16LE(raw.data() + 2 * i));
     m_aIndices = std::move(indices);
     m_uPaletteCount = header.uPaletteCount;
     m_pPixels = m_aIndices.data();

@@ -1,5 +1,6 @@
 #include "graphics/2d/CSprite.h"
 
+#include "app/ByteOrder.h"
 #include "app/CMemoryStream.h"
 #include "app/Log.h"
 #include "graphics/2d/CGraphics.h"
@@ -19,15 +20,14 @@ struct Cursor
     uint8_t U8() { return p[at++]; }
     int16_t S16()
     {
-        int16_t v = static_cast<int16_t>(p[at] | p[at + 1] << 8);
+        int16_t v = static_cast<int16_t>(LoadU16LE(p + at));
         at += 2;
         return v;
     }
     uint16_t U16() { return static_cast<uint16_t>(S16()); }
     uint32_t U32()
     {
-        uint32_t v = uint32_t(p[at]) | uint32_t(p[at + 1]) << 8 | uint32_t(p[at + 2]) << 16 |
-                     uint32_t(p[at + 3]) << 24;
+        uint32_t v = LoadU32LE(p + at);
         at += 4;
         return v;
     }
@@ -74,7 +74,7 @@ int RefIndex(const uint8_t* r)
 
 int16_t RefS16(const uint8_t* r, int at)
 {
-    return static_cast<int16_t>(r[at] | r[at + 1] << 8);
+    return static_cast<int16_t>(LoadU16LE(r + at));
 }
 
 // Frames reached through frame references must not lead back to themselves.

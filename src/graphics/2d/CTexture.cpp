@@ -1,5 +1,6 @@
 #include "graphics/2d/CTexture.h"
 
+#include "app/ByteOrder.h"
 #include "app/CMemoryStream.h"
 #include "app/Log.h"
 #include "graphics/2d/GtxHeader.h"
@@ -109,10 +110,8 @@ void CTexture::Load(const char* szPath, bool bKeyed)
     {
         for (int i = 0; i < 256; ++i)
         {
-            uint16_t c = static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8);
-            c = c == 0xF81F ? 0x0000 : (c == 0x0000 ? 0x0020 : c);
-            data[2 * i] = static_cast<uint8_t>(c);
-            data[2 * i + 1] = static_cast<uint8_t>(c >> 8);
+            uint32_t c = LoadU16LE(data.data() + 2 * i);
+            StoreU16LE(data.data() + 2 * i, c == 0xF81F ? 0x0000 : (c == 0x0000 ? 0x0020 : c));
         }
         format = kGtxFormatPalettedKeyed;
     }

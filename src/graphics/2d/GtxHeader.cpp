@@ -1,5 +1,6 @@
 #include "graphics/2d/GtxHeader.h"
 
+#include "app/ByteOrder.h"
 #include "app/CStream.h"
 #include "app/Log.h"
 
@@ -23,7 +24,7 @@ bool ReadGtxHeader(CStream& stream, GtxHeader& header, const char* szName)
         LogError("%s: truncated .gtx header", szName);
         return false;
     }
-    auto u16 = [&raw](int at) { return static_cast<uint16_t>(raw[at] | raw[at + 1] << 8); };
+    auto u16 = [&raw](int at) { return static_cast<uint16_t>(LoadU16LE(raw + at)); };
     header = {u16(0), u16(2), u16(4), u16(6), u16(8), u16(10)};
     return true;
 }
