@@ -1,6 +1,7 @@
 // Small scenes drawn through the whole pipeline and compared exactly with reviewed images
 // in golden/. A missing golden is written from the current output (review it before
 // committing); every run writes its images to the test output folder.
+#include "app/ByteOrder.h"
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderEnums.h"
 #include "platform/PngFile.h"
@@ -103,10 +104,7 @@ public:
     {
         std::vector<uint8_t> data(512 + index.size());
         for (size_t i = 0; i < 256 && i < palette.size(); ++i)
-        {
-            data[2 * i] = uint8_t(palette[i]);
-            data[2 * i + 1] = uint8_t(palette[i] >> 8);
-        }
+            StoreU16LE(data.data() + 2 * i, palette[i]);
         std::copy(index.begin(), index.end(), data.begin() + 512);
         uint32_t name = 0;
         m_ctx->GenTextures(1, &name);
