@@ -12,18 +12,13 @@ namespace
 {
 constexpr uint32_t kLastBucket = CRenderContext::kBucketCount - 1;
 
-inline int64_t Mul64(int32_t a, int32_t b)
-{
-    return int64_t(a) * b >> 16;
-}
-
 // Mat34TransformPoint16 in the vertex loop (the same wrapping 32-bit sums), inline.
 inline void TransformPoint(const Mat34x16& m, const Fix16* p, Vec3& out)
 {
     auto axis = [p](int32_t a, int32_t b, int32_t c, int32_t t)
     {
-        return int32_t(uint32_t(Mul64(a, p[0])) + uint32_t(Mul64(b, p[1])) +
-                       uint32_t(Mul64(c, p[2])) + uint32_t(t));
+        return int32_t(uint32_t(Fix16Mul64(a, p[0])) + uint32_t(Fix16Mul64(b, p[1])) +
+                       uint32_t(Fix16Mul64(c, p[2])) + uint32_t(t));
     };
     out.x = axis(m.X.x, m.Y.x, m.Z.x, m.T.x);
     out.y = axis(m.X.y, m.Y.y, m.Z.y, m.T.y);
@@ -116,13 +111,13 @@ void CRenderContext::TransformVertex(RenderVertex& v, int32_t index) const
     }
     uint16_t flags = int64_t(eye.z) > -int64_t(m_near) ? kClipNear : 0;
     const Vec3* pl = m_clipPlanes;
-    if (Mul64(pl[0].y, eye.y) + Mul64(pl[0].z, eye.z) >= 0)
+    if (Fix16Mul64(pl[0].y, eye.y) + Fix16Mul64(pl[0].z, eye.z) >= 0)
         flags |= kClipBottom;
-    if (Mul64(pl[1].y, eye.y) + Mul64(pl[1].z, eye.z) >= 0)
+    if (Fix16Mul64(pl[1].y, eye.y) + Fix16Mul64(pl[1].z, eye.z) >= 0)
         flags |= kClipTop;
-    if (Mul64(pl[2].x, eye.x) + Mul64(pl[2].z, eye.z) >= 0)
+    if (Fix16Mul64(pl[2].x, eye.x) + Fix16Mul64(pl[2].z, eye.z) >= 0)
         flags |= kClipLeft;
-    if (Mul64(pl[3].x, eye.x) + Mul64(pl[3].z, eye.z) >= 0)
+    if (Fix16Mul64(pl[3].x, eye.x) + Fix16Mul64(pl[3].z, eye.z) >= 0)
         flags |= kClipRight;
     v.clipFlags = flags;
 }

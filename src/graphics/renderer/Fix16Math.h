@@ -1,4 +1,4 @@
-// 16.16 helpers of the renderer: square root, normalisation and scaling of vectors.
+// 16.16 helpers of the renderer: products, square root, normalisation and scaling of vectors.
 #pragma once
 #include "app/Types.h"
 #include <cstdint>
@@ -14,6 +14,12 @@ int32_t Vec3NormalizeFix16(Vec3& v);
 int32_t Vec3ScaleToUnitMax16(Vec3& v);
 
 double Fix16ToDouble(Fix16 x);
+
+// a * b in 16.16 without the 32-bit wrap.
+inline int64_t Fix16Mul64(int32_t a, int32_t b)
+{
+    return int64_t(a) * b >> 16;
+}
 
 // 1 / d in 16.16 (bits 16-47 of 2^48 / d), d > 0.
 inline int64_t Fix16Reciprocal(int64_t d)

@@ -1,14 +1,10 @@
 #include "graphics/renderer/PrimitiveClipper.h"
 #include "graphics/renderer/CRenderContext.h"
+#include "graphics/renderer/Fix16Math.h"
 
 namespace
 {
 constexpr uint16_t kPlaneOrder[5] = {kClipNear, kClipBottom, kClipTop, kClipLeft, kClipRight};
-
-inline int64_t Mul64(int32_t a, int32_t b)
-{
-    return int64_t(a) * b >> 16;
-}
 
 int64_t Distance(const CRenderContext& c, uint16_t plane, const RenderVertex& v)
 {
@@ -17,13 +13,13 @@ int64_t Distance(const CRenderContext& c, uint16_t plane, const RenderVertex& v)
     case kClipNear:
         return int64_t(c.m_near) + v.eyeZ;
     case kClipBottom:
-        return Mul64(c.m_clipPlanes[0].y, v.eyeY) + Mul64(c.m_clipPlanes[0].z, v.eyeZ);
+        return Fix16Mul64(c.m_clipPlanes[0].y, v.eyeY) + Fix16Mul64(c.m_clipPlanes[0].z, v.eyeZ);
     case kClipTop:
-        return Mul64(c.m_clipPlanes[1].y, v.eyeY) + Mul64(c.m_clipPlanes[1].z, v.eyeZ);
+        return Fix16Mul64(c.m_clipPlanes[1].y, v.eyeY) + Fix16Mul64(c.m_clipPlanes[1].z, v.eyeZ);
     case kClipLeft:
-        return Mul64(c.m_clipPlanes[2].x, v.eyeX) + Mul64(c.m_clipPlanes[2].z, v.eyeZ);
+        return Fix16Mul64(c.m_clipPlanes[2].x, v.eyeX) + Fix16Mul64(c.m_clipPlanes[2].z, v.eyeZ);
     default:
-        return Mul64(c.m_clipPlanes[3].x, v.eyeX) + Mul64(c.m_clipPlanes[3].z, v.eyeZ);
+        return Fix16Mul64(c.m_clipPlanes[3].x, v.eyeX) + Fix16Mul64(c.m_clipPlanes[3].z, v.eyeZ);
     }
 }
 
