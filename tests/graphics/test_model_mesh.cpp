@@ -145,6 +145,8 @@ TEST(M3DMesh, RefusesBadFilesWithALogLineNamingThem)
         {"index beyond the vertices", MeshFile({{4, 3}}, 3, {0, 1, 3})},
         {"descriptors past the indices", MeshFile({{4, 3}, {4, 3}}, 3, {0, 1, 2})},
         {"triangle fan", MeshFile({{6, 3}}, 3, {0, 1, 2})},
+        {"line list", MeshFile({{2, 2}}, 3, {0, 1})},
+        {"line strip", MeshFile({{3, 3}}, 3, {0, 1, 2})},
         {"empty", M3dfTestBytes()},
     };
     for (const Case& c : cases)

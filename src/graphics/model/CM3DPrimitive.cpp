@@ -1,7 +1,8 @@
 #include "graphics/model/CM3DPrimitive.h"
 #include "app/Log.h"
 #include "graphics/model/M3DFormat.h"
-#include <cstring>
+#include "graphics/model/M3DIndexExpansion.h"
+#include <cstddef>
 
 namespace
 {
@@ -9,72 +10,15 @@ int16_t ReadS16(const uint8_t* p)
 {
     return int16_t(uint16_t(p[0] | p[1] << 8));
 }
-
-int32_t ExpandedCount(int32_t type, int32_t n)
-{
-    switch (type)
-    {
-    case kM3DLineList:
-    case kM3DTriangleList:
-        return n;
-    case kM3DLineStrip:
-        return n < 2 ? 0 : 2 * (n - 1);
-    case kM3DTriangleStrip:
-        return n < 3 ? 0 : 3 * (n - 2);
-    case kM3DQuadList:
-        return n / 4 * 6;
-    case kM3DQuadStrip:
-        return n < 4 ? 0 : (n - 2) / 2 * 6;
-    default:
-        return -1;
-    }
-}
 } // namespace
 
 uint16_t* ExpandIndices(const uint16_t* s, int32_t count, int32_t type, int32_t* pOutCount)
 {
-    const int32_t total = ExpandedCount(type, count);
+    const int32_t total = M3DExpandedIndexCount(type, count);
     if (total < 0 || !s)
         return nullptr;
     uint16_t* out = new uint16_t[size_t(total) + 1];
-    uint16_t* o = out;
-    switch (type)
-    {
-    case kM3DLineList:
-    case kM3DTriangleList:
-        std::memcpy(o, s, size_t(count) * 2);
-        break;
-    case kM3DLineStrip:
-        for (int32_t i = 0; i + 1 < count; ++i, o += 2)
-        {
-            o[0] = s[i];
-            o[1] = s[i + 1];
-        }
-        break;
-    case kM3DTriangleStrip:
-        for (int32_t k = 0; k + 2 < count; ++k, o += 3)
-        {
-            o[0] = s[k];
-            o[1] = s[k % 2 ? k + 2 : k + 1];
-            o[2] = s[k % 2 ? k + 1 : k + 2];
-        }
-        break;
-    case kM3DQuadList:
-        for (int32_t k = 0; k + 4 <= count; k += 4, o += 6)
-        {
-            const uint16_t q[6] = {s[k], s[k + 1], s[k + 2], s[k], s[k + 2], s[k + 3]};
-            std::memcpy(o, q, sizeof q);
-        }
-        break;
-    default: // quad strip
-        for (int32_t step = 0; count >= 4 && step < (count - 2) / 2; ++step, o += 6)
-        {
-            const uint16_t* p = s + 2 * step;
-            const uint16_t q[6] = {p[0], p[1], p[3], p[0], p[3], p[2]};
-            std::memcpy(o, q, sizeof q);
-        }
-        break;
-    }
+    M3DExpandIndicesInto(type, s, count, out);
     if (pOutCount)
         *pOutCount = total;
     return out;

@@ -3,63 +3,18 @@
 #include "graphics/2d/CTextureList.h"
 #include "graphics/model/CM3DMesh.h"
 #include "graphics/model/CM3DReader.h"
-#include <cstring>
+#include "graphics/model/M3DIndexExpansion.h"
 
 namespace
 {
 constexpr int64_t kMaxExpandedIndices = 1 << 24;
 
-// Output count of one descriptor; -1 for an unknown type.
+// Output count of one descriptor; -1 for a type meshes do not hold (lines, fans, unknown).
 int32_t ExpandedCount(int32_t type, int32_t n)
 {
-    switch (type)
-    {
-    case kM3DTriangleList:
-        return n;
-    case kM3DTriangleStrip:
-        return n < 3 ? 0 : 3 * (n - 2);
-    case kM3DQuadList:
-        return n / 4 * 6;
-    case kM3DQuadStrip:
-        return n < 3 ? 0 : (n - 2) / 2 * 6;
-    default:
+    if (type == kM3DLineList || type == kM3DLineStrip)
         return -1;
-    }
-}
-
-void ExpandOne(int32_t type, const uint16_t* s, int32_t n, uint16_t* out)
-{
-    switch (type)
-    {
-    case kM3DTriangleList:
-        std::memcpy(out, s, size_t(n) * 2);
-        break;
-    case kM3DTriangleStrip:
-        for (int32_t k = 0; k + 2 < n; ++k, out += 3)
-        {
-            out[0] = s[k];
-            out[1] = s[k % 2 ? k + 2 : k + 1];
-            out[2] = s[k % 2 ? k + 1 : k + 2];
-        }
-        break;
-    case kM3DQuadList:
-        for (int32_t k = 0; k + 4 <= n; k += 4, out += 6)
-        {
-            const uint16_t q[6] = {s[k], s[k + 1], s[k + 2], s[k], s[k + 2], s[k + 3]};
-            std::memcpy(out, q, sizeof q);
-        }
-        break;
-    case kM3DQuadStrip:
-        for (int32_t step = 0; n >= 3 && step < (n - 2) / 2; ++step, out += 6)
-        {
-            const uint16_t* p = s + 2 * step;
-            const uint16_t q[6] = {p[0], p[1], p[3], p[0], p[3], p[2]};
-            std::memcpy(out, q, sizeof q);
-        }
-        break;
-    default:
-        break;
-    }
+    return M3DExpandedIndexCount(type, n);
 }
 
 void ResetMesh(CM3DMesh& mesh)
@@ -128,7 +83,7 @@ uint16_t* ExpandM3DIndices(CM3DReader& reader, const uint16_t* pSource, int32_t 
         {
             M3DPrimitiveDesc& desc = mesh.m_apDescs[s][d];
             const int32_t out = ExpandedCount(desc.nType, desc.nCount);
-            ExpandOne(desc.nType, src, desc.nCount, pOut + running);
+            M3DExpandIndicesInto(desc.nType, src, desc.nCount, pOut + running);
             src += desc.nCount;
             desc.nCount = out;
             sub.m_nIndexCount += out;
