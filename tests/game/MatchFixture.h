@@ -1,19 +1,11 @@
-// A whole match machinery as the match container builds it, without the drawing: input
-// list, ball, controller, team manager, collision grid, match view and camera, linked.
+// A whole match machinery as the match container builds it, without the drawing.
 // With the built data folder (tests) the pack is opened first; without it (benchmarks)
 // the formations fall back to the plain 4-4-2 and every clip gets 20 frames.
 #pragma once
-#include "app/CKeyInput.h"
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
-#include "game/ai/CBall.h"
 #include "game/ai/CGameDatabase.h"
-#include "game/ai/CInputControllerList.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/PlayerCollisionGrid.h"
-#include "game/ai/TeamManager.h"
-#include "match/CMatchCamera.h"
-#include "match/CMatchView.h"
+#include "match/MatchMachinery.h"
 #include <algorithm>
 #include <memory>
 
@@ -41,38 +33,17 @@ struct BuiltPack
     BuiltPack& operator=(const BuiltPack&) = delete;
 };
 
-struct MatchWorld
+struct MatchWorld : MatchMachinery
 {
-    CKeyInput keys{nullptr};
-    CInputControllerList inputs;
-    CBall ball;
-    CMatchController controller;
-    TeamManager manager;
-    PlayerCollisionGrid grid;
-    CMatchView view;
-    CMatchCamera camera;
-    MatchLinks links;
-
-    // humanTeam: the side the one input controller drives, kNoTeam for the computer alone.
-    explicit MatchWorld(int humanTeam = kNoTeam) : inputs(&keys, humanTeam)
+    explicit MatchWorld(int humanTeam = kNoTeam) : MatchMachinery(humanTeam)
     {
-        links = MatchLinks{&controller, &ball, &inputs, &manager, &links, &view, &grid, nullptr};
-        controller.m_Links = links;
-        ball.m_Links = links;
-        inputs.m_Links = links;
-        manager.m_Links = links;
-        grid.m_Links = links;
-        view.m_Links = links;
-        if (!view.m_AnimTable.Load())
+        if (!bClipsLoaded)
         {
             uint8_t counts[kAnimCount];
             for (int id = 0; id < kAnimCount; ++id)
                 counts[id] = static_cast<uint8_t>(std::max(20, CAnimTable::GetMinFrames(id)));
             view.m_AnimTable.SetFrameCounts(counts, kAnimCount, "fixture");
         }
-        manager.Init(&ball, &view.m_AnimTable);
-        view.BindPlayers();
-        camera.Attach(&manager, &ball, nullptr);
     }
 
     // Loads both squads from the database of the current pack (or gives every player

@@ -1,20 +1,13 @@
 #include "HeadlessMatch.h"
 
-#include "app/CKeyInput.h"
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
 #include "app/DataPath.h"
 #include "app/Log.h"
 #include "app/Random.h"
 #include "app/Shell.h"
-#include "game/ai/CBall.h"
 #include "game/ai/CGameDatabase.h"
-#include "game/ai/CInputControllerList.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/PlayerCollisionGrid.h"
-#include "game/ai/TeamManager.h"
-#include "match/CMatchCamera.h"
-#include "match/CMatchView.h"
+#include "match/MatchMachinery.h"
 #include "platform/Platform.h"
 
 #include <cstdio>
@@ -118,37 +111,6 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
     return true;
 }
 
-// The match machinery as the match container builds it, without the drawing.
-struct HeadlessWorld
-{
-    CKeyInput keys{nullptr};
-    std::unique_ptr<CInputControllerList> inputs;
-    CBall ball;
-    CMatchController controller;
-    TeamManager manager;
-    PlayerCollisionGrid grid;
-    CMatchView view;
-    CMatchCamera camera;
-    MatchLinks links;
-
-    explicit HeadlessWorld(bool computerOnly)
-        : inputs(std::make_unique<CInputControllerList>(&keys, computerOnly ? kNoTeam : 0))
-    {
-        links =
-            MatchLinks{&controller, &ball, inputs.get(), &manager, &links, &view, &grid, nullptr};
-        controller.m_Links = links;
-        ball.m_Links = links;
-        inputs->m_Links = links;
-        manager.m_Links = links;
-        grid.m_Links = links;
-        view.m_Links = links;
-        view.m_AnimTable.Load();
-        manager.Init(&ball, &view.m_AnimTable);
-        view.BindPlayers();
-        camera.Attach(&manager, &ball, nullptr);
-    }
-};
-
 struct TraceState
 {
     int nState = -1000;
@@ -184,7 +146,7 @@ bool Changed(TraceState& seen, const TeamManager& m)
 
 // One frame of the match container: a tick of the logic and the animation step after it,
 // or, while an instant replay shows, one replay frame in place of both.
-void RunFrame(HeadlessWorld& w)
+void RunFrame(MatchMachinery& w)
 {
     if (w.view.IsReplaying())
     {
@@ -201,8 +163,8 @@ int RunMatch(const MatchOptions& o, FILE* out)
 {
     GameSrand(o.uSeed);
     ViewSrand(o.uSeed);
-    auto world = std::make_unique<HeadlessWorld>(o.bComputerOnly);
-    HeadlessWorld& w = *world;
+    auto world = std::make_unique<MatchMachinery>(o.bComputerOnly ? kNoTeam : 0);
+    MatchMachinery& w = *world;
     CGameDatabase db;
     Team& teamA = w.manager.m_aTeams[0];
     Team& teamB = w.manager.m_aTeams[1];
