@@ -31,12 +31,6 @@
 #include "match/CMatchScene.h"
 #include "platform/Platform.h"
 
-namespace
-{
-constexpr int kSplashScene = 4;
-constexpr int kLogoScene = 5;
-} // namespace
-
 CApp::CApp() = default;
 
 CApp::~CApp()
@@ -111,9 +105,9 @@ void CApp::Init()
     m_pKeyMap = m_anKeyMap;
     ReadSettings();
     StringInGame::Load(m_nLanguage);
-    if (m_nSceneId != kSplashScene)
+    if (m_nSceneId != SCENE_SPLASH)
         m_pSoundManager->StopAll();
-    m_nNextSceneId = kLogoScene;
+    m_nNextSceneId = SCENE_LOGO;
 }
 
 void CApp::CreateScreens()
@@ -146,13 +140,13 @@ void CApp::ReadSettings()
 
 void CApp::Update()
 {
-    if (m_nNextSceneId != 0)
+    if (m_nNextSceneId != SCENE_NONE)
     {
         delete m_pScene;
         m_pScene = nullptr;
         m_pScene = CreateScene(m_nNextSceneId);
         m_nSceneId = m_nNextSceneId;
-        m_nNextSceneId = 0;
+        m_nNextSceneId = SCENE_NONE;
         RunTrace("scene %d%s", m_nSceneId, m_pScene != nullptr ? "" : " (none)");
     }
     if (m_pScene == nullptr)
@@ -186,23 +180,23 @@ CScene* CApp::CreateScene(int id)
 {
     switch (id)
     {
-    case 1:
+    case SCENE_TEST:
         return new CTestScene(this);
-    case 2:
+    case SCENE_MENU:
         return new CMenuScene(this);
-    case 3:
+    case SCENE_MATCH:
         return new CMatchScene(this);
-    case 4:
+    case SCENE_SPLASH:
         return new CSplashScene(this);
-    case 5:
+    case SCENE_LOGO:
         return new CLogoScene(this);
-    case 6:
+    case SCENE_PARTNER_LOGO:
         return new CPartnerLogoScene(this);
-    case 7:
+    case SCENE_SOUND_OPTION:
         return new CSoundOptionScene(this);
-    case 8:
+    case SCENE_STADIUM_VIEW:
         return new CStadiumViewScene(this);
-    case 9:
+    case SCENE_LANGUAGE:
         return new CLanguageScene(this);
     default:
         return nullptr;
@@ -211,7 +205,7 @@ CScene* CApp::CreateScene(int id)
 
 void CApp::RequestScene(int id)
 {
-    if (m_nSceneId != kSplashScene)
+    if (m_nSceneId != SCENE_SPLASH)
         m_pSoundManager->StopAll();
     m_nNextSceneId = id;
 }

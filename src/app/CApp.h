@@ -3,6 +3,7 @@
 // per frame (scene switches, input, sound, staged loading). Also the pause, focus-loss and
 // resume paths, the landscape message, the fonts and the key map.
 #pragma once
+#include "app/SceneId.h"
 #include "graphics/renderer/CCamera.h"
 #include "graphics/renderer/CRenderDevice.h"
 
@@ -42,7 +43,7 @@ public:
     // The scene runner, once per frame.
     void Update();
     void RenderScene();
-    // The scene of id 1..9, or null.
+    // The scene of that id (SceneId), or null for any other id.
     CScene* CreateScene(int id);
     // Stops all sound unless the splash scene is current; the switch happens at the next
     // Update.

@@ -13,7 +13,6 @@
 
 namespace
 {
-constexpr int kMatchScene = 3;
 constexpr int kPauseScreen = 1;
 } // namespace
 
@@ -63,7 +62,7 @@ void CApp::Resume()
     if (!m_bPaused)
         RestartSound();
     CSoundManager& sound = *m_pSoundManager;
-    if (m_nSceneId == kMatchScene && m_pScene != nullptr)
+    if (m_nSceneId == SCENE_MATCH && m_pScene != nullptr)
     {
         CMatchScene* pMatchScene = static_cast<CMatchScene*>(m_pScene);
         if (m_pScene->m_nStage == CScene::kRunning)

@@ -26,7 +26,6 @@ constexpr int kKeyMapRows[4][CApp::kKeyMapSize] = {
     {9, 8, 7, 4, 1, 2, 3, 6, 5, 0, 10, 11},
     {7, 4, 1, 2, 3, 6, 9, 8, 5, 0, 10, 11},
 };
-constexpr int kMenuScene = 2;
 constexpr int kKitScreen = 2;
 constexpr int kConfirmValue = 5;
 } // namespace
@@ -49,7 +48,7 @@ void CApp::SetScreenSize(int landscape)
     TargetBackBuffer(index, m_nScreenWidth, m_nScreenHeight);
     m_camera.InitForScreen(m_nScreenWidth, m_nScreenHeight);
     m_renderDevice.SetCamera(&m_camera);
-    const bool kitScreen = m_nSceneId == kMenuScene && m_pScreenManager != nullptr &&
+    const bool kitScreen = m_nSceneId == SCENE_MENU && m_pScreenManager != nullptr &&
                            m_pScreenManager->m_nCurrentScreen == kKitScreen;
     CDevice* pDevice = CDevice::GetInstance();
     CSurfaceImage* pImage = m_pDisplay != nullptr ? m_pDisplay->GetImage(index) : nullptr;
@@ -109,10 +108,10 @@ const TouchLayout* CApp::GetTouchLayout(int variant) const
         return nullptr;
     int layout = m_pScreenManager->m_nCurrentScreen;
     const bool matchShown =
-        m_nSceneId == 3 && m_pScene != nullptr && m_pScene->m_nStage != CScene::kPaused;
-    if (m_nSceneId == 9)
+        m_nSceneId == SCENE_MATCH && m_pScene != nullptr && m_pScene->m_nStage != CScene::kPaused;
+    if (m_nSceneId == SCENE_LANGUAGE)
         layout = 35;
-    else if (m_nSceneId == 7)
+    else if (m_nSceneId == SCENE_SOUND_OPTION)
         layout = 36;
     else if (matchShown)
         layout = m_pMatch != nullptr && m_pMatch->m_nReplayActive != 0 ? 37 : 38;

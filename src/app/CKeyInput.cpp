@@ -40,7 +40,7 @@ KeyBits CKeyInput::RotateKeypad(KeyBits keys)
 
 bool CKeyInput::IsMatchScene(int stage) const
 {
-    return m_pApp != nullptr && m_pApp->m_nSceneId == 3 && m_pApp->m_pScene != nullptr &&
+    return m_pApp != nullptr && m_pApp->m_nSceneId == SCENE_MATCH && m_pApp->m_pScene != nullptr &&
            m_pApp->m_pScene->m_nStage == stage;
 }
 

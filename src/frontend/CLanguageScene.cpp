@@ -12,7 +12,6 @@ namespace
 {
 constexpr int kTitleText = 270;
 constexpr int kLanguageNames[StringInGame::kLanguageCount] = {271, 272, 273, 274, 275, 277, 278};
-constexpr int kNextScene = 7;
 } // namespace
 
 CLanguageScene::CLanguageScene(CApp* pApp) : CScene(pApp), m_nChoice(pApp->m_nLanguage) {}
@@ -32,7 +31,7 @@ void CLanguageScene::Update()
     else if (IsKeyPressed(kKeyGroupRight))
         Choose((m_nChoice + 1) % count);
     if (IsKeyPressed(kKeyGroupSelect | kKeySoftLeft))
-        m_pApp->RequestScene(kNextScene);
+        m_pApp->RequestScene(SCENE_SOUND_OPTION);
     const CStylus& pen = *m_pApp->m_pStylus;
     const TouchLayout* pLayout = m_pApp->GetTouchLayout(0);
     if (!pen.IsNewPress() || pLayout == nullptr)
@@ -44,7 +43,7 @@ void CLanguageScene::Update()
         if (!PointInRect(&zone.x, point))
             continue;
         if (zone.action == 5 || (zone.action == 0 && zone.param == m_nChoice))
-            m_pApp->RequestScene(kNextScene);
+            m_pApp->RequestScene(SCENE_SOUND_OPTION);
         else if (zone.action == 0 && zone.param >= 0 && zone.param < count)
             Choose(zone.param);
     }

@@ -35,5 +35,5 @@ void CLogoScene::Render()
 void CLogoScene::Update()
 {
     if (m_nFrameCount > kShownFrames)
-        m_pApp->RequestScene(6);
+        m_pApp->RequestScene(SCENE_PARTNER_LOGO);
 }

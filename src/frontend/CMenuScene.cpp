@@ -6,14 +6,13 @@
 
 namespace
 {
-constexpr int kMatchScene = 3;
 constexpr int kMainMenu = 0;
 } // namespace
 
 CMenuScene::CMenuScene(CApp* pApp) : CScene(pApp)
 {
     // Coming back from a match, the match scene has chosen the screen already.
-    if (pApp->m_nSceneId != kMatchScene && pApp->m_pScreenManager != nullptr)
+    if (pApp->m_nSceneId != SCENE_MATCH && pApp->m_pScreenManager != nullptr)
         pApp->m_pScreenManager->SwitchScreen(kMainMenu);
 }
 

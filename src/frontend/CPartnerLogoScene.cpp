@@ -44,5 +44,5 @@ void CPartnerLogoScene::Render()
 void CPartnerLogoScene::Update()
 {
     if (m_nFrameCount > kShownFrames)
-        m_pApp->RequestScene(9);
+        m_pApp->RequestScene(SCENE_LANGUAGE);
 }

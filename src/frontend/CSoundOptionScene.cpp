@@ -14,7 +14,6 @@ namespace
 {
 constexpr int kQuestionText = 943;
 constexpr int kAnswerTexts[2] = {204, 205};
-constexpr int kNextScene = 4;
 } // namespace
 
 CSoundOptionScene::CSoundOptionScene(CApp* pApp) : CScene(pApp) {}
@@ -26,7 +25,7 @@ void CSoundOptionScene::Confirm()
         sound.SetVolume(0);
     else if (sound.GetVolumeLevel() == 0)
         sound.SetVolume(33);
-    m_pApp->RequestScene(kNextScene);
+    m_pApp->RequestScene(SCENE_SPLASH);
 }
 
 void CSoundOptionScene::Update()

@@ -15,7 +15,6 @@
 namespace
 {
 constexpr int kPromptText = 944;
-constexpr int kMenuScene = 2;
 } // namespace
 
 CSplashScene::CSplashScene(CApp* pApp) : CScene(pApp) {}
@@ -56,5 +55,5 @@ void CSplashScene::Render()
 void CSplashScene::Update()
 {
     if (IsAnyKeyPressed() || m_pApp->m_pStylus->IsNewPress())
-        m_pApp->RequestScene(kMenuScene);
+        m_pApp->RequestScene(SCENE_MENU);
 }

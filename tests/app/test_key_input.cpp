@@ -216,7 +216,7 @@ TEST(KeypadRotation, FollowCameraTurnsTheKeypad)
     scene.m_nStage = CScene::kRunning;
     app.m_pMatchCamera = &camera;
     app.m_pScene = &scene;
-    app.m_nSceneId = 3;
+    app.m_nSceneId = SCENE_MATCH;
     CKeyInput input(&app);
     g_nKeyBits = kKeyUp;
     input.Update();
@@ -257,13 +257,13 @@ TEST(TouchZones, LayoutFollowsTheScene)
     app.m_pScreenManager->m_nCurrentScreen = 12;
     const TouchLayout* table = app.m_pScreenManager->m_aTouchLayouts;
     EXPECT_EQ(app.GetTouchLayout(2), &table[12 * 3 + 2]);
-    app.m_nSceneId = 9;
+    app.m_nSceneId = SCENE_LANGUAGE;
     EXPECT_EQ(app.GetTouchLayout(0), &table[35 * 3]);
-    app.m_nSceneId = 7;
+    app.m_nSceneId = SCENE_SOUND_OPTION;
     EXPECT_EQ(app.GetTouchLayout(1), &table[36 * 3 + 1]);
     IdleScene scene(&app);
     app.m_pScene = &scene;
-    app.m_nSceneId = 3;
+    app.m_nSceneId = SCENE_MATCH;
     scene.m_nStage = CScene::kRunning;
     EXPECT_EQ(app.GetTouchLayout(0), &table[38 * 3]);
     scene.m_nStage = CScene::kPaused;

@@ -139,9 +139,9 @@ TEST_F(RunnerFixture, UnknownSceneLeavesNoSceneAndNoInputUpdate)
     m_app.Update();
     EXPECT_EQ(m_app.m_pScene, nullptr);
     EXPECT_EQ(m_app.m_nSceneId, 42);
-    EXPECT_EQ(m_app.m_nNextSceneId, 0);
+    EXPECT_EQ(m_app.m_nNextSceneId, SCENE_NONE);
     EXPECT_EQ(m_app.m_pKeyInput->m_nKeys, 0u);
-    m_app.m_nNextSceneId = 1;
+    m_app.m_nNextSceneId = SCENE_TEST;
     m_app.Update();
     ASSERT_NE(m_app.m_pScene, nullptr);
     EXPECT_EQ(m_app.m_pKeyInput->m_nKeys, kKey1);
@@ -149,12 +149,12 @@ TEST_F(RunnerFixture, UnknownSceneLeavesNoSceneAndNoInputUpdate)
 
 TEST_F(RunnerFixture, RequestStopsAllSoundExceptFromTheSplash)
 {
-    m_app.m_nSceneId = 4;
-    m_app.RequestScene(2);
-    EXPECT_EQ(m_app.m_nNextSceneId, 2);
+    m_app.m_nSceneId = SCENE_SPLASH;
+    m_app.RequestScene(SCENE_MENU);
+    EXPECT_EQ(m_app.m_nNextSceneId, SCENE_MENU);
     EXPECT_TRUE(Events().empty());
-    m_app.m_nSceneId = 2;
-    m_app.RequestScene(3);
+    m_app.m_nSceneId = SCENE_MENU;
+    m_app.RequestScene(SCENE_MATCH);
     EXPECT_EQ(Events(), std::vector<std::string>{"sound stop all"});
 }
 
@@ -162,7 +162,7 @@ TEST_F(RunnerFixture, ResumeInARunningMatchOpensThePauseMenu)
 {
     CMatchScene* pScene = new CMatchScene(&m_app);
     m_app.m_pScene = pScene;
-    m_app.m_nSceneId = 3;
+    m_app.m_nSceneId = SCENE_MATCH;
     pScene->m_nStage = CScene::kRunning;
     m_app.m_pMatch->m_nReplayActive = 1;
     m_app.Resume();
@@ -182,7 +182,7 @@ TEST_F(RunnerFixture, ResumeWithTheTrainingHintOnlyRestartsTheCrowd)
 {
     CMatchScene* pScene = new CMatchScene(&m_app);
     m_app.m_pScene = pScene;
-    m_app.m_nSceneId = 3;
+    m_app.m_nSceneId = SCENE_MATCH;
     pScene->m_nStage = CScene::kRunning;
     pScene->m_bTrainingHint = 1;
     m_app.m_pSoundManager->m_bCrowdStopped = 1;
@@ -221,7 +221,7 @@ TEST_F(RunnerFixture, ScreenSizeKeepsTheSurfaceOfTheKitScreen)
     m_app.SetScreenSize(0);
     EXPECT_EQ(m_app.m_renderDevice.m_display, 240u | 320u << 16);
     EXPECT_EQ(m_app.m_renderDevice.m_pCamera, &m_app.m_camera);
-    m_app.m_nSceneId = 2;
+    m_app.m_nSceneId = SCENE_MENU;
     m_app.m_pScreenManager->m_nCurrentScreen = 2;
     m_app.SetScreenSize(1);
     EXPECT_EQ(m_app.m_nScreenWidth, 320);

@@ -30,11 +30,11 @@ TEST_F(ShellFixture, FreshDataFolderCreatesTheSaveMutedAndRequestsTheLogo)
     Start();
     ASSERT_TRUE(std::filesystem::exists(SavePath()));
     EXPECT_EQ(std::filesystem::file_size(SavePath()), 6063u);
-    EXPECT_EQ(g_pApp->m_nNextSceneId, 5);
+    EXPECT_EQ(g_pApp->m_nNextSceneId, SCENE_LOGO);
     EXPECT_EQ(g_pApp->m_pSoundManager->m_nVolume, 0);
     EXPECT_FALSE(Lines("sound set volume 0").empty());
     RunFrames(1);
-    EXPECT_EQ(g_pApp->m_nSceneId, 5);
+    EXPECT_EQ(g_pApp->m_nSceneId, SCENE_LOGO);
     EXPECT_EQ(SceneSwitches(), std::vector<int>{5});
 }
 
@@ -50,7 +50,7 @@ TEST_F(ShellFixture, BootScenesRunInOrderIntoTheMenus)
           "f132 key up 5\n");
     RunFrames(140);
     EXPECT_EQ(SceneSwitches(), (std::vector<int>{5, 6, 9, 7, 4, 2}));
-    EXPECT_EQ(g_pApp->m_nSceneId, 2);
+    EXPECT_EQ(g_pApp->m_nSceneId, SCENE_MENU);
     // The splash started the title music, and leaving the splash did not stop it.
     EXPECT_EQ(g_pApp->m_pSoundManager->m_nCurrentMusic, 5);
 }
@@ -59,9 +59,9 @@ TEST_F(ShellFixture, LogoHandsOverInTheFrameAfterItsFiftyFirstRender)
 {
     Start();
     RunFrames(52);
-    EXPECT_EQ(g_pApp->m_nSceneId, 5);
+    EXPECT_EQ(g_pApp->m_nSceneId, SCENE_LOGO);
     RunFrames(1);
-    EXPECT_EQ(g_pApp->m_nSceneId, 6);
+    EXPECT_EQ(g_pApp->m_nSceneId, SCENE_PARTNER_LOGO);
 }
 
 TEST_F(ShellFixture, IdealTimingPresentsTwentySixFramesPerThousandAndOneMs)
