@@ -1,4 +1,6 @@
 #include "databuild/PlayerClips.h"
+#include "game/ai/AnimId.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -420,7 +422,7 @@ Pose Celebration(int id, double f, double e)
     const double s = std::sin(kTwoPi * u);
     switch (id)
     {
-    case 81: // Win_Run: aeroplane arms
+    case ANIM_WIN_RUN: // aeroplane arms
         return Stride(u * 2, 0.5)
             .Set(kLSpread, 85)
             .Set(kRSpread, 85)
@@ -429,7 +431,7 @@ Pose Celebration(int id, double f, double e)
             .Set(kLElbow, 5)
             .Set(kRElbow, 5)
             .Set(kRoll, 15 * s);
-    case 82: // Win_Normal: fist pumps
+    case ANIM_WIN_NORMAL: // fist pumps
         return Stand()
             .Set(kRShoulder, 140 + 30 * std::sin(kTwoPi * u * 3))
             .Set(kRElbow, 80)
@@ -438,7 +440,7 @@ Pose Celebration(int id, double f, double e)
             .Set(kLElbow, 60)
             .Set(kHeadBend, -20)
             .Set(kSpineBend, -8);
-    case 83: // Win_kiss: kiss the badge, then point up
+    case ANIM_WIN_KISS: // kiss the badge, then point up
     {
         KeyList k;
         Pose kiss =
@@ -448,7 +450,7 @@ Pose Celebration(int id, double f, double e)
         k.At(0, Stand()).At(e * 0.2, kiss).At(e * 0.5, kiss).At(e * 0.7, point).At(e, point);
         return k.Eval(f);
     }
-    case 84: // Lose_Pose: hands on the head
+    case ANIM_LOSE_POSE: // hands on the head
         return Stand()
             .Set(kLShoulder, 150)
             .Set(kRShoulder, 150)
@@ -458,7 +460,7 @@ Pose Celebration(int id, double f, double e)
             .Set(kRElbow, 140)
             .Set(kHeadBend, 30 + 8 * s)
             .Set(kSpineBend, 12);
-    case 85: // Win_Extreme02: jumps with both fists up
+    case ANIM_WIN_EXTREME02: // jumps with both fists up
     {
         const double j = std::abs(std::sin(kTwoPi * u * 2));
         return Airborne(250 * j - 80 * (1 - j))
@@ -472,7 +474,7 @@ Pose Celebration(int id, double f, double e)
             .Set(kLKnee, 20 + 40 * j)
             .Set(kRKnee, 20 + 50 * j);
     }
-    case 86: // Angry: arms thrown wide, head shaking
+    case ANIM_ANGRY: // arms thrown wide, head shaking
         return Stand()
             .Set(kLean, 10)
             .Set(kLSpread, 50 + 20 * s)
@@ -483,7 +485,7 @@ Pose Celebration(int id, double f, double e)
             .Set(kRElbow, 60)
             .Set(kHeadYaw, 25 * std::sin(kTwoPi * u * 3))
             .Set(kSpineBend, 8);
-    default: // 87 Angry_Turn: turns away waving an arm and back
+    default: // ANIM_ANGRY_TURN: turns away waving an arm and back
         return Stand()
             .Set(kYaw, -70 * std::sin(kTwoPi * u / 2))
             .Set(kRShoulder, 90 + 50 * s)
@@ -502,13 +504,13 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
     KeyList k;
     switch (id)
     {
-    case 0: // WAIT
+    case ANIM_WAIT:
         return Idle(u);
-    case 1: // RUN
+    case ANIM_RUN:
         return Stride(u, 0.45);
-    case 2: // FASTRUN
+    case ANIM_FASTRUN:
         return Stride(u, 1.0);
-    case 3: // STEPSIDE_LEFT: shuffles to the left
+    case ANIM_STEPSIDE_LEFT: // shuffles to the left
     {
         const double s = std::sin(kTwoPi * u);
         return Stand()
@@ -523,52 +525,52 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
             .Set(kRElbow, 50)
             .Set(kLean, 8);
     }
-    case 4: // STEPFORWARD
+    case ANIM_STEPFORWARD:
         return Stride(u, 0.0, true).Set(kLean, 8).Add(kLKnee, 10).Add(kRKnee, 10);
-    case 5: // STEPBACKWARD: a walk played backwards, leaning back
+    case ANIM_STEPBACKWARD: // a walk played backwards, leaning back
         return Stride(1 - u, 0.0, true).Set(kLean, -6).Add(kLKnee, 10).Add(kRKnee, 10);
-    case 6: // SLOWDOWN: braking jog
+    case ANIM_SLOWDOWN: // braking jog
         return Stride(u, 0.1).Set(kLean, -8).Add(kRootY, -30);
-    case 7: // DECSPEED
+    case ANIM_DECSPEED:
         return Blend(Stride(f / e / 2, 0.5), Stand().Set(kLean, -5), std::pow(f / e, 1.5));
-    case 8:
+    case ANIM_TURN90_LEFT:
         return Turn(f, t, 90, 0.3);
-    case 9:
+    case ANIM_TURN90_LEFT_FAST:
         return Turn(f, t, 90, 1);
-    case 10:
+    case ANIM_TURN180:
         return Turn(f, t, 180, 0.3);
-    case 11:
+    case ANIM_TURN180_FAST:
         return Turn(f, t, 180, 1);
-    case 12:
+    case ANIM_TURN45_WITHBALL_LEFT:
         return TurnWithBall(f, t, 45, false);
-    case 13:
+    case ANIM_TURN90_WITHBALL_LLEG2L:
         return TurnWithBall(f, t, 90, true);
-    case 14:
+    case ANIM_TURN90_WITHBALL_LLEG2R:
         return TurnWithBall(f, t, -90, true);
-    case 15:
-    case 16:
-    case 17:
-        return TurnWithBall(f, t, 180, false).Add(kLean, id == 15 ? 0 : 8);
-    case 18: // SHOOT
+    case ANIM_TURN180_WITHBALL:
+    case ANIM_TURN180_WITHBALL_FAST:
+    case ANIM_TURN180_WITHBALL_FAST_LONG:
+        return TurnWithBall(f, t, 180, false).Add(kLean, id == ANIM_TURN180_WITHBALL ? 0 : 8);
+    case ANIM_SHOOT:
         return Kick(f, t, 1.0, 0);
-    case 19:
+    case ANIM_BIKE:
         return Bicycle(f, t);
-    case 20: // Special_Shot: outside of the foot
+    case ANIM_SPECIAL_SHOT: // outside of the foot
         return Kick(f, t, 0.8, 0)
             .Add(kRHipSpread, -15 * std::sin(3.14159 * f / e))
             .Add(kSpineTwist, 8);
-    case 21:
+    case ANIM_HEAD_PASS:
         return Header(f, t, 0, 0);
-    case 22:
+    case ANIM_HEAD_PASS_RIGHT:
         return Header(f, t, 0, -35);
-    case 23:
+    case ANIM_HEADER_DIVING:
         return DivingHeader(f, t);
-    case 24:
-    case 35:
+    case ANIM_HEADER_JUMP_FRONT:
+    case ANIM_HEADER_JUMP:
         return Header(f, t, 320, 0);
-    case 25: // Half_volly
+    case ANIM_HALF_VOLLY:
         return Kick(f, t, 0.8, 0, true);
-    case 26: // Fake_Shoot: big back swing, then only a touch
+    case ANIM_FAKE_SHOOT: // big back swing, then only a touch
     {
         ClipTiming fake = t;
         fake.nContact = std::max(2, t.nContact / 2);
@@ -576,15 +578,15 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         return Blend(p, TurnWithBall(f, t, 0, false),
                      std::clamp((f - fake.nContact) / 3, 0.0, 1.0));
     }
-    case 27:
+    case ANIM_KICK:
         return Kick(f, t, 0.4, 0);
-    case 28:
+    case ANIM_KICK90_LEFT:
         return Kick(f, t, 0.4, 90);
-    case 29:
+    case ANIM_KICK180:
         return Kick(f, t, 0.4, 180);
-    case 30:
+    case ANIM_KICK_FAST:
         return Kick(f, t, 0.3, 0);
-    case 31: // HEEL_PASS
+    case ANIM_HEEL_PASS:
     {
         const double c = std::clamp<double>(t.nContact, 2, e - 2);
         Pose lift = Stand().Set(kRHip, 25).Set(kRKnee, 60).Set(kLKnee, 20).Set(kLSpread, 25);
@@ -592,25 +594,25 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(0, Stand()).At(c - 2, lift).At(c, heel).At(e, Stand());
         return k.Eval(f);
     }
-    case 32:
+    case ANIM_KICK_STRONG:
         return Kick(f, t, 1.0, 0);
-    case 33:
+    case ANIM_KICK_STRONG90_LEFT:
         return Kick(f, t, 1.0, 90);
-    case 34:
+    case ANIM_KICK_STRONG180:
         return Kick(f, t, 1.0, 180);
-    case 36:
+    case ANIM_CONTROL:
         return Control(f, t, 0, 0, false);
-    case 37:
+    case ANIM_CONTROL90_LEFT:
         return Control(f, t, 0, 90, false);
-    case 38:
+    case ANIM_CONTROL180:
         return Control(f, t, 0, 180, false);
-    case 39:
+    case ANIM_CONTROL_HIGH:
         return Control(f, t, 1, 0, false);
-    case 40:
+    case ANIM_CONTROL_HIGH90_LEFT:
         return Control(f, t, 1, 90, false);
-    case 41:
+    case ANIM_CONTROL_HIGH180:
         return Control(f, t, 1, 180, false);
-    case 42: // STOPBALL: sole on the ball
+    case ANIM_STOPBALL: // sole on the ball
     {
         Pose sole = Stand().Set(kRHip, 30).Set(kRKnee, 25).Set(kRFoot, -30).Set(kLKnee, 18);
         sole.Set(kLSpread, 25).Set(kRSpread, 20).Set(kLean, 5);
@@ -619,21 +621,21 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(0, Stride(0.5, 0.3)).At(c, sole).At(cl, sole).At(e, Stand());
         return k.Eval(f);
     }
-    case 43:
+    case ANIM_CONTROL_RUN:
         return Control(f, t, 0, 0, true);
-    case 44:
+    case ANIM_CONTROL_HIGH_RUN:
         return Control(f, t, 1, 0, true);
-    case 45:
+    case ANIM_CONTROL_JUMP_RUN:
         return Control(f, t, 2, 0, true);
-    case 46: // FAST_BREAK
+    case ANIM_FAST_BREAK:
         return Blend(Control(f, t, 0, 0, true), Stride(f / n, 1.0), 0.5);
-    case 47:
+    case ANIM_TACKLE:
         return Tackle(f, t);
-    case 48:
+    case ANIM_SLIDETACKLE:
         return Slide(f, t);
-    case 49:
+    case ANIM_SLIDETACKLE_LEFT:
         return Mirror(Slide(f, t));
-    case 50: // Struggle_Cover: shielding the ball
+    case ANIM_STRUGGLE_COVER: // shielding the ball
     {
         const double s = std::sin(kTwoPi * u);
         return Crouch(180)
@@ -647,28 +649,28 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
             .Set(kSpineTwist, 12 * s)
             .Set(kRootX, 60 * s);
     }
-    case 51: // Struggle_Pull_Run: reaching for the opponent's shirt
+    case ANIM_STRUGGLE_PULL_RUN: // reaching for the opponent's shirt
         return Stride(u, 0.4).Set(kLShoulder, 45).Set(kLSpread, 70).Set(kLElbow, 20).Set(kRoll, -8);
-    case 52: // Struggle_Resist_Run: arm out against the opponent
+    case ANIM_STRUGGLE_RESIST_RUN: // arm out against the opponent
         return Stride(u, 0.4).Set(kRSpread, 60).Set(kRElbow, 35).Set(kRShoulder, 10).Set(kRoll, 10);
-    case 53:
+    case ANIM_STUMBLE:
         return Stumble(f, e);
-    case 54:
+    case ANIM_STAGGER:
         return Stagger(f, e, 1.0);
-    case 55: // DODGE_JUMP
+    case ANIM_DODGE_JUMP:
         k.At(0, Stride(0, 0.5))
             .At(e * 0.25, Crouch(180))
             .At(e * 0.5,
                 Airborne(320).Set(kLKnee, 90).Set(kRKnee, 100).Set(kLSpread, 50).Set(kRSpread, 50));
         k.At(e * 0.75, Crouch(150)).At(e, Stride(0.5, 0.5));
         return k.Eval(f);
-    case 56:
+    case ANIM_STAGGER_FAST:
         return Stagger(f, e, 0.7).Add(kLean, 10);
-    case 57:
+    case ANIM_THROW_IN_READY:
         return Throw(f, e, true);
-    case 58:
+    case ANIM_THROW_IN:
         return Throw(f, e, false);
-    case 59: // Stand_FK: hands on the hips
+    case ANIM_STAND_FK: // hands on the hips
         return Idle(u)
             .Set(kLSpread, 40)
             .Set(kRSpread, 40)
@@ -676,9 +678,9 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
             .Set(kRShoulder, -15)
             .Set(kLElbow, 95)
             .Set(kRElbow, 95);
-    case 60: // CROSSING
+    case ANIM_CROSSING:
         return Kick(f, t, 0.7, 0, true).Add(kSpineTwist, -10).Add(kRHipSpread, 10);
-    case 61: // FLIP_FLAP: outside then inside of the right foot
+    case ANIM_FLIP_FLAP: // outside then inside of the right foot
     {
         Pose out = Stride(0.5, 0.3).Set(kRHip, 30).Set(kRKnee, 30).Set(kRHipSpread, 30);
         Pose in = out;
@@ -686,17 +688,17 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(0, Stride(0, 0.3)).At(e * 0.3, out).At(e * 0.55, in).At(e, Stride(0.25, 0.5));
         return k.Eval(f);
     }
-    case 62: // MARSILLE_ROULETTE: a full spin over the ball
+    case ANIM_MARSILLE_ROULETTE: // a full spin over the ball
     {
         Pose p = TurnWithBall(f, t, 0, false);
         const double s = std::clamp(f / e, 0.0, 1.0);
         return p.Set(kYaw, 360 * s * s * (3 - 2 * s)).Set(kLSpread, 45).Set(kRSpread, 45);
     }
-    case 63: // GK_Guard
+    case ANIM_GK_GUARD:
         return KeeperReady(u);
-    case 64: // GK_Rush_Out
+    case ANIM_GK_RUSH_OUT:
         return Stride(u, 0.7).Set(kLSpread, 40).Set(kRSpread, 40).Set(kLElbow, 30).Set(kRElbow, 30);
-    case 65: // GK_Kick_Out: drop kick
+    case ANIM_GK_KICK_OUT: // drop kick
     {
         Pose hold = Stand();
         HoldBall(hold);
@@ -722,7 +724,7 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(std::min(e - 1, r + 2), follow).At(e, Stand());
         return k.Eval(f);
     }
-    case 66: // GK_Save_Mid_Ground: down on one knee to gather
+    case ANIM_GK_SAVE_MID_GROUND: // down on one knee to gather
     {
         Pose kneel = Pose().Set(kRootY, -440).Set(kLean, 30).Set(kLHip, -5).Set(kLKnee, 100);
         kneel.Set(kRHip, 85).Set(kRKnee, 95).Set(kLShoulder, 65).Set(kRShoulder, 65);
@@ -736,26 +738,26 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(0, KeeperReady()).At(e * 0.25, kneel).At(e * 0.65, gather).At(e, Stand());
         return k.Eval(f);
     }
-    case 67:
+    case ANIM_GK_SAVE_RIGHT_JUMP:
         return DiveSide(f, t, true);
-    case 68:
+    case ANIM_GK_SAVE_RIGHT_SIDE_DOWN:
         return DiveSide(f, t, false);
-    case 69: // GK_Stand_With_Ball
+    case ANIM_GK_STAND_WITH_BALL:
     {
         Pose p = Idle(u);
         return HoldBall(p);
     }
-    case 70: // GK_RUN_WITH_BALL
+    case ANIM_GK_RUN_WITH_BALL:
     {
         Pose p = Stride(u, 0.3);
         return HoldBall(p);
     }
-    case 71: // GK_up_to_stand
+    case ANIM_GK_UP_TO_STAND:
         k.At(0, LyingSide())
             .At(e * 0.45, Crouch(480).Set(kRoll, 30).Set(kRootX, 150))
             .At(e, Stand());
         return k.Eval(f);
-    case 72: // GK_CATCHBALL
+    case ANIM_GK_CATCHBALL:
     {
         Pose reach = KeeperReady().Set(kLShoulder, 85).Set(kRShoulder, 85).Set(kLElbow, 10);
         reach.Set(kRElbow, 10).Set(kLSpread, 12).Set(kRSpread, 12).Set(kRootY, -100);
@@ -764,18 +766,18 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(0, KeeperReady()).At(e * 0.3, reach).At(e * 0.45, reach).At(e * 0.7, hold).At(e, hold);
         return k.Eval(f);
     }
-    case 73: // GK_save_up
-    case 74: // GK_SAVE_WARD: a one-handed parry
+    case ANIM_GK_SAVE_UP:
+    case ANIM_GK_SAVE_WARD: // a one-handed parry
     {
         Pose top = Airborne(350).Set(kLShoulder, 170).Set(kRShoulder, 170).Set(kLSpread, 15);
         top.Set(kRSpread, 15).Set(kLElbow, 10).Set(kRElbow, 10).Set(kHeadBend, -30);
-        if (id == 74)
+        if (id == ANIM_GK_SAVE_WARD)
             top.Set(kRoll, 25).Set(kLShoulder, 40).Set(kLSpread, 60).Set(kRootX, 200);
         k.At(0, KeeperReady()).At(e * 0.2, Crouch(260)).At(e * 0.45, top);
         k.At(e * 0.7, Crouch(160)).At(e, KeeperReady());
         return k.Eval(f);
     }
-    case 75: // GK_THROW_BALL: overarm throw
+    case ANIM_GK_THROW_BALL: // overarm throw
     {
         Pose hold = Stand();
         HoldBall(hold);
@@ -803,9 +805,9 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(e, Stand());
         return k.Eval(f);
     }
-    case 76:
+    case ANIM_GET_UP:
         return GetUpFromFront(f, e);
-    case 77: // Referee_RaiseCard: from the pocket to above the head from frame 17 on
+    case ANIM_REFEREE_RAISECARD: // from the pocket to above the head from frame 17 on
     {
         Pose pocket = Stand().Set(kRShoulder, 30).Set(kRElbow, 110).Set(kRSpread, -10);
         Pose raised =
@@ -813,9 +815,9 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
         k.At(0, Stand()).At(8, pocket).At(16, raised).At(e - 3, raised).At(e, Stand());
         return k.Eval(f);
     }
-    case 78:
+    case ANIM_WALK:
         return Stride(u, 0, true);
-    case 79: // Pose_01: arms folded
+    case ANIM_POSE_01: // arms folded
         return Idle(u)
             .Set(kLShoulder, 50)
             .Set(kRShoulder, 50)
@@ -823,7 +825,7 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
             .Set(kRElbow, 110)
             .Set(kLSpread, -12)
             .Set(kRSpread, -12);
-    case 80: // Pose_02: hands on the hips
+    case ANIM_POSE_02: // hands on the hips
         return Idle(u)
             .Set(kLSpread, 40)
             .Set(kRSpread, 40)

@@ -3,98 +3,27 @@
 #include "app/Log.h"
 #include "game/ai/PlayerAction.h"
 
+#include <iterator>
+
 namespace
 {
-const char* const kClipNames[kAnimCount] = {
-    "WAIT",
-    "RUN",
-    "FASTRUN",
-    "STEPSIDE_LEFT",
-    "STEPFORWARD",
-    "STEPBACKWARD",
-    "SLOWDOWN",
-    "DECSPEED",
-    "TURN90_LEFT",
-    "TURN90_LEFT_FAST",
-    "TURN180",
-    "TURN180_FAST",
-    "TURN45_WITHBALL_LEFT",
-    "TURN90_WITHBALL_LLEG2L",
-    "TURN90_WITHBALL_LLEG2R",
-    "TURN180_WITHBALL",
-    "TURN180_WITHBALL_FAST",
-    "TURN180_WITHBALL_FAST_LONG",
-    "SHOOT",
-    "BIKE",
-    "Special_Shot",
-    "HEAD_PASS",
-    "HEAD_PASS_RIGHT",
-    "HEADER_DIVING",
-    "Header_Jump_Front",
-    "Half_volly",
-    "Fake_Shoot",
-    "KICK",
-    "KICK90_LEFT",
-    "KICK180",
-    "KICK_FAST",
-    "HEEL_PASS",
-    "KICK_STRONG",
-    "KICK_STRONG90_LEFT",
-    "KICK_STRONG180",
-    "HEADER_JUMP",
-    "CONTROL",
-    "CONTROL90_LEFT",
-    "CONTROL180",
-    "CONTROL_HIGH",
-    "CONTROL_HIGH90_LEFT",
-    "CONTROL_HIGH180",
-    "STOPBALL",
-    "CONTROL_RUN",
-    "CONTROL_HIGH_RUN",
-    "CONTROL_JUMP_RUN",
-    "FAST_BREAK",
-    "TACKLE",
-    "SLIDETACKLE",
-    "SLIDETACKLE_LEFT",
-    "Struggle_Cover",
-    "Struggle_Pull_Run",
-    "Struggle_Resist_Run",
-    "STUMBLE",
-    "STAGGER",
-    "DODGE_JUMP",
-    "STAGGER_FAST",
-    "THROW_IN_READY",
-    "THROW_IN",
-    "Stand_FK",
-    "CROSSING",
-    "FLIP_FLAP",
-    "MARSILLE_ROULETTE",
-    "GK_Guard",
-    "GK_Rush_Out",
-    "GK_Kick_Out",
-    "GK_Save_Mid_Ground",
-    "GK_Save_RIGHT_Jump",
-    "GK_save_RIGHT_side_down",
-    "GK_Stand_With_Ball",
-    "GK_RUN_WITH_BALL",
-    "GK_up_to_stand",
-    "GK_CATCHBALL",
-    "GK_save_up",
-    "GK_SAVE_WARD",
-    "GK_THROW_BALL",
-    "GET_UP",
-    "Referee_RaiseCard",
-    "walk",
-    "Pose_01",
-    "Pose_02",
-    "Win_Run",
-    "Win_Normal",
-    "Win_kiss",
-    "Lose_Pose",
-    "Win_Extreme02",
-    "Angry",
-    "Angry_Turn",
-};
+#define STK_CLIP_NAME(id, name, clip) clip,
+const char* const kClipNames[] = {STK_ANIM_CLIPS(STK_CLIP_NAME)};
+#undef STK_CLIP_NAME
+#define STK_CLIP_ID(id, name, clip) id,
+constexpr int kClipIds[] = {STK_ANIM_CLIPS(STK_CLIP_ID)};
+#undef STK_CLIP_ID
+static_assert(std::size(kClipNames) == kAnimCount);
+
+// The list gives every id once, in order, so a clip's index is its id.
+constexpr bool IdsInOrder()
+{
+    for (int i = 0; i < kAnimCount; ++i)
+        if (kClipIds[i] != i)
+            return false;
+    return true;
+}
+static_assert(IdsInOrder());
 
 // Scripted ticks of the states: a tackle's window, the throw's release, the keeper's
 // kick-out, dives and the get-up all wait on these frames.
@@ -104,7 +33,15 @@ struct ScriptedMinimum
     int nFrames;
 };
 constexpr ScriptedMinimum kScripted[] = {
-    {47, 17}, {48, 21}, {49, 21}, {58, 21}, {65, 28}, {67, 39}, {68, 27}, {75, 28}, {76, 12},
+    {ANIM_TACKLE, 17},
+    {ANIM_SLIDETACKLE, 21},
+    {ANIM_SLIDETACKLE_LEFT, 21},
+    {ANIM_THROW_IN, 21},
+    {ANIM_GK_KICK_OUT, 28},
+    {ANIM_GK_SAVE_RIGHT_JUMP, 39},
+    {ANIM_GK_SAVE_RIGHT_SIDE_DOWN, 27},
+    {ANIM_GK_THROW_BALL, 28},
+    {ANIM_GET_UP, 12},
 };
 
 constexpr int kMinFrames = 3;

@@ -5,12 +5,12 @@
 // per animation id in id order).
 #pragma once
 #include "game/ai/AnimEntry.h"
+#include "game/ai/AnimId.h"
 #include <cstddef>
 #include <cstdint>
 
 class CM3DAnimation;
 
-constexpr int kAnimCount = 88;
 constexpr int kAnimMaxFrames = 63; // the length must fit the 16-bit clock
 constexpr const char* kAnimFramesFile = "anim_frames.bin";
 

@@ -21,8 +21,6 @@ namespace
 constexpr const char* kSourceFile = "..\\..\\src\\game\\ai\\Player.cpp";
 constexpr int kAdjustedBytes[6] = {22, 25, 26, 27, 28, 30};
 constexpr int kFatigueRates[4] = {40, 50, 60, 70};
-constexpr int kBargeResist = 52;
-constexpr int kBargePull = 51;
 } // namespace
 
 Player::Player()
@@ -34,7 +32,7 @@ void Player::Init(MatchContext* context, const CAnimTable* view)
 {
     m_pContext = context;
     m_pView = view;
-    PlayAnimation(0, false);
+    PlayAnimation(ANIM_WAIT, false);
     PlayerState* const states[] = {
         &m_StateWait,       &m_StateTrap,        &m_StateTurnOn,         &m_StateRunOn,
         &m_StateTurnTo,     &m_StateRunTo,       &m_StateTurnOnWithBall, &m_StateRunToWithBall,
@@ -767,7 +765,7 @@ void Player::SetAnimation(int action)
     if (clip.nKind == ACTION_CLIP)
     {
         PlayAnimation(clip.nAnimId, clip.bMirror);
-        if (clip.nAnimId == 82)
+        if (clip.nAnimId == ANIM_WIN_NORMAL)
             m_Anim.m_nAnimLoops = static_cast<int16_t>(GameRand() % 28 + 3);
     }
     if (!GetAnimationContact(action, &m_Contact))
@@ -783,8 +781,10 @@ void Player::AdvanceAnimation()
         const int length = a.m_uAnimLength;
         const int holdClock = length >= 1024 ? length - 1024 : 0;
         const bool run = m_nActionId == 1 || m_nActionId == 2;
-        if (run && (a.m_nAnimId == kBargePull || a.m_nAnimId == kBargeResist))
+        if (run &&
+            (a.m_nAnimId == ANIM_STRUGGLE_PULL_RUN || a.m_nAnimId == ANIM_STRUGGLE_RESIST_RUN))
         {
+            // Back to the run's own clip: actions 1 and 2 play the clips RUN and FASTRUN.
             PlayAnimation(m_nActionId, false);
             m_nChallengeCount = 0;
         }
@@ -820,16 +820,16 @@ void Player::UpdateContact()
         return;
     const MatchContext& c = *m_pContext;
     const bool holds = c.m_pHolder == this;
-    const bool running =
-        (m_nActionId == 1 && m_Anim.m_nAnimId == 1) || (m_nActionId == 2 && m_Anim.m_nAnimId == 2);
+    const bool running = (m_nActionId == 1 && m_Anim.m_nAnimId == ANIM_RUN) ||
+                         (m_nActionId == 2 && m_Anim.m_nAnimId == ANIM_FASTRUN);
     if (running && m_bChallenged && m_pCommand && m_pCommand->GetId() != COMMAND_FOOL)
     {
         if (holds || IsPassTarget())
-            PlayAnimation(kBargeResist, m_bChallengeSide == 0);
+            PlayAnimation(ANIM_STRUGGLE_RESIST_RUN, m_bChallengeSide == 0);
         else
-            PlayAnimation(kBargePull, m_bChallengeSide != 0);
+            PlayAnimation(ANIM_STRUGGLE_PULL_RUN, m_bChallengeSide != 0);
     }
-    if (m_Anim.m_nAnimId == kBargeResist && m_Anim.m_uAnimClock >= 6144 &&
+    if (m_Anim.m_nAnimId == ANIM_STRUGGLE_RESIST_RUN && m_Anim.m_uAnimClock >= 6144 &&
         m_Anim.m_uAnimClock < 7168 && m_pChallenger)
     {
         m_nChallengeCount += 1;

@@ -1,38 +1,155 @@
 #include "game/ai/PlayerAction.h"
+#include "game/ai/AnimId.h"
 
 namespace
 {
+constexpr int kNoClip = -1;
+constexpr int kPastTable = -2; // names a clip beyond the 88 of the table
+
 struct ActionEntry
 {
-    int8_t nAnim; // -1 no clip, -2 a clip past the table
+    int8_t nAnim; // an AnimId, kNoClip or kPastTable
     bool bMirror;
 };
 
 // Animation id and mirror flag of every action 0..135.
 constexpr ActionEntry kActions[kActionCount] = {
-    {0, false},  {1, false},  {2, false},  {3, true},   {3, false},  {4, false},  // 0-5
-    {5, false},  {-1, false}, {6, false},  {7, false},  {-1, false}, {-1, false}, // 6-11
-    {8, false},  {8, true},   {9, false},  {9, true},   {10, false}, {11, false}, // 12-17
-    {12, false}, {12, true},  {12, false}, {12, true},  {13, false}, {14, false}, // 18-23
-    {14, true},  {13, true},  {15, false}, {16, false}, {17, false}, {43, false}, // 24-29
-    {18, false}, {18, true},  {19, false}, {20, false}, {21, false}, {22, false}, // 30-35
-    {22, true},  {23, false}, {24, false}, {25, true},  {25, false}, {27, false}, // 36-41
-    {26, false}, {26, true},  {27, false}, {27, true},  {28, false}, {28, true},  // 42-47
-    {29, false}, {29, true},  {30, false}, {31, false}, {31, true},  {32, false}, // 48-53
-    {32, true},  {20, false}, {33, false}, {33, true},  {34, false}, {34, true},  // 54-59
-    {35, true},  {35, false}, {36, false}, {37, false}, {37, true},  {38, false}, // 60-65
-    {39, false}, {40, false}, {40, true},  {41, false}, {42, false}, {42, false}, // 66-71
-    {43, false}, {44, false}, {45, false}, {46, false}, {47, false}, {48, false}, // 72-77
-    {49, false}, {49, true},  {48, false}, {49, false}, {49, true},  {50, false}, // 78-83
-    {51, true},  {51, false}, {52, false}, {52, true},  {53, false}, {54, false}, // 84-89
-    {55, false}, {56, false}, {57, false}, {58, false}, {59, false}, {60, false}, // 90-95
-    {61, false}, {61, true},  {62, true},  {62, false}, {63, false}, {64, true},  // 96-101
-    {64, false}, {65, false}, {66, false}, {67, false}, {67, true},  {68, false}, // 102-107
-    {68, true},  {69, false}, {70, false}, {71, false}, {72, false}, {73, false}, // 108-113
-    {74, true},  {74, false}, {75, true},  {75, false}, {76, false}, {77, false}, // 114-119
-    {81, false}, {82, false}, {-2, false}, {-2, false}, {-2, false}, {85, false}, // 120-125
-    {83, false}, {84, false}, {-2, false}, {-2, false}, {86, false}, {87, false}, // 126-131
-    {-2, false}, {78, false}, {79, false}, {80, false},                           // 132-135
+    {ANIM_WAIT, false},                       // 0
+    {ANIM_RUN, false},                        // 1
+    {ANIM_FASTRUN, false},                    // 2
+    {ANIM_STEPSIDE_LEFT, true},               // 3
+    {ANIM_STEPSIDE_LEFT, false},              // 4
+    {ANIM_STEPFORWARD, false},                // 5
+    {ANIM_STEPBACKWARD, false},               // 6
+    {kNoClip, false},                         // 7
+    {ANIM_SLOWDOWN, false},                   // 8
+    {ANIM_DECSPEED, false},                   // 9
+    {kNoClip, false},                         // 10
+    {kNoClip, false},                         // 11
+    {ANIM_TURN90_LEFT, false},                // 12
+    {ANIM_TURN90_LEFT, true},                 // 13
+    {ANIM_TURN90_LEFT_FAST, false},           // 14
+    {ANIM_TURN90_LEFT_FAST, true},            // 15
+    {ANIM_TURN180, false},                    // 16
+    {ANIM_TURN180_FAST, false},               // 17
+    {ANIM_TURN45_WITHBALL_LEFT, false},       // 18
+    {ANIM_TURN45_WITHBALL_LEFT, true},        // 19
+    {ANIM_TURN45_WITHBALL_LEFT, false},       // 20
+    {ANIM_TURN45_WITHBALL_LEFT, true},        // 21
+    {ANIM_TURN90_WITHBALL_LLEG2L, false},     // 22
+    {ANIM_TURN90_WITHBALL_LLEG2R, false},     // 23
+    {ANIM_TURN90_WITHBALL_LLEG2R, true},      // 24
+    {ANIM_TURN90_WITHBALL_LLEG2L, true},      // 25
+    {ANIM_TURN180_WITHBALL, false},           // 26
+    {ANIM_TURN180_WITHBALL_FAST, false},      // 27
+    {ANIM_TURN180_WITHBALL_FAST_LONG, false}, // 28
+    {ANIM_CONTROL_RUN, false},                // 29
+    {ANIM_SHOOT, false},                      // 30
+    {ANIM_SHOOT, true},                       // 31
+    {ANIM_BIKE, false},                       // 32
+    {ANIM_SPECIAL_SHOT, false},               // 33
+    {ANIM_HEAD_PASS, false},                  // 34
+    {ANIM_HEAD_PASS_RIGHT, false},            // 35
+    {ANIM_HEAD_PASS_RIGHT, true},             // 36
+    {ANIM_HEADER_DIVING, false},              // 37
+    {ANIM_HEADER_JUMP_FRONT, false},          // 38
+    {ANIM_HALF_VOLLY, true},                  // 39
+    {ANIM_HALF_VOLLY, false},                 // 40
+    {ANIM_KICK, false},                       // 41
+    {ANIM_FAKE_SHOOT, false},                 // 42
+    {ANIM_FAKE_SHOOT, true},                  // 43
+    {ANIM_KICK, false},                       // 44
+    {ANIM_KICK, true},                        // 45
+    {ANIM_KICK90_LEFT, false},                // 46
+    {ANIM_KICK90_LEFT, true},                 // 47
+    {ANIM_KICK180, false},                    // 48
+    {ANIM_KICK180, true},                     // 49
+    {ANIM_KICK_FAST, false},                  // 50
+    {ANIM_HEEL_PASS, false},                  // 51
+    {ANIM_HEEL_PASS, true},                   // 52
+    {ANIM_KICK_STRONG, false},                // 53
+    {ANIM_KICK_STRONG, true},                 // 54
+    {ANIM_SPECIAL_SHOT, false},               // 55
+    {ANIM_KICK_STRONG90_LEFT, false},         // 56
+    {ANIM_KICK_STRONG90_LEFT, true},          // 57
+    {ANIM_KICK_STRONG180, false},             // 58
+    {ANIM_KICK_STRONG180, true},              // 59
+    {ANIM_HEADER_JUMP, true},                 // 60
+    {ANIM_HEADER_JUMP, false},                // 61
+    {ANIM_CONTROL, false},                    // 62
+    {ANIM_CONTROL90_LEFT, false},             // 63
+    {ANIM_CONTROL90_LEFT, true},              // 64
+    {ANIM_CONTROL180, false},                 // 65
+    {ANIM_CONTROL_HIGH, false},               // 66
+    {ANIM_CONTROL_HIGH90_LEFT, false},        // 67
+    {ANIM_CONTROL_HIGH90_LEFT, true},         // 68
+    {ANIM_CONTROL_HIGH180, false},            // 69
+    {ANIM_STOPBALL, false},                   // 70
+    {ANIM_STOPBALL, false},                   // 71
+    {ANIM_CONTROL_RUN, false},                // 72
+    {ANIM_CONTROL_HIGH_RUN, false},           // 73
+    {ANIM_CONTROL_JUMP_RUN, false},           // 74
+    {ANIM_FAST_BREAK, false},                 // 75
+    {ANIM_TACKLE, false},                     // 76
+    {ANIM_SLIDETACKLE, false},                // 77
+    {ANIM_SLIDETACKLE_LEFT, false},           // 78
+    {ANIM_SLIDETACKLE_LEFT, true},            // 79
+    {ANIM_SLIDETACKLE, false},                // 80
+    {ANIM_SLIDETACKLE_LEFT, false},           // 81
+    {ANIM_SLIDETACKLE_LEFT, true},            // 82
+    {ANIM_STRUGGLE_COVER, false},             // 83
+    {ANIM_STRUGGLE_PULL_RUN, true},           // 84
+    {ANIM_STRUGGLE_PULL_RUN, false},          // 85
+    {ANIM_STRUGGLE_RESIST_RUN, false},        // 86
+    {ANIM_STRUGGLE_RESIST_RUN, true},         // 87
+    {ANIM_STUMBLE, false},                    // 88
+    {ANIM_STAGGER, false},                    // 89
+    {ANIM_DODGE_JUMP, false},                 // 90
+    {ANIM_STAGGER_FAST, false},               // 91
+    {ANIM_THROW_IN_READY, false},             // 92
+    {ANIM_THROW_IN, false},                   // 93
+    {ANIM_STAND_FK, false},                   // 94
+    {ANIM_CROSSING, false},                   // 95
+    {ANIM_FLIP_FLAP, false},                  // 96
+    {ANIM_FLIP_FLAP, true},                   // 97
+    {ANIM_MARSILLE_ROULETTE, true},           // 98
+    {ANIM_MARSILLE_ROULETTE, false},          // 99
+    {ANIM_GK_GUARD, false},                   // 100
+    {ANIM_GK_RUSH_OUT, true},                 // 101
+    {ANIM_GK_RUSH_OUT, false},                // 102
+    {ANIM_GK_KICK_OUT, false},                // 103
+    {ANIM_GK_SAVE_MID_GROUND, false},         // 104
+    {ANIM_GK_SAVE_RIGHT_JUMP, false},         // 105
+    {ANIM_GK_SAVE_RIGHT_JUMP, true},          // 106
+    {ANIM_GK_SAVE_RIGHT_SIDE_DOWN, false},    // 107
+    {ANIM_GK_SAVE_RIGHT_SIDE_DOWN, true},     // 108
+    {ANIM_GK_STAND_WITH_BALL, false},         // 109
+    {ANIM_GK_RUN_WITH_BALL, false},           // 110
+    {ANIM_GK_UP_TO_STAND, false},             // 111
+    {ANIM_GK_CATCHBALL, false},               // 112
+    {ANIM_GK_SAVE_UP, false},                 // 113
+    {ANIM_GK_SAVE_WARD, true},                // 114
+    {ANIM_GK_SAVE_WARD, false},               // 115
+    {ANIM_GK_THROW_BALL, true},               // 116
+    {ANIM_GK_THROW_BALL, false},              // 117
+    {ANIM_GET_UP, false},                     // 118
+    {ANIM_REFEREE_RAISECARD, false},          // 119
+    {ANIM_WIN_RUN, false},                    // 120
+    {ANIM_WIN_NORMAL, false},                 // 121
+    {kPastTable, false},                      // 122
+    {kPastTable, false},                      // 123
+    {kPastTable, false},                      // 124
+    {ANIM_WIN_EXTREME02, false},              // 125
+    {ANIM_WIN_KISS, false},                   // 126
+    {ANIM_LOSE_POSE, false},                  // 127
+    {kPastTable, false},                      // 128
+    {kPastTable, false},                      // 129
+    {ANIM_ANGRY, false},                      // 130
+    {ANIM_ANGRY_TURN, false},                 // 131
+    {kPastTable, false},                      // 132
+    {ANIM_WALK, false},                       // 133
+    {ANIM_POSE_01, false},                    // 134
+    {ANIM_POSE_02, false},                    // 135
 };
 
 struct ContactRow
@@ -98,9 +215,9 @@ bool IsInRanges(int action, const int (*ranges)[2], int count)
 
 ActionClip GetActionClip(int action)
 {
-    if (action < 0 || action >= kActionCount || kActions[action].nAnim == -1)
+    if (action < 0 || action >= kActionCount || kActions[action].nAnim == kNoClip)
         return {ACTION_NO_CLIP, 0, false};
-    if (kActions[action].nAnim == -2)
+    if (kActions[action].nAnim == kPastTable)
         return {ACTION_REFUSED, 0, false};
     return {ACTION_CLIP, kActions[action].nAnim, kActions[action].bMirror};
 }
@@ -110,10 +227,10 @@ int GetAnimationOfAction(int action)
     static constexpr int kListed[][2] = {{1, 4},    {6, 6},     {9, 9},     {16, 16},  {18, 91},
                                          {95, 102}, {104, 108}, {111, 115}, {118, 118}};
     if (action == 55)
-        return 32;
+        return ANIM_KICK_STRONG;
     if (!IsInRanges(action, kListed, sizeof(kListed) / sizeof(kListed[0])))
-        return 0;
-    return kActions[action].nAnim < 0 ? 0 : kActions[action].nAnim;
+        return ANIM_WAIT;
+    return kActions[action].nAnim < 0 ? int(ANIM_WAIT) : kActions[action].nAnim;
 }
 
 bool GetAnimationContact(int action, ContactWindow* out)

@@ -23,7 +23,7 @@ struct ActionClip
 ActionClip GetActionClip(int action);
 // Fills the window of the action; all fields 0 and false when it has none.
 bool GetAnimationContact(int action, ContactWindow* out);
-// The animation id whose frame counts an action will use; 0 when not listed.
+// The animation id whose frame counts an action will use; ANIM_WAIT when not listed.
 int GetAnimationOfAction(int action);
 // Actions whose clip starts again when it ends (the others hold their last frame).
 bool IsLoopingAction(int action);
