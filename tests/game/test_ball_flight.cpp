@@ -30,7 +30,7 @@ TEST(BallFlight, LobAirTimeFollowsItsLimitedDistance)
         auto w = MakeWorld();
         w->Context().m_pLastToucher = &w->A(5);
         w->ball.m_vPos = Vec3{-120000, 0, 0};
-        w->ball.KickTo(1, -120000 + c.distance, 0, 0);
+        w->ball.KickTo(KICK_LOB, -120000 + c.distance, 0, 0);
         EXPECT_EQ(w->ball.m_nTargetIndex, c.ticks) << c.distance;
         EXPECT_EQ(w->ball.m_aBounce[0], c.ticks) << c.distance;
         EXPECT_EQ(AirTicks(w->ball), c.ticks) << c.distance;
@@ -62,7 +62,7 @@ TEST(BallFlight, NoPathExceeds300Entries)
         switch (n % 7)
         {
         case 0:
-            b.KickTo(n % 9, x, z, RandomUpTo(0x1FFFF));
+            b.KickTo(n % kKickKinds, x, z, RandomUpTo(0x1FFFF));
             break;
         case 1:
             b.BuildGroundPass(x, z);
@@ -155,7 +155,7 @@ TEST(BallFlight, AnOverFastLaunchFliesAsOneAtTheTopSpeed)
 
     // A punch at full power toward a point: the speed grows with the power without bound.
     b.m_vPos = Vec3{0, 2000, 0};
-    b.KickTo(8, 100000, 0, 0x1FFFF);
+    b.KickTo(KICK_HEADER, 100000, 0, 0x1FFFF);
     for (int i = 0; i < b.m_nPathLength; ++i)
     {
         EXPECT_GE(b.m_aPath[i].y, 0) << i;
@@ -288,7 +288,7 @@ TEST(BallFlight, GroundPassHeadsForTheGivenPoint)
     CBall& b = w->ball;
     w->Context().m_pLastToucher = &w->A(5);
     b.m_vPos = Vec3{0, 0, 0};
-    b.KickTo(0, 100000, 0, 0);
+    b.KickTo(KICK_PASS, 100000, 0, 0);
     ASSERT_GT(b.m_nPathLength, 10);
     const Vec3& end = b.m_aPath[b.m_nPathLength - 1];
     EXPECT_GT(end.x, 50000);
@@ -304,7 +304,7 @@ TEST(BallFlight, KickDuringASetPieceRestartsPlayFromSubStep4)
         auto w = MakeWorld();
         w->Context().m_nState = MATCH_FREEKICK;
         w->Context().m_nSubStep = subStep;
-        w->ball.KickTo(0, 20000, 0, 0);
+        w->ball.KickTo(KICK_PASS, 20000, 0, 0);
         EXPECT_EQ(w->Context().m_nState, subStep >= 4 ? MATCH_PLAY : MATCH_FREEKICK);
     }
 }

@@ -25,9 +25,9 @@ TEST(BallKickTable, TicksAndHeightFollowTheRowAndTheCap)
     {
         int kind, distance, ticks;
     };
-    // Kind 5 is capped at 122880: D = 480, N = 14 + (34 * 480 >> 8) = 77.
-    // Kind 8 is the punch and does not use the table.
-    const Case cases[] = {{5, 200000, 77}, {5, 25600, 14 + (34 * 100 >> 8)}};
+    // KICK_CURL is capped at 122880: D = 480, N = 14 + (34 * 480 >> 8) = 77.
+    // KICK_HEADER does not use the table.
+    const Case cases[] = {{KICK_CURL, 200000, 77}, {KICK_CURL, 25600, 14 + (34 * 100 >> 8)}};
     for (const Case& c : cases)
     {
         auto w = MakeWorld();
@@ -39,12 +39,12 @@ TEST(BallKickTable, TicksAndHeightFollowTheRowAndTheCap)
     }
 }
 
-TEST(BallKickTable, KindTwoRaisesTheKickersMorale)
+TEST(BallKickTable, AShotRaisesTheKickersMorale)
 {
     auto w = MakeWorld();
     w->manager.m_aTeams[0].m_nMorale = 100;
     w->Context().m_pLastToucher = &w->A(4);
-    w->ball.KickTo(2, 50000, 0, 60);
+    w->ball.KickTo(KICK_SHOT, 50000, 0, 60);
     EXPECT_EQ(w->manager.m_aTeams[0].m_nMorale, kMoraleMax);
     EXPECT_GT(w->ball.m_nPathLength, 1);
 }

@@ -73,15 +73,15 @@ TEST_F(BallSoundTest, KicksSoundUnlessAThrowIn)
 {
     auto w = MakeWorld();
     w->Context().m_pLastToucher = &w->A(5);
-    w->ball.KickTo(0, 20000, 0, 50);
+    w->ball.KickTo(KICK_PASS, 20000, 0, 50);
     EXPECT_EQ(Plays("sfx_pass"), 1);
 
     w->A(5).SetCommand(COMMAND_THROWIN, nullptr);
-    w->ball.KickTo(0, 20000, 0, 50);
+    w->ball.KickTo(KICK_PASS, 20000, 0, 50);
     EXPECT_EQ(Plays("sfx_pass"), 1);
 
     w->Context().m_pLastToucher = nullptr;
     w->Context().m_pHolder = nullptr;
-    w->ball.KickTo(1, 20000, 0, 50);
+    w->ball.KickTo(KICK_LOB, 20000, 0, 50);
     EXPECT_EQ(Plays("sfx_pass"), 1); // nobody kicked: no sound
 }

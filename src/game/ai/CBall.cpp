@@ -20,13 +20,18 @@
 namespace
 {
 // Columns 0..4 shape the Bezier flight, 5..10 give KickTo's height and tick count.
-constexpr int kKickTable[9][11] = {
+constexpr int kKickTable[kKickKinds][11] = {
     {64, 64, 80, 64, 192, 0, 18, 0, 0, 24, 9},     {128, 64, 100, 64, 192, 0, 50, 10, 0, 34, 14},
     {128, 64, 128, 64, 192, 0, 18, 0, 0, 22, 13},  {128, 64, 80, 64, 192, 0, 18, 0, 0, 24, 9},
     {128, 64, 128, 64, 192, 0, 50, 10, 0, 34, 14}, {128, 64, 100, 64, 192, 0, 30, 10, 0, 34, 14},
     {64, 64, 80, 64, 192, 0, 10, 0, 0, 20, 9},     {128, 64, 100, 64, 192, 0, 50, 10, 0, 34, 14},
     {128, 64, 128, 64, 192, 0, 18, 0, 0, 15, 6},
 };
+
+// The longest kick of each kind; a farther target is pulled in to this length.
+constexpr int kLoftedKickReach = 122880;
+constexpr int kGroundKickReach = 65536;
+constexpr int kShotReach = 135168;
 
 constexpr int kGoalVolumeNearX = 135169;
 constexpr int kGoalVolumeFarX = 140543;
@@ -192,7 +197,7 @@ void CBall::KickTo(int kind, int x, int z, int power)
     m_nKickPower = power;
     MatchContext* c = GetContext();
 
-    if (kind == 8)
+    if (kind == KICK_HEADER)
     {
         Vec3 v{x - m_vPos.x, -m_vPos.y, z - m_vPos.z};
         Vec3NormalizeInPlace(v);
@@ -201,14 +206,14 @@ void CBall::KickTo(int kind, int x, int z, int power)
         Launch(&m_vPos, &vel, true);
         return;
     }
-    if (kind < 0 || kind > 8)
-        kind = 0;
-    if (kind == 2 && c && c->m_pLastToucher && c->m_pLastToucher->m_pTeam)
+    if (kind < 0 || kind >= kKickKinds)
+        kind = KICK_PASS;
+    if (kind == KICK_SHOT && c && c->m_pLastToucher && c->m_pLastToucher->m_pTeam)
     {
         Team* t = c->m_pLastToucher->m_pTeam;
         t->m_nMorale = t->m_nMorale + 20 > kMoraleMax ? kMoraleMax : t->m_nMorale + 20;
     }
-    else if (kind != 2 && c)
+    else if (kind != KICK_SHOT && c)
     {
         const Player* kicker = c->m_pHolder ? c->m_pHolder : c->m_pLastToucher;
         if (kicker && kicker->GetCommandId() != COMMAND_THROWIN)
@@ -228,7 +233,7 @@ void CBall::KickTo(int kind, int x, int z, int power)
     }
 
     Vec3 t{x, 0, z};
-    if (kind == 0 || kind == 3 || kind == 6)
+    if (IsGroundKick(kind))
     {
         t.x = m_vPos.x + (x - m_vPos.x) / 4 * 3;
         t.z = m_vPos.z + (z - m_vPos.z) / 4 * 3;
@@ -236,12 +241,12 @@ void CBall::KickTo(int kind, int x, int z, int power)
     m_nMode = kind;
     int length = Vec3Length(Vec3{t.x - m_vPos.x, 4 * m_vPos.y, t.z - m_vPos.z});
     int cap = 0;
-    if (kind == 1 || kind == 4 || kind == 5 || kind == 7)
-        cap = 122880;
-    else if (kind == 0 || kind == 3 || kind == 6)
-        cap = 65536;
-    else if (kind == 2)
-        cap = 135168;
+    if (IsLoftedKick(kind))
+        cap = kLoftedKickReach;
+    else if (IsGroundKick(kind))
+        cap = kGroundKickReach;
+    else if (kind == KICK_SHOT)
+        cap = kShotReach;
     if (cap && length > cap)
     {
         length = cap;
@@ -267,36 +272,36 @@ void CBall::KickTo(int kind, int x, int z, int power)
     msg.nTicks = ticks;
     msg.nHeight1 = height + m_vPos.y;
     msg.nHeight2 = height + m_vPos.y;
-    msg.nCurve = (kind == 1 || kind == 4 || kind == 5 || kind == 7) ? (power & 0xFFFF) : 0;
+    msg.nCurve = IsLoftedKick(kind) ? (power & 0xFFFF) : 0;
     msg.nStartHeight = m_vPos.y;
     msg.nEndHeight = 0;
 
     switch (kind)
     {
-    case 0:
-    case 3:
-    case 6:
+    case KICK_PASS:
+    case KICK_ONE_TWO:
+    case KICK_SOFT_SHOT:
         BuildGroundPass(x, z);
         break;
-    case 1:
-    case 4:
-    case 7:
+    case KICK_LOB:
+    case KICK_LOFTED:
+    case KICK_CROSS:
         if (c && c->m_pLastToucher && c->m_pLastToucher->m_nIndex != 0)
             BuildLob(x, z);
         else
             KickCurve(&msg);
         break;
-    case 2:
+    case KICK_SHOT:
         BuildClearance(power, GameRand() % 1001 <= 500 ? 20 : -20);
         break;
-    default:
+    default: // KICK_CURL
         KickCurve(&msg);
         break;
     }
 
     if (c && c->m_nState != MATCH_PLAY && c->m_nSubStep >= 4)
         SetMatchState(MATCH_PLAY, nullptr, -1, -1);
-    if (kind == 0 || kind == 3 || kind == 6)
+    if (IsGroundKick(kind))
         m_aBounce[0] = FindNearestIndex(x, z);
     m_nTargetIndex = m_aBounce[0];
 }
@@ -764,9 +769,9 @@ void CBall::KickCurve(const KickCurveMsg* msg)
         g = msg->nEndHeight;
     }
     int hx = tx - m_vPos.x, hz = tz - m_vPos.z;
-    const int kind = m_nMode >= 0 && m_nMode <= 8 ? m_nMode : 0;
+    const int kind = m_nMode >= 0 && m_nMode < kKickKinds ? m_nMode : KICK_PASS;
     const int* row = kKickTable[kind];
-    const bool groundKind = kind == 0 || kind == 3 || kind == 6;
+    const bool groundKind = IsGroundKick(kind);
     int segmentEnd = 0;
 
     for (int s = 0;; ++s)
@@ -865,7 +870,7 @@ void CBall::KickCurve(const KickCurveMsg* msg)
         Vec3 pos = m_aPath[segmentEnd];
         Vec3 vel{pos.x - m_aPath[segmentEnd - 1].x, 0, pos.z - m_aPath[segmentEnd - 1].z};
         m_nDribbleStep *= 2;
-        if (kind == 0 || kind == 6)
+        if (kind == KICK_PASS || kind == KICK_SOFT_SHOT)
         {
             Vec3 slow;
             SetVectorLength(&slow, 1792, vel.x, vel.z);

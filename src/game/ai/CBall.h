@@ -12,6 +12,34 @@ class Player;
 class Team;
 struct MatchContext;
 
+// The kinds of CBall::KickTo, one row of the kick table each; m_nMode keeps the kind of
+// the last kick until a BallMode replaces it.
+enum KickKind
+{
+    KICK_PASS = 0,      // a pass along the ground
+    KICK_LOB = 1,       // a long pass
+    KICK_SHOT = 2,      // a shot or clearance, on the clearance flight
+    KICK_ONE_TWO = 3,   // a pass along the ground returning a one-two
+    KICK_LOFTED = 4,    // a long pass, lofted higher
+    KICK_CURL = 5,      // the curved flight alone
+    KICK_SOFT_SHOT = 6, // a weak shot along the ground
+    KICK_CROSS = 7,     // a long pass from the wing
+    KICK_HEADER = 8,    // a straight launch toward the target
+};
+constexpr int kKickKinds = 9;
+
+// The ground kinds: their target is drawn in to three quarters and they build a ground pass.
+inline bool IsGroundKick(int kind)
+{
+    return kind == KICK_PASS || kind == KICK_ONE_TWO || kind == KICK_SOFT_SHOT;
+}
+
+// The lofted kinds: they share one length cap and take the curve angle.
+inline bool IsLoftedKick(int kind)
+{
+    return kind == KICK_LOB || kind == KICK_LOFTED || kind == KICK_CURL || kind == KICK_CROSS;
+}
+
 enum BallMode
 {
     BALL_FREE_FLIGHT = 9,
