@@ -4,6 +4,7 @@
 #include "app/ShellGlobals.h"
 #include "game/ai/BallHoldTable.h"
 #include "game/ai/CGameDatabase.h"
+#include "game/ai/PitchGeometry.h"
 #include "graphics/renderer/CRenderContext.h"
 
 CDevice::CDevice(CApp* pApp) : m_pApp(pApp)
@@ -11,9 +12,10 @@ CDevice::CDevice(CApp* pApp) : m_pApp(pApp)
     m_pProfiler = new CProfiler;
     m_pDatabase = new CGameDatabase;
     m_pRenderContext = new CRenderContext;
-    m_pPitchCorners =
-        new Vec3[4]{{-8448, 0, -5376}, {-8448, 0, 5376}, {8448, 0, 5376}, {8448, 0, -5376}};
-    m_pGoalCentres = new Vec3[2]{{-8448, 0, 0}, {8448, 0, 0}};
+    constexpr int x = kModelGoalLineX;
+    constexpr int z = kModelTouchLineZ;
+    m_pPitchCorners = new Vec3[4]{{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}};
+    m_pGoalCentres = new Vec3[2]{{-x, 0, 0}, {x, 0, 0}};
     m_nInputStartDelay = 4;
     m_pBallHoldTable = GetBallHoldTable();
 }

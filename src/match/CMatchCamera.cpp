@@ -5,6 +5,7 @@
 #include "frontend/COrientationSetting.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CMatchController.h"
+#include "game/ai/PitchGeometry.h"
 #include "game/ai/TeamManager.h"
 #include "match/CMatch.h"
 #include <algorithm>
@@ -23,8 +24,6 @@ constexpr ViewBox kViewBoxes[CMatchCamera::kViews] = {{-7950, 7950, -3200, 4200,
                                                       {-7600, 7200, -4200, 4200, 49152}};
 constexpr int32_t kInitialViewTable[16] = {4150, 4200, 3200, 3200, 5100, 5100, 4500, 4500,
                                            5461, 5461, 5205, 5205, 5405, 5405, 4181, 4181};
-constexpr int kPitchHalfLength = 8448;
-constexpr int kPitchHalfWidth = 5376;
 constexpr int kLeadLimit = 500;
 constexpr int kLeadStep = 50;
 constexpr int kLeadRelax = 10;
@@ -529,14 +528,14 @@ void CMatchCamera::PlaceReplayView()
     switch (m_nReplayView)
     {
     case 0:
-        m_vTarget.x = std::clamp<int32_t>(m_vTarget.x, -kPitchHalfLength, kPitchHalfLength);
-        m_vTarget.z = std::clamp<int32_t>(m_vTarget.z, -kPitchHalfWidth, kPitchHalfWidth);
+        m_vTarget.x = std::clamp<int32_t>(m_vTarget.x, -kModelGoalLineX, kModelGoalLineX);
+        m_vTarget.z = std::clamp<int32_t>(m_vTarget.z, -kModelTouchLineZ, kModelTouchLineZ);
         OrbitPlacement();
         m_vEye.x = std::clamp<int32_t>(m_vEye.x, -9472, 9472);
         m_vEye.z = std::clamp<int32_t>(m_vEye.z, -6400, 6400);
         break;
     case 1:
-        m_vEye = Vec3{3000 * s, 2000, 5376};
+        m_vEye = Vec3{3000 * s, 2000, kModelTouchLineZ};
         m_vTarget = ballTarget;
         break;
     case 2:
@@ -564,7 +563,7 @@ void CMatchCamera::PlaceReplayView()
         }
         break;
     case 7:
-        m_vEye = Vec3{8448 * s, 2000, 8576};
+        m_vEye = Vec3{kModelGoalLineX * s, 2000, 8576};
         if (m_pTeamManager && m_pTeamManager->m_Context.m_pOffsidePlayer)
             m_vTarget = PlayerTarget(m_pTeamManager->m_Context.m_pOffsidePlayer, 20);
         break;
@@ -609,7 +608,7 @@ void CMatchCamera::PlaceHalfTimeShot(bool advance)
         if (const Player* p = team.FindActivePlayer(k <= 9 ? k + 1 : k - 9))
             m_vTarget = PlayerTarget(p, 40);
     }
-    m_vEye = Vec3{m_nShotVariant == 1 ? -4000 : 4000, 800, 5376};
+    m_vEye = Vec3{m_nShotVariant == 1 ? -4000 : 4000, 800, kModelTouchLineZ};
     if (advance)
         ++m_nShotFrame;
 }

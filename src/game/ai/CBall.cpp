@@ -33,9 +33,15 @@ constexpr int kLoftedKickReach = 122880;
 constexpr int kGroundKickReach = 65536;
 constexpr int kShotReach = 135168;
 
-constexpr int kGoalVolumeNearX = 135169;
-constexpr int kGoalVolumeFarX = 140543;
-constexpr int kGoalVolumeTopY = 6749;
+// A goal counts inside this volume: past the goal line, short of the net, under the bar.
+constexpr int kGoalVolumeNearX = kGoalLineX + 1;
+constexpr int kGoalVolumeFarX = kGoalBackX - 1;
+constexpr int kGoalVolumeTopY = kCrossbarY - 1;
+// A ball above 512 is out of play only once it is this far past the goal line.
+constexpr int kHighBallOutX = kGoalLineX + 1024;
+// Corners are placed 512 inside both lines.
+constexpr int kCornerSpotX = kGoalLineX - 512;
+constexpr int kCornerSpotZ = kTouchLineZ - 512;
 constexpr int kBoardZ = 96768;
 constexpr int kBoardX = 145920;
 constexpr int kBoardHeight = 3072;
@@ -70,13 +76,15 @@ int Offset(int component, int64_t s, int length)
     return length == 0 ? 0 : static_cast<int>(component * s / length);
 }
 
+// Where the keeper may catch along the path: the penalty area, but open at both z edges
+// and, at the -x end, taken from the far bound (exclusive) to the near bound (inclusive).
 bool InKeeperArea(const Vec3& p, int side)
 {
-    if (!(p.z > -50432 && p.z < 50432))
+    if (!(p.z > -kPenaltyAreaHalfWidth && p.z < kPenaltyAreaHalfWidth))
         return false;
     if (side == 1)
-        return p.x > -136192 && p.x <= -92160;
-    return p.x >= 92160 && p.x < 136192;
+        return p.x > -kPenaltyAreaFarX && p.x <= -kPenaltyAreaNearX;
+    return p.x >= kPenaltyAreaNearX && p.x < kPenaltyAreaFarX;
 }
 
 using Fine = int64_t; // pitch units with 32 fraction bits
@@ -1261,12 +1269,12 @@ void CBall::CheckOutOfPlay()
     const int x = m_vPos.x, y = m_vPos.y, z = m_vPos.z;
     const int ax = std::abs(x);
     const int mode = GetMatchMode();
-    const bool overLine = (ax > kGoalLineX && y <= 512) || (ax > 136192 && y > 512);
+    const bool overLine = (ax > kGoalLineX && y <= 512) || (ax > kHighBallOutX && y > 512);
     const bool outsideGoal = ax > kGoalBackX || std::abs(z) > kPostZ || y > kCrossbarY;
     if (overLine && outsideGoal)
     {
         const bool ownLine = (x < 0 && side == 1) || (x > 0 && side == 0);
-        const int cornerZ = z > 0 ? 85504 : -85504;
+        const int cornerZ = z > 0 ? kCornerSpotZ : -kCornerSpotZ;
         if (ownLine)
         {
             if (mode == MODE_TRAINING)
@@ -1276,7 +1284,7 @@ void CBall::CheckOutOfPlay()
             }
             if (c->m_nPeriod == 5)
                 return;
-            SetMatchState(MATCH_CORNER, restart, side == 1 ? -134656 : 134656, cornerZ);
+            SetMatchState(MATCH_CORNER, restart, side == 1 ? -kCornerSpotX : kCornerSpotX, cornerZ);
         }
         else if (c->m_nPeriod == 5)
         {
@@ -1287,8 +1295,8 @@ void CBall::CheckOutOfPlay()
         else if (mode == MODE_NORMAL)
             SetMatchState(MATCH_GOALKICK, restart, side == 0 ? -kGoalKickSpotX : kGoalKickSpotX, z);
         else
-            SetMatchState(MATCH_CORNER, mode == MODE_TRAINING ? &m.m_aTeams[0] : restart, 134656,
-                          cornerZ);
+            SetMatchState(MATCH_CORNER, mode == MODE_TRAINING ? &m.m_aTeams[0] : restart,
+                          kCornerSpotX, cornerZ);
         return;
     }
     if (std::abs(z) > kTouchLineZ)
@@ -1443,7 +1451,7 @@ int CBall::CollideGoalFrame(int minusEnd)
             PlayMatchEffect(EFFECT_NET);
         m_nRollRate = 0;
         m_nRollHeading = 0;
-        const int u = X >= 135424 ? (vx >> 2) + (vx >> 1) : (minusEnd ? 256 : -256);
+        const int u = X >= kGoalLineX + 256 ? (vx >> 2) + (vx >> 1) : (minusEnd ? 256 : -256);
         const Vec3 from{x, kCrossbarY + 1, z};
         const Vec3 v{u, -(vy >> 1), (vz >> 2) + (vz >> 1)};
         PredictPath(&from, &v);

@@ -19,6 +19,14 @@ constexpr int kGoalBackX = 140544;
 constexpr int kPenaltyKeeperLineX = 134656;
 constexpr int kShootoutKeeperLineX = 133888;
 
+// The lines in the presentation's 4.12 model units: pitch units shifted right by 4.
+constexpr int PitchToModel(int v)
+{
+    return v >> 4;
+}
+constexpr int kModelGoalLineX = PitchToModel(kGoalLineX);
+constexpr int kModelTouchLineZ = PitchToModel(kTouchLineZ);
+
 constexpr int kCellSize = 8192;
 constexpr int kCellColumnMax = 16; // columns -16..16
 constexpr int kCellRowMax = 10;    // rows -10..10

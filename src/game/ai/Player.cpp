@@ -11,6 +11,7 @@
 #include "game/ai/CMatchController.h"
 #include "game/ai/FoolOrderParam.h"
 #include "game/ai/MatchContext.h"
+#include "game/ai/PitchGeometry.h"
 #include "game/ai/PlayerAction.h"
 #include "game/ai/PlayerInfo.h"
 #include "game/ai/Team.h"
@@ -351,7 +352,8 @@ void Player::CommitFoul(int kind, Player* victim)
     {
         m_pTeam->GiveYellowCard(m_nIndex);
         const bool nearGoal =
-            (m_pTeam->m_nSide == 1 ? vx < -92160 : vx > 92160) && vz >= -50431 && vz <= 50431;
+            (m_pTeam->m_nSide == 1 ? vx < -kPenaltyAreaNearX : vx > kPenaltyAreaNearX) &&
+            vz > -kPenaltyAreaHalfWidth && vz < kPenaltyAreaHalfWidth;
         c.m_nCaption = nearGoal ? 12 : 11;
         manager->SetMatchState(MATCH_CARD, m_pOpponent, vx, vz);
     }
@@ -468,9 +470,11 @@ bool Player::IsInPenaltyArea(int own) const
     const int side = m_pTeam ? m_pTeam->m_nSide : 1;
     // The team with side flag 1 defends the area at negative x.
     const bool negative = own == 1 ? side == 1 : side != 1;
-    if (m_Pos.z < -50432 || m_Pos.z >= 50432)
+    if (m_Pos.z < -kPenaltyAreaHalfWidth || m_Pos.z >= kPenaltyAreaHalfWidth)
         return false;
-    return negative ? m_Pos.x >= -135168 && m_Pos.x < -92160 : m_Pos.x >= 92160 && m_Pos.x < 135168;
+    // Unlike the area test of the geometry, this one ends at the goal line.
+    return negative ? m_Pos.x >= -kGoalLineX && m_Pos.x < -kPenaltyAreaNearX
+                    : m_Pos.x >= kPenaltyAreaNearX && m_Pos.x < kGoalLineX;
 }
 
 int Player::ScaleByAttribute(int value, int attribute)

@@ -8,6 +8,7 @@
 #include "game/ai/CInputController.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/MatchSound.h"
+#include "game/ai/PitchGeometry.h"
 #include "game/ai/RaiseCardParam.h"
 #include "match/CMatchView.h"
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace
 {
 constexpr const char* kSourceFile = "..\\..\\src\\game\\ai\\TeamManager";
 constexpr int kResetLine = 824;
-constexpr int kNearGoalZ = 22784;
 } // namespace
 
 TeamManager::TeamManager()
@@ -146,7 +146,8 @@ void TeamManager::ApplyStateEffects(int state, Team* team, int z)
     case MATCH_GOALKICK:
         c.m_nCaption = 16;
         PlayMatchEffect(EFFECT_WHISTLE_SHORT);
-        if (z >= -kNearGoalZ && z <= kNearGoalZ)
+        // Out between the two goal-kick spots: the shot went close.
+        if (z >= -kGoalKickSpotZ && z <= kGoalKickSpotZ)
             PlayMatchEffect(EFFECT_CROWD_EXCITEMENT);
         break;
     case MATCH_CORNER:

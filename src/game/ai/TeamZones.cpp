@@ -19,7 +19,6 @@ namespace
 constexpr int kSteps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 constexpr int kLevelLimit = 15;
 constexpr int kDefendedGoalX = 133120;
-constexpr int kFarLineX = 135168;
 constexpr int kFreeCellRingsInPlay = 8;
 constexpr int kFreeCellRings = 16;
 
@@ -147,7 +146,7 @@ void Team::UpdateTactics(int ballColumn)
 
 int Team::ComputeLastLineColumn() const
 {
-    int a = kFarLineX;
+    int a = kGoalLineX;
     const TeamManager* manager = m_pContext ? m_pContext->m_pManager : nullptr;
     if (manager && manager->GetMatchMode() == MODE_NORMAL && m_pContext->m_pBall)
     {
