@@ -1,6 +1,8 @@
 // The match ball. Every kick, deflection or drop computes its whole flight in advance
 // into a path of up to 300 positions, one a tick; the update steps along that path and
-// the player AI reads it to predict where the ball will be.
+// the player AI reads it to predict where the ball will be. CBall.cpp holds the kicks,
+// the per-tick update and the path queries, CBallFlight.cpp the flight models and
+// CBallGoal.cpp the goal, the goal frame and out of play.
 #pragma once
 #include "app/Types.h"
 #include "game/ai/BallCurveSegment.h"
