@@ -50,8 +50,7 @@ int CMatch::LoadStep(CM3DRenderer*)
     case 7:
         *m_pLinks = MatchLinks{m_pController, m_pBall, m_pInputList, m_pTeamManager,
                                m_pLinks,      m_pView, m_pGrid,      this};
-        m_pController->m_Links = m_pGrid->m_Links = m_pBall->m_Links = *m_pLinks;
-        m_pTeamManager->m_Links = m_pView->m_Links = *m_pLinks;
+        DistributeMatchLinks(*m_pLinks);
         m_pView->m_AnimTable.Load();
         m_pTeamManager->Init(m_pBall, &m_pView->m_AnimTable);
         m_pView->BindPlayers();

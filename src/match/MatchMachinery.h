@@ -28,12 +28,7 @@ struct MatchMachinery
     explicit MatchMachinery(int humanTeam) : inputs(&keys, humanTeam)
     {
         links = MatchLinks{&controller, &ball, &inputs, &manager, &links, &view, &grid, nullptr};
-        controller.m_Links = links;
-        ball.m_Links = links;
-        inputs.m_Links = links;
-        manager.m_Links = links;
-        grid.m_Links = links;
-        view.m_Links = links;
+        DistributeMatchLinks(links);
         bClipsLoaded = view.m_AnimTable.Load();
         manager.Init(&ball, &view.m_AnimTable);
         view.BindPlayers();

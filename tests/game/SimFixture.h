@@ -21,9 +21,7 @@ struct SimWorld
         links.m_pBall = &ball;
         links.m_pManager = &manager;
         links.m_pLinkRecord = &links;
-        ball.m_Links = links;
-        controller.m_Links = links;
-        manager.m_Links = links;
+        DistributeMatchLinks(links);
         uint8_t counts[kAnimCount];
         for (int id = 0; id < kAnimCount; ++id)
         {

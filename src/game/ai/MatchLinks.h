@@ -1,5 +1,5 @@
 // The eight links every match object carries, filled by the match container once all
-// members of the match machinery exist.
+// members of the match machinery exist and handed to each of them by DistributeMatchLinks.
 #pragma once
 
 class CMatchController;
@@ -21,3 +21,7 @@ struct MatchLinks
     PlayerCollisionGrid* m_pGrid = nullptr;
     CMatch* m_pMatch = nullptr;
 };
+
+// Copies the links into every member they name (controller, ball, input list, team
+// manager, match view, collision grid); members left null are skipped.
+void DistributeMatchLinks(const MatchLinks& links);
