@@ -2,7 +2,9 @@
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessScript.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -202,5 +204,38 @@ TEST_F(HeadlessEvents, BadScriptsNameTheLineAndKeepTheOldScript)
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
     EXPECT_FALSE(HeadlessLoadScript(STK_TEST_SOURCE_DIR, error)); // a folder
     EXPECT_NE(error.find(STK_TEST_SOURCE_DIR), std::string::npos);
+}
+
+// The one number reader of the script and the runner's options.
+TEST(HeadlessNumber, WholeTokensInRange)
+{
+    struct Case
+    {
+        const char* token;
+        long long lo, hi;
+        bool ok;
+        long long value;
+    };
+    const Case cases[] = {
+        {"0", 0, 10, true, 0},
+        {"10", 0, 10, true, 10},
+        {"11", 0, 10, false, 0},
+        {"0x1F", 0, 255, true, 31},
+        {"4294967295", 0, 0xFFFFFFFFLL, true, 0xFFFFFFFFLL},
+        {"4294967296", 0, 0xFFFFFFFFLL, false, 0},
+        {"-1", 0, 10, false, 0},
+        {"-1", -1, 10, true, -1},
+        {"-2", -1, 10, false, 0},
+        {"+1", 0, 10, false, 0},
+        {"", 0, 10, false, 0},
+        {"7x", 0, 10, false, 0},
+        {"99999999999999999999", 0, LLONG_MAX, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        long long value = 0;
+        EXPECT_EQ(ParseHeadlessNumber(c.token, c.lo, c.hi, value), c.ok) << c.token;
+        EXPECT_EQ(value, c.ok ? c.value : 0) << c.token; // untouched when refused
+    }
 }
 } // namespace

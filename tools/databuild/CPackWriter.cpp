@@ -1,10 +1,9 @@
 #include "databuild/CPackWriter.h"
 
 #include "app/ByteOrder.h"
+#include "app/Log.h"
 #include "app/ResourceDir.h"
 #include "databuild/PackCompress.h"
-
-#include <cstdio>
 
 CPackWriter::CPackWriter(int32_t compression) : m_nCompression(compression) {}
 
@@ -14,8 +13,8 @@ bool CPackWriter::Add(const std::string& name, Bytes bytes)
     const auto it = m_entries.find(hash);
     if (it != m_entries.end())
     {
-        std::fprintf(stderr, "databuild: pack names \"%s\" and \"%s\" have the same hash 0x%08X\n",
-                     it->second.name.c_str(), name.c_str(), hash);
+        LogError("databuild: pack names \"%s\" and \"%s\" have the same hash 0x%08X",
+                 it->second.name.c_str(), name.c_str(), hash);
         return false;
     }
     m_entries[hash] = Entry{name, std::move(bytes)};
@@ -26,7 +25,7 @@ bool CPackWriter::Build(Bytes& out) const
 {
     if (m_nCompression < kPackStored || m_nCompression > kPackLzma)
     {
-        std::fprintf(stderr, "databuild: unknown pack compression type %d\n", m_nCompression);
+        LogError("databuild: unknown pack compression type %d", m_nCompression);
         return false;
     }
     const size_t count = m_entries.size();
@@ -38,8 +37,8 @@ bool CPackWriter::Build(Bytes& out) const
     {
         if (entry.bytes.size() > kPackMaxEntrySize)
         {
-            std::fprintf(stderr, "databuild: pack entry \"%s\" is larger than %u bytes\n",
-                         entry.name.c_str(), kPackMaxEntrySize);
+            LogError("databuild: pack entry \"%s\" is larger than %u bytes", entry.name.c_str(),
+                     kPackMaxEntrySize);
             return false;
         }
         Bytes encoded;
@@ -50,8 +49,7 @@ bool CPackWriter::Build(Bytes& out) const
                                                          : CompressLzma(entry.bytes, encoded);
             if (!bOk)
             {
-                std::fprintf(stderr, "databuild: cannot compress pack entry \"%s\"\n",
-                             entry.name.c_str());
+                LogError("databuild: cannot compress pack entry \"%s\"", entry.name.c_str());
                 return false;
             }
             pData = &encoded;
@@ -64,7 +62,7 @@ bool CPackWriter::Build(Bytes& out) const
         out.insert(out.end(), pData->begin(), pData->end());
         if (out.size() > INT32_MAX)
         {
-            std::fprintf(stderr, "databuild: pack is larger than 2 GiB\n");
+            LogError("databuild: pack is larger than 2 GiB");
             return false;
         }
         ++record;

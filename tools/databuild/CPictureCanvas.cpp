@@ -1,15 +1,16 @@
 #include "databuild/CPictureCanvas.h"
 
+#include "app/Log.h"
 #include "app/Types.h"
 #include "databuild/FontBuilder.h"
 #include "databuild/GtxWriter.h"
+#include "databuild/Utf8.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 namespace
@@ -28,15 +29,15 @@ int Distance565(uint16_t a, uint16_t b)
     return 4 * dr * dr + dg * dg + 4 * db * db;
 }
 
-// Decodes one UTF-8 sequence; invalid bytes read as themselves.
+// Decodes one UTF-8 sequence; a malformed byte reads as itself.
 uint32_t NextCodePoint(const std::string& s, size_t& i)
 {
-    const uint8_t c = uint8_t(s[i++]);
-    if (c < 0x80 || i >= s.size())
-        return c;
-    if ((c & 0xE0) == 0xC0)
-        return (c & 0x1Fu) << 6 | (uint8_t(s[i++]) & 0x3Fu);
-    return c;
+    uint32_t cp = 0;
+    const size_t length = DecodeUtf8(s, i, cp);
+    if (length == 0)
+        return uint8_t(s[i++]);
+    i += length;
+    return cp;
 }
 } // namespace
 
@@ -110,7 +111,7 @@ bool CPictureCanvas::TextCentred(const std::string& utf8, const char* szTtf, int
     if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, path.c_str(), 0, &face) != 0 ||
         FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0)
     {
-        std::fprintf(stderr, "databuild: cannot read the font %s\n", path.c_str());
+        LogError("databuild: cannot read the font %s", path.c_str());
         if (lib)
             FT_Done_FreeType(lib);
         return false;

@@ -1,6 +1,7 @@
 #include "databuild/DataSet.h"
 
-#include <cstdio>
+#include "app/Log.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,7 +12,7 @@ bool CDataSet::AddFile(const std::string& name, Bytes bytes, bool bFolderOnly)
 {
     if (m_files.count(name))
     {
-        std::fprintf(stderr, "databuild: %s is produced twice\n", name.c_str());
+        LogError("databuild: %s is produced twice", name.c_str());
         return false;
     }
     m_files[name] = DataFile{std::move(bytes), bFolderOnly};
@@ -25,8 +26,7 @@ bool CDataSet::AddText(int language, int id, const std::string& utf8)
     auto& texts = m_texts[language];
     if (texts.count(id))
     {
-        std::fprintf(stderr, "databuild: text %d of language %s is given twice\n", id,
-                     kLanguageCodes[language]);
+        LogError("databuild: text %d of language %s is given twice", id, kLanguageCodes[language]);
         return false;
     }
     texts[id] = utf8;
@@ -45,7 +45,7 @@ bool ReadSource(const std::string& relPath, std::string& out)
     std::ifstream in(path, std::ios::binary);
     if (!in)
     {
-        std::fprintf(stderr, "databuild: cannot read %s\n", path.c_str());
+        LogError("databuild: cannot read %s", path.c_str());
         return false;
     }
     std::ostringstream ss;
@@ -65,15 +65,14 @@ bool WriteFileAtomic(const std::string& path, const Bytes& bytes)
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out.flush())
         {
-            std::fprintf(stderr, "databuild: cannot write %s\n", tmp.c_str());
+            LogError("databuild: cannot write %s", tmp.c_str());
             return false;
         }
     }
     fs::rename(tmp, path, ec);
     if (ec)
     {
-        std::fprintf(stderr, "databuild: cannot rename %s: %s\n", tmp.c_str(),
-                     ec.message().c_str());
+        LogError("databuild: cannot rename %s: %s", tmp.c_str(), ec.message().c_str());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "databuild/FontBuilder.h"
 
+#include "app/Log.h"
 #include "databuild/BspriteWriter.h"
 #include "databuild/GtxWriter.h"
 #include "graphics/2d/FontCharacterMap.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -78,7 +78,7 @@ bool BuildFont(const FontSpec& spec, CDataSet& data)
     if (FT_Init_FreeType(&ft.lib) != 0 || FT_New_Face(ft.lib, path.c_str(), 0, &ft.face) != 0 ||
         FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(spec.nPixelSize)) != 0)
     {
-        std::fprintf(stderr, "databuild: cannot read the font %s\n", path.c_str());
+        LogError("databuild: cannot read the font %s", path.c_str());
         return false;
     }
     // Design ascent and descent rounded to pixels (the hinted metrics round both up).
@@ -93,7 +93,7 @@ bool BuildFont(const FontSpec& spec, CDataSet& data)
     {
         if (FT_Load_Char(ft.face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) != 0)
         {
-            std::fprintf(stderr, "databuild: %s has no glyph for 0x%02X\n", path.c_str(), c);
+            LogError("databuild: %s has no glyph for 0x%02X", path.c_str(), c);
             return false;
         }
         const FT_GlyphSlot slot = ft.face->glyph;

@@ -1,6 +1,8 @@
 #include "databuild/TeamDatabaseSource.h"
 
+#include "app/Log.h"
 #include "databuild/LanguageFile.h"
+#include "databuild/Utf8.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -17,7 +19,7 @@ bool Fail(const char* file, int line, const char* fmt, ...)
     va_start(args, fmt);
     std::vsnprintf(msg, sizeof msg, fmt, args);
     va_end(args);
-    std::fprintf(stderr, "databuild: data/db/%s:%d: %s\n", file, line, msg);
+    LogError("databuild: data/db/%s:%d: %s", file, line, msg);
     return false;
 }
 
@@ -110,16 +112,14 @@ int LanguageIndex(const std::string& code)
 bool ToLatin1(const std::string& utf8, std::string& out)
 {
     out.clear();
-    for (size_t i = 0; i < utf8.size(); ++i)
+    for (size_t i = 0; i < utf8.size();)
     {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80)
-            out += char(c);
-        else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() &&
-                 (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
-            out += char(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
-        else
+        uint32_t cp = 0;
+        const size_t length = DecodeUtf8(utf8, i, cp);
+        if (length == 0 || cp > 0xFF)
             return false;
+        out += char(cp);
+        i += length;
     }
     return true;
 }

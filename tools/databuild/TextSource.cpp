@@ -1,8 +1,7 @@
 #include "databuild/TextSource.h"
 
+#include "app/Log.h"
 #include "databuild/LanguageFile.h"
-
-#include <cstdio>
 
 namespace
 {
@@ -72,7 +71,7 @@ bool ParseTextSource(const std::string& sourceName, const std::string& content,
         std::string text;
         const auto fail = [&](const char* why)
         {
-            std::fprintf(stderr, "databuild: %s:%d: %s\n", sourceName.c_str(), lineNo, why);
+            LogError("databuild: %s:%d: %s", sourceName.c_str(), lineNo, why);
             return false;
         };
         if (!ParseLine(line, id, text))

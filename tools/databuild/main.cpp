@@ -1,5 +1,6 @@
 // The data builder: databuild <data folder>. Runs every build step in order and
 // writes the whole default data folder.
+#include "app/Log.h"
 #include "databuild/DataSet.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ int main(int argc, char** argv)
     {
         if (!step.fn(data))
         {
-            std::fprintf(stderr, "databuild: step \"%s\" failed\n", step.szName);
+            LogError("databuild: step \"%s\" failed", step.szName);
             return 1;
         }
     }

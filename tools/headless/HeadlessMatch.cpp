@@ -9,9 +9,10 @@
 #include "game/ai/CGameDatabase.h"
 #include "match/MatchMachinery.h"
 #include "platform/Platform.h"
+#include "platform/headless/HeadlessScript.h"
 
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -43,22 +44,16 @@ void Usage()
                  "             [--every N] [--trace FILE] [--data FOLDER]\n");
 }
 
-bool ParseLong(const char* text, long& value)
-{
-    char* end = nullptr;
-    value = std::strtol(text, &end, 0);
-    return end != text && *end == '\0';
-}
-
 bool ParseTeams(const char* text, int& a, int& b)
 {
     const char* comma = std::strchr(text, ',');
     if (!comma)
         return false;
-    long first = 0;
-    long second = 0;
-    const std::string head(text, comma);
-    if (!ParseLong(head.c_str(), first) || !ParseLong(comma + 1, second))
+    // Ids out of range stand for a random team.
+    long long first = 0;
+    long long second = 0;
+    if (!ParseHeadlessNumber(std::string(text, comma), INT_MIN, INT_MAX, first) ||
+        !ParseHeadlessNumber(comma + 1, INT_MIN, INT_MAX, second))
         return false;
     a = static_cast<int>(first);
     b = static_cast<int>(second);
@@ -83,23 +78,23 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
         if (i + 1 >= argc)
             return false;
         const char* value = argv[++i];
-        long n = 0;
-        const bool number = ParseLong(value, n);
-        if (name == "--type" && number && n >= 0 && n <= 8)
+        long long n = 0;
+        const bool number = ParseHeadlessNumber(value, 0, LONG_MAX, n);
+        if (name == "--type" && number && n <= 8)
             o.nType = static_cast<int>(n);
         else if (name == "--teams" && ParseTeams(value, o.nTeamA, o.nTeamB))
             continue;
-        else if (name == "--seed" && number)
+        else if (name == "--seed" && number && n <= 0xFFFFFFFFLL)
             o.uSeed = static_cast<uint32_t>(n);
-        else if (name == "--ticks" && number && n >= 0)
+        else if (name == "--ticks" && number)
             o.nTicks = n;
-        else if (name == "--max-ticks" && number && n >= 0)
+        else if (name == "--max-ticks" && number)
             o.nMaxTicks = n;
-        else if (name == "--extra-time" && number && n >= 0 && n <= 3)
+        else if (name == "--extra-time" && number && n <= 3)
             o.nExtraTimeRule = static_cast<int>(n);
-        else if (name == "--half-length" && number && n >= 0 && n <= 2)
+        else if (name == "--half-length" && number && n <= 2)
             o.nHalfLength = static_cast<int>(n);
-        else if (name == "--every" && number && n >= 0)
+        else if (name == "--every" && number)
             o.nEvery = n;
         else if (name == "--trace")
             o.traceFile = value;

@@ -9,9 +9,10 @@
 #include "app/Shell.h"
 #include "platform/Platform.h"
 #include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessScript.h"
 
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -40,12 +41,7 @@ void Usage()
                          "       stk_headless match [--help] ...\n");
 }
 
-bool ParseNumber(const char* szText, uint64_t& value)
-{
-    char* end = nullptr;
-    value = std::strtoull(szText, &end, 0);
-    return end != szText && *end == '\0';
-}
+constexpr long long kMax32 = 0xFFFFFFFFLL;
 
 bool ParseFrames(const char* szText, std::vector<uint32_t>& frames)
 {
@@ -53,8 +49,8 @@ bool ParseFrames(const char* szText, std::vector<uint32_t>& frames)
     std::string item;
     while (std::getline(list, item, ','))
     {
-        uint64_t value = 0;
-        if (!ParseNumber(item.c_str(), value))
+        long long value = 0;
+        if (!ParseHeadlessNumber(item, 0, kMax32, value))
             return false;
         frames.push_back(uint32_t(value));
     }
@@ -69,8 +65,8 @@ bool ParseArguments(int argc, char** argv, RunnerOptions& options)
         if (i + 1 >= argc)
             return false;
         const char* szValue = argv[++i];
-        uint64_t value = 0;
-        const bool number = ParseNumber(szValue, value);
+        long long value = 0;
+        const bool number = ParseHeadlessNumber(szValue, 0, kMax32, value);
         if (name == "--seed" && number)
         {
             options.shell.bSeed = true;
@@ -78,8 +74,8 @@ bool ParseArguments(int argc, char** argv, RunnerOptions& options)
         }
         else if (name == "--frames" && number)
             options.uFrames = uint32_t(value);
-        else if (name == "--ms" && number)
-            options.uMaxMs = value;
+        else if (name == "--ms" && ParseHeadlessNumber(szValue, 0, LLONG_MAX, value))
+            options.uMaxMs = uint64_t(value);
         else if (name == "--start-tick" && number)
             options.uStartTick = uint32_t(value);
         else if (name == "--script")

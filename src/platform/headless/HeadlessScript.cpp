@@ -29,20 +29,6 @@ std::string Lower(std::string s)
     return s;
 }
 
-// Whole-token unsigned number; base 0 accepts 0x.
-bool ParseNumber(const std::string& token, long long lo, long long hi, long long& value)
-{
-    if (token.empty() || token[0] == '-' || token[0] == '+')
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(token.c_str(), &end, 0);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi)
-        return false;
-    value = v;
-    return true;
-}
-
 bool ParseKey(const std::string& token, int& code)
 {
     if (token.size() == 1 && std::isalnum(static_cast<unsigned char>(token[0])))
@@ -60,7 +46,7 @@ bool ParseKey(const std::string& token, int& code)
         }
     }
     long long v = 0;
-    if (name.rfind("0x", 0) == 0 && ParseNumber(name, 0, 0xFF, v))
+    if (name.rfind("0x", 0) == 0 && ParseHeadlessNumber(name, 0, 0xFF, v))
     {
         code = int(v);
         return true;
@@ -72,7 +58,7 @@ bool ParseWhen(const std::string& token, ScriptItem& item)
 {
     long long v = 0;
     item.atFrame = !token.empty() && (token[0] == 'f' || token[0] == 'F');
-    if (!ParseNumber(item.atFrame ? token.substr(1) : token, 0, 0xFFFFFFFFLL, v))
+    if (!ParseHeadlessNumber(item.atFrame ? token.substr(1) : token, 0, 0xFFFFFFFFLL, v))
         return false;
     item.when = uint64_t(v);
     return true;
@@ -94,8 +80,8 @@ bool ParseItem(std::istringstream& in, ScriptItem& item)
         item.action = what == "down" ? ScriptAction::KeyDown : ScriptAction::KeyUp;
         return ParseKey(t[3], item.a);
     }
-    if (verb == "pen" && t.size() == 5 && ParseNumber(t[3], 0, 0xFFFF, x) &&
-        ParseNumber(t[4], 0, 0xFFFF, y))
+    if (verb == "pen" && t.size() == 5 && ParseHeadlessNumber(t[3], 0, 0xFFFF, x) &&
+        ParseHeadlessNumber(t[4], 0, 0xFFFF, y))
     {
         item.a = int(x);
         item.b = int(y);
@@ -109,7 +95,7 @@ bool ParseItem(std::istringstream& in, ScriptItem& item)
             return false;
         return true;
     }
-    if (verb == "orientation" && t.size() == 3 && ParseNumber(t[2], 0, 0xFFFF, x))
+    if (verb == "orientation" && t.size() == 3 && ParseHeadlessNumber(t[2], 0, 0xFFFF, x))
     {
         item.action = ScriptAction::Orientation;
         item.a = int(x);
@@ -120,7 +106,7 @@ bool ParseItem(std::istringstream& in, ScriptItem& item)
         item.action = what == "lost" ? ScriptAction::FocusLost : ScriptAction::FocusGained;
         return true;
     }
-    if (verb == "stall" && t.size() == 3 && ParseNumber(t[2], 0, 0x7FFFFFFF, x))
+    if (verb == "stall" && t.size() == 3 && ParseHeadlessNumber(t[2], 0, 0x7FFFFFFF, x))
     {
         item.action = ScriptAction::Stall;
         item.a = int(x);
@@ -129,6 +115,20 @@ bool ParseItem(std::istringstream& in, ScriptItem& item)
     return false;
 }
 } // namespace
+
+bool ParseHeadlessNumber(const std::string& token, long long lo, long long hi, long long& value)
+{
+    if (token.empty() || token[0] == '+' || (token[0] == '-' && lo >= 0))
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    // Base 0 also reads a leading 0 as octal, as strtoll does.
+    const long long v = std::strtoll(token.c_str(), &end, 0);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi)
+        return false;
+    value = v;
+    return true;
+}
 
 bool ParseHeadlessScript(const std::string& text, std::vector<ScriptItem>& items,
                          std::string& error)

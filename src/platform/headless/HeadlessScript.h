@@ -26,5 +26,9 @@ struct ScriptItem
     int b; // y
 };
 
+// A whole token as a number in lo..hi, decimal or 0x hexadecimal; a minus sign only when
+// lo is negative. Shared by the script and the headless runner's options.
+bool ParseHeadlessNumber(const std::string& token, long long lo, long long hi, long long& value);
+
 bool ParseHeadlessScript(const std::string& text, std::vector<ScriptItem>& items,
                          std::string& error);
