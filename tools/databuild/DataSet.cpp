@@ -33,6 +33,14 @@ bool CDataSet::AddText(int language, int id, const std::string& utf8)
     return true;
 }
 
+bool CDataSet::WriteOut(const std::string& name, const Bytes& bytes)
+{
+    if (!WriteFileAtomic(m_outDir + "/" + name, bytes))
+        return false;
+    m_written.insert(name);
+    return true;
+}
+
 std::vector<BuildStep>& BuildSteps()
 {
     static std::vector<BuildStep> steps;
@@ -76,4 +84,39 @@ bool WriteFileAtomic(const std::string& path, const Bytes& bytes)
         return false;
     }
     return true;
+}
+
+bool MatchesDeclaredOutputs(const std::set<std::string>& written, const std::string& listPath)
+{
+    std::ifstream in(listPath);
+    if (!in)
+    {
+        LogError("databuild: cannot read %s", listPath.c_str());
+        return false;
+    }
+    std::set<std::string> declared;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        declared.insert(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+    }
+    bool same = true;
+    for (const std::string& name : written)
+        if (!declared.count(name))
+        {
+            LogError("databuild: %s is written but not declared in %s", name.c_str(),
+                     listPath.c_str());
+            same = false;
+        }
+    for (const std::string& name : declared)
+        if (!written.count(name))
+        {
+            LogError("databuild: %s is declared in %s but not written", name.c_str(),
+                     listPath.c_str());
+            same = false;
+        }
+    return same;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ public:
 
     const std::string& GetOutDir() const { return m_outDir; }
 
+    // Writes a file into the data folder (WriteFileAtomic) and notes its name.
+    bool WriteOut(const std::string& name, const Bytes& bytes);
+    const std::set<std::string>& GetWritten() const { return m_written; }
+
 private:
     std::string m_outDir;
+    std::set<std::string> m_written;
     std::map<std::string, DataFile> m_files;
     std::map<int, std::string> m_texts[kLanguageCount];
 };
@@ -69,3 +75,8 @@ struct BuildStepRegistrar
 bool ReadSource(const std::string& relPath, std::string& out);
 // Writes a file under dir, creating folders, through a temporary file and a rename.
 bool WriteFileAtomic(const std::string& path, const Bytes& bytes);
+
+// The build declares every file of the data folder in a list, one name a line ('#' starts
+// a comment), so that a deleted file is built again. True when the written files are
+// exactly the listed ones; otherwise logs each difference.
+bool MatchesDeclaredOutputs(const std::set<std::string>& written, const std::string& listPath);

@@ -6,7 +6,7 @@ namespace
 bool WriteFolderFiles(CDataSet& data)
 {
     for (const auto& [name, file] : data.GetFiles())
-        if (file.bFolderOnly && !WriteFileAtomic(data.GetOutDir() + "/" + name, file.bytes))
+        if (file.bFolderOnly && !data.WriteOut(name, file.bytes))
             return false;
     return true;
 }

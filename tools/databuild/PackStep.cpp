@@ -11,7 +11,8 @@ bool WritePack(CDataSet& data)
     for (const auto& [name, file] : data.GetFiles())
         if (!file.bFolderOnly && !writer.Add(name, file.bytes))
             return false;
-    return writer.WriteFile(data.GetOutDir() + "/res.pak");
+    Bytes pack;
+    return writer.Build(pack) && data.WriteOut("res.pak", pack);
 }
 } // namespace
 

@@ -1,5 +1,5 @@
-// The data builder: databuild <data folder>. Runs every build step in order and
-// writes the whole default data folder.
+// The data builder: databuild <data folder>. Runs every build step in order, writes the
+// whole default data folder and checks it against the list of files the build declares.
 #include "app/Log.h"
 #include "databuild/DataSet.h"
 
@@ -25,5 +25,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    return 0;
+    return MatchesDeclaredOutputs(data.GetWritten(), STK_DATABUILD_OUTPUTS) ? 0 : 1;
 }
