@@ -15,9 +15,9 @@ namespace
 {
 enum EntryState : uint8_t
 {
-    kUnchecked,
-    kGood,
-    kBad
+    ENTRY_UNCHECKED,
+    ENTRY_GOOD,
+    ENTRY_BAD
 };
 
 // Decodes a raw LZMA1 stream (properties byte first) into exactly uSize bytes.
@@ -142,14 +142,14 @@ bool CResourcePack::Load()
         }
     }
     m_nEntryCount = count;
-    m_aEntryState.assign(size_t(count), kUnchecked);
+    m_aEntryState.assign(size_t(count), ENTRY_UNCHECKED);
     m_nLastIndex = -1;
     return true;
 }
 
 void CResourcePack::MarkBad(int32_t index, const char* fmt, ...)
 {
-    m_aEntryState[index] = kBad;
+    m_aEntryState[index] = ENTRY_BAD;
     char reason[160];
     va_list args;
     va_start(args, fmt);
@@ -164,8 +164,8 @@ void CResourcePack::MarkBad(int32_t index, const char* fmt, ...)
 
 bool CResourcePack::CheckEntry(int32_t index)
 {
-    if (m_aEntryState[index] != kUnchecked)
-        return m_aEntryState[index] == kGood;
+    if (m_aEntryState[index] != ENTRY_UNCHECKED)
+        return m_aEntryState[index] == ENTRY_GOOD;
     const uint32_t dirEnd = uint32_t(kPackHeaderSize + (m_nEntryCount + 1) * kPackDirRecordSize);
     const uint32_t offset = m_aDirectory[index].uOffset;
     const uint32_t next = m_aDirectory[index + 1].uOffset;
@@ -211,7 +211,7 @@ bool CResourcePack::CheckEntry(int32_t index)
         MarkBad(index, "size %u differs from the stored length %u", uSize, uLength);
         return false;
     }
-    m_aEntryState[index] = kGood;
+    m_aEntryState[index] = ENTRY_GOOD;
     return true;
 }
 

@@ -45,7 +45,7 @@ const char* CheckHeader(const uint8_t* p, uint32_t uSize)
 
 void Check(CWaveStream* pClip, int result)
 {
-    if (result != kSoundOk)
+    if (result != SOUND_OK)
         pClip->m_bError = 1;
 }
 } // namespace
@@ -99,7 +99,7 @@ void CWaveStream_Create(CWaveStream* pClip, bool bLoop)
     SoundHandle handle = 0;
     const int result = SoundOpen(&handle, pClip->m_format);
     Check(pClip, result);
-    if (result != kSoundOk)
+    if (result != SOUND_OK)
         return;
     pClip->m_hDevice = handle;
     Check(pClip, SoundPrepare(handle, &pClip->m_header));

@@ -80,7 +80,7 @@ bool ShellRunPass(int& nExitCode)
     const bool bEvent = PlatformNextEvent(event);
     if (bEvent)
     {
-        if (event.type == PlatformEventType::Quit)
+        if (event.type == PlatformEventType::QUIT)
         {
             DestroyObjects();
             nExitCode = event.exitCode;

@@ -13,39 +13,39 @@ void WndProc(const PlatformEvent& event)
 {
     switch (event.type)
     {
-    case PlatformEventType::Activate:
+    case PlatformEventType::ACTIVATE:
         g_bActive = 1;
         UpdateDisplayOrientation();
         if (g_pApp != nullptr && !g_bLandscape)
             g_pApp->Resume();
         break;
-    case PlatformEventType::Deactivate:
+    case PlatformEventType::DEACTIVATE:
         g_bActive = 0;
         if (g_pApp != nullptr)
             g_pApp->OnFocusLost();
         break;
-    case PlatformEventType::SettingsChange:
+    case PlatformEventType::SETTINGS_CHANGE:
         if (g_bActive)
             UpdateDisplayOrientation();
         break;
-    case PlatformEventType::KeyDown:
-    case PlatformEventType::KeyUp:
-        MapKeyToBit(event.key, event.type == PlatformEventType::KeyDown);
+    case PlatformEventType::KEY_DOWN:
+    case PlatformEventType::KEY_UP:
+        MapKeyToBit(event.key, event.type == PlatformEventType::KEY_DOWN);
         break;
-    case PlatformEventType::PenDown:
+    case PlatformEventType::PEN_DOWN:
         g_bPenDown = 1;
         SetPenPosition(event.x, event.y);
         break;
-    case PlatformEventType::PenMove:
+    case PlatformEventType::PEN_MOVE:
         SetPenPosition(event.x, event.y);
         break;
-    case PlatformEventType::PenUp:
+    case PlatformEventType::PEN_UP:
         g_bPenDown = 0;
         break;
-    case PlatformEventType::Close:
+    case PlatformEventType::CLOSE:
         PlatformPostQuit(0);
         break;
-    case PlatformEventType::Quit:
+    case PlatformEventType::QUIT:
         break;
     }
 }

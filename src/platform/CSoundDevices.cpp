@@ -22,53 +22,53 @@ SoundVoice* CSoundDevices::Find(SoundHandle handle)
 int CSoundDevices::Open(SoundHandle* handle, const SoundFormat& format)
 {
     if (handle == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     *handle = 0;
     if (!IsValidFormat(format))
-        return kSoundBadFormat;
+        return SOUND_BAD_FORMAT;
     SoundVoice voice;
     voice.open = true;
     voice.format = format;
     m_aVoices.push_back(std::move(voice));
     *handle = HandleOf(m_aVoices.size() - 1);
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::Prepare(SoundHandle handle, SoundBlock* block)
 {
     if (Find(handle) == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     if (block == nullptr || (block->data == nullptr && block->length != 0))
-        return kSoundBadBlock;
+        return SOUND_BAD_BLOCK;
     block->flags |= kSoundBlockPrepared;
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::Unprepare(SoundHandle handle, SoundBlock* block)
 {
     SoundVoice* voice = Find(handle);
     if (voice == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     if (block == nullptr)
-        return kSoundBadBlock;
+        return SOUND_BAD_BLOCK;
     if (IsQueued(*voice, block))
-        return kSoundStillPlaying;
+        return SOUND_STILL_PLAYING;
     SyncVoice(*voice);
     block->flags &= ~kSoundBlockPrepared;
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::Write(SoundHandle handle, SoundBlock* block)
 {
     SoundVoice* voice = Find(handle);
     if (voice == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     if (block == nullptr)
-        return kSoundBadBlock;
+        return SOUND_BAD_BLOCK;
     if ((block->flags & kSoundBlockPrepared) == 0)
-        return kSoundUnprepared;
+        return SOUND_UNPREPARED;
     if (voice->queue.size() >= size_t(kSoundQueueLimit))
-        return kSoundQueueFull;
+        return SOUND_QUEUE_FULL;
     const uint32_t loopFlags = kSoundBlockBeginLoop | kSoundBlockEndLoop;
     SoundPlay play;
     play.block = block;
@@ -82,59 +82,59 @@ int CSoundDevices::Write(SoundHandle handle, SoundBlock* block)
         voice->progress = 0;
     voice->queue.push_back(play);
     block->flags = (block->flags & ~kSoundBlockDone) | kSoundBlockInQueue;
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::Reset(SoundHandle handle)
 {
     SoundVoice* voice = Find(handle);
     if (voice == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     for (const SoundPlay& play : voice->queue)
         MarkDone(play.block);
     voice->queue.clear();
     voice->progress = 0;
     SyncVoice(*voice);
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::Pause(SoundHandle handle)
 {
     SoundVoice* voice = Find(handle);
     if (voice == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     voice->paused = true;
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::Restart(SoundHandle handle)
 {
     SoundVoice* voice = Find(handle);
     if (voice == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     voice->paused = false;
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::SetVolume(SoundHandle handle, uint32_t volume)
 {
     SoundVoice* voice = Find(handle);
     if (voice == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     voice->volume = volume;
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 int CSoundDevices::Close(SoundHandle handle)
 {
     SoundVoice* voice = Find(handle);
     if (voice == nullptr)
-        return kSoundBadHandle;
+        return SOUND_BAD_HANDLE;
     if (!voice->queue.empty())
-        return kSoundStillPlaying;
+        return SOUND_STILL_PLAYING;
     SyncVoice(*voice);
     voice->open = false;
-    return kSoundOk;
+    return SOUND_OK;
 }
 
 void CSoundDevices::SyncBlocks()

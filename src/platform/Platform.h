@@ -9,16 +9,16 @@
 
 enum class PlatformEventType : uint8_t
 {
-    KeyDown,        // key: virtual-key code (KeyCodes.h)
-    KeyUp,          // key: virtual-key code
-    PenDown,        // x, y: logical pixels of the screen
-    PenMove,        // x, y (also while the pen is up)
-    PenUp,          // x, y: where it was lifted
-    Activate,       // the window became active (also posted once right after it is opened)
-    Deactivate,     // the window lost the focus
-    SettingsChange, // system settings changed: read the orientation again
-    Close,          // the user closed the window; the shell answers with PlatformPostQuit
-    Quit,           // posted by PlatformPostQuit; exitCode as given
+    KEY_DOWN,        // key: virtual-key code (KeyCodes.h)
+    KEY_UP,          // key: virtual-key code
+    PEN_DOWN,        // x, y: logical pixels of the screen
+    PEN_MOVE,        // x, y (also while the pen is up)
+    PEN_UP,          // x, y: where it was lifted
+    ACTIVATE,        // the window became active (also posted once right after it is opened)
+    DEACTIVATE,      // the window lost the focus
+    SETTINGS_CHANGE, // system settings changed: read the orientation again
+    CLOSE,           // the user closed the window; the shell answers with PlatformPostQuit
+    QUIT,            // posted by PlatformPostQuit; exitCode as given
 };
 
 struct PlatformEvent

@@ -1,6 +1,6 @@
 // Sound output: one device per clip, each playing a queue of blocks of PCM samples.
 // A block is the caller's SoundBlock; it must stay at its address while prepared. Every call
-// returns kSoundOk or an error code. Devices never call back: finished blocks are marked done
+// returns SOUND_OK or an error code. Devices never call back: finished blocks are marked done
 // (kSoundBlockDone set, kSoundBlockInQueue cleared) only by SoundSyncBlocks, on the main thread,
 // so a header never changes under the caller between two syncs.
 #pragma once
@@ -37,14 +37,14 @@ struct SoundBlock
 
 enum SoundResult : int
 {
-    kSoundOk = 0,
-    kSoundBadHandle,    // no open device with that handle
-    kSoundBadFormat,    // not 8/16-bit PCM, 1 or 2 channels, 1000..192000 Hz
-    kSoundBadBlock,     // no block, or no data for a non-empty block
-    kSoundUnprepared,   // the block was not prepared
-    kSoundStillPlaying, // blocks are still queued (unprepare, close)
-    kSoundQueueFull,    // kSoundQueueLimit plays already pending on the device
-    kSoundNoOutput,     // no audio output could be opened
+    SOUND_OK = 0,
+    SOUND_BAD_HANDLE,    // no open device with that handle
+    SOUND_BAD_FORMAT,    // not 8/16-bit PCM, 1 or 2 channels, 1000..192000 Hz
+    SOUND_BAD_BLOCK,     // no block, or no data for a non-empty block
+    SOUND_UNPREPARED,    // the block was not prepared
+    SOUND_STILL_PLAYING, // blocks are still queued (unprepare, close)
+    SOUND_QUEUE_FULL,    // kSoundQueueLimit plays already pending on the device
+    SOUND_NO_OUTPUT,     // no audio output could be opened
 };
 
 // Plays pending on one device at most; a write beyond it is refused.

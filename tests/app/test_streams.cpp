@@ -42,9 +42,9 @@ const TypedRead kTypedReads[] = {
 
 enum class Kind
 {
-    Memory,
-    MemoryFromFolder,
-    File
+    MEMORY,
+    MEMORY_FROM_FOLDER,
+    DISK_FILE
 };
 
 class Streams : public ::testing::TestWithParam<Kind>
@@ -55,10 +55,10 @@ protected:
     // A read stream over bytes, of the kind under test.
     std::unique_ptr<CStream> Over(const Bytes& bytes)
     {
-        if (GetParam() == Kind::Memory)
+        if (GetParam() == Kind::MEMORY)
             return std::make_unique<CMemoryStream>(bytes.data(), int32_t(bytes.size()));
         m_folder.Write("bytes.bin", bytes);
-        if (GetParam() == Kind::MemoryFromFolder)
+        if (GetParam() == Kind::MEMORY_FROM_FOLDER)
             return std::make_unique<CMemoryStream>("bytes.bin");
         auto file = std::make_unique<CFileStream>();
         EXPECT_TRUE(file->Open("bytes.bin", kFileModeRead));
@@ -99,7 +99,7 @@ TEST_P(Streams, ReadAtTheEndIsShortAndTypedReadsGiveZero)
     EXPECT_EQ(stream->Read(dst, 5), 2);
     EXPECT_EQ(dst[0], 2);
     EXPECT_EQ(dst[1], 3);
-    if (GetParam() != Kind::File) // memory streams zero-fill what was not there
+    if (GetParam() != Kind::DISK_FILE) // memory streams zero-fill what was not there
     {
         EXPECT_EQ(Bytes(dst + 2, dst + 5), Bytes(3, 0));
     }
@@ -110,14 +110,14 @@ TEST_P(Streams, ReadAtTheEndIsShortAndTypedReadsGiveZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Streams,
-                         ::testing::Values(Kind::Memory, Kind::MemoryFromFolder, Kind::File),
+                         ::testing::Values(Kind::MEMORY, Kind::MEMORY_FROM_FOLDER, Kind::DISK_FILE),
                          [](const auto& info)
                          {
                              switch (info.param)
                              {
-                             case Kind::Memory:
+                             case Kind::MEMORY:
                                  return "Memory";
-                             case Kind::MemoryFromFolder:
+                             case Kind::MEMORY_FROM_FOLDER:
                                  return "MemoryFromFolder";
                              default:
                                  return "File";

@@ -31,7 +31,7 @@ TEST(Gtx, PalettedImageWithTwoPalettes)
     ASSERT_EQ(file.size(), 12u + 1024 + 6);
     auto img = ReadPaletted(file, "two.gtx");
     ASSERT_FALSE(img->IsEmpty());
-    EXPECT_EQ(img->m_uKind, CImage::kPaletted);
+    EXPECT_EQ(img->m_uKind, CImage::KIND_PALETTED);
     EXPECT_EQ(img->m_uBitsPerPixel, 8);
     EXPECT_EQ(img->m_nPitch, 3);
     EXPECT_EQ(img->m_uSizeCode, 0xFF);
@@ -64,7 +64,7 @@ TEST(Gtx, SixteenBitImages)
     CMemoryStream s(file.data(), int32_t(file.size()));
     CImage16 img(s, "sixteen.gtx");
     ASSERT_FALSE(img.IsEmpty());
-    EXPECT_EQ(img.m_uKind, CImage::kOwn16);
+    EXPECT_EQ(img.m_uKind, CImage::KIND_OWN16);
     EXPECT_EQ(img.m_nPitch, 128);
     EXPECT_EQ(img.m_uSizeCode, 0x57);
     EXPECT_EQ(img.GetPixels16()[64 * 32 - 1], 0x1234);

@@ -77,7 +77,7 @@ TEST_F(Textures, KeyedLoadTurnsKeyAndBlack)
     EXPECT_EQ(t.m_uWidth, 32);
     const TextureObject& o = m_ctx->m_textures[1];
     ASSERT_NE(o.pTexels, nullptr);
-    EXPECT_EQ(o.texelMode, kTexelColorKey); // format 0x8B99
+    EXPECT_EQ(o.texelMode, TEXEL_COLOR_KEY); // format 0x8B99
     EXPECT_EQ(o.pTexels[0], 0x0000);
     EXPECT_EQ(o.pTexels[1], 0x0020);
     EXPECT_EQ(o.pTexels[2], 0x1234);
@@ -86,7 +86,7 @@ TEST_F(Textures, KeyedLoadTurnsKeyAndBlack)
 
     CTexture plain("Texture\\Texture_Shoe1.gtx", false);
     EXPECT_EQ(plain.m_nTextureObject, 2);
-    EXPECT_EQ(m_ctx->m_textures[2].texelMode, kTexelOpaque);
+    EXPECT_EQ(m_ctx->m_textures[2].texelMode, TEXEL_OPAQUE);
     EXPECT_EQ(m_ctx->m_textures[2].pTexels[0], 0xF81F);
 }
 
@@ -114,7 +114,7 @@ TEST_F(Textures, SixteenBitAndComposedTextures)
     CTexture t("rgb.gtx", true); // the key flag only concerns 8-bit pictures
     ASSERT_EQ(t.m_nTextureObject, 1);
     EXPECT_EQ(m_ctx->m_textures[1].pTexels[0], 0x1234);
-    EXPECT_EQ(m_ctx->m_textures[1].texelMode, kTexelOpaque);
+    EXPECT_EQ(m_ctx->m_textures[1].texelMode, TEXEL_OPAQUE);
 
     std::vector<uint16_t> kit(64 * 64, 0x0F0F);
     CTexture composed;

@@ -24,7 +24,7 @@ TEST_F(RendererClip, LeftPlaneWithTwoVerticesInsideGivesTwoTriangles)
     BeginWith({-8 * kFixOne, 0, -10 * kFixOne, 2 * kFixOne, -kFixOne, -10 * kFixOne, 2 * kFixOne,
                kFixOne, -10 * kFixOne});
     Triangles({0, 1, 2});
-    ASSERT_EQ(m_ctx->m_primitives[0].clipFlags, kClipLeft);
+    ASSERT_EQ(m_ctx->m_primitives[0].clipFlags, CLIP_LEFT);
     rec.Install();
     m_ctx->FlushBuckets();
     ASSERT_EQ(rec.m_calls.size(), 2u);
@@ -62,7 +62,7 @@ TEST_F(RendererClip, NearPlaneWithOneVertexInFrontGivesOneSmallerTriangle)
     BeginWith({0, 0, -kFixOne, kFixOne / 8, 0, -kFixOne, 0, kFixOne, -10 * kFixOne});
     Triangles({0, 1, 2});
     ASSERT_EQ(m_ctx->m_primitiveCount, 1);
-    ASSERT_EQ(m_ctx->m_primitives[0].clipFlags & kClipNear, kClipNear);
+    ASSERT_EQ(m_ctx->m_primitives[0].clipFlags & CLIP_NEAR, CLIP_NEAR);
     rec.Install();
     m_ctx->Finish();
     ASSERT_EQ(rec.m_calls.size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(RendererClip, FlaggedTriangleThatCrossesNothingIsDrawnUnchanged)
     Triangles({0, 1, 2});
     ASSERT_EQ(m_ctx->m_primitiveCount, 1);
     RenderPrimitive& p = m_ctx->m_primitives[0];
-    p.clipFlags = kClipLeft | kClipTop;
+    p.clipFlags = CLIP_LEFT | CLIP_TOP;
     for (RenderVertex* v : p.pV)
         v->depth = 0;
     rec.Install();

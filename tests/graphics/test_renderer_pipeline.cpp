@@ -124,7 +124,7 @@ TEST_F(RendererPipeline, CullingByWindingForProjectedAndClippedTriangles)
             EXPECT_EQ(m_ctx->m_primitiveCount, c.ccw + c.cw) << c.mode << (xyz == &crossing);
             if (xyz == &crossing && m_ctx->m_primitiveCount > 0)
             {
-                EXPECT_EQ(m_ctx->m_primitives[0].clipFlags, kClipLeft);
+                EXPECT_EQ(m_ctx->m_primitives[0].clipFlags, CLIP_LEFT);
             }
             m_ctx->Finish();
         }
@@ -138,7 +138,7 @@ TEST_F(RendererPipeline, CullingHugeClippedTrianglesDoesNotOverflow)
     BeginWith({-big, -big, z, big, -big, z, 0, big, z});
     Triangles({0, 1, 2});
     ASSERT_EQ(m_ctx->m_primitiveCount, 1) << "counter-clockwise: kept";
-    EXPECT_EQ(m_ctx->m_primitives[0].clipFlags, kClipLeft | kClipRight | kClipTop | kClipBottom);
+    EXPECT_EQ(m_ctx->m_primitives[0].clipFlags, CLIP_LEFT | CLIP_RIGHT | CLIP_TOP | CLIP_BOTTOM);
     Triangles({0, 2, 1});
     EXPECT_EQ(m_ctx->m_primitiveCount, 1) << "clockwise: culled";
 }
@@ -248,7 +248,7 @@ TEST_F(RendererPipeline, TexturedAndUntexturedAttributes)
     const RenderPrimitive& tex = m_ctx->m_primitives[1];
     EXPECT_EQ(flat.attrMode, 0);
     EXPECT_EQ(flat.pV[1]->attr0, PackColor(0, 255, 0, 255));
-    EXPECT_EQ(tex.attrMode, kAttribTexCoords);
+    EXPECT_EQ(tex.attrMode, ATTRIB_TEX_COORDS);
     EXPECT_EQ(tex.pV[1]->attr0, uint32_t(kFixOne));
     EXPECT_EQ(tex.pV[2]->attr1, uint32_t(kFixOne / 2));
     EXPECT_EQ(tex.pTexels, m_ctx->m_textures[name].pTexels);
@@ -295,10 +295,10 @@ TEST_F(RendererPipeline, LinesQueueByFirstOrFarthestVertex)
     const RenderPrimitive& clipped = m_ctx->m_primitives[1];
     EXPECT_EQ(plain.pV[2], nullptr);
     EXPECT_EQ(plain.clipFlags, 0);
-    EXPECT_EQ(plain.attrMode, kAttribColors);
+    EXPECT_EQ(plain.attrMode, ATTRIB_COLORS);
     EXPECT_EQ(plain.pV[0]->attr0, 0xFFFF0000u);
     EXPECT_EQ(m_ctx->m_buckets[plain.pV[0]->depth >> 20], &plain);
-    EXPECT_EQ(clipped.clipFlags, kClipLeft);
+    EXPECT_EQ(clipped.clipFlags, CLIP_LEFT);
     const uint32_t farBucket = uint32_t((40 * kFixOne - m_ctx->m_near) >> m_ctx->m_depthShift);
     EXPECT_EQ(m_ctx->m_buckets[farBucket], &clipped);
     Lines({0, 2}); // no culling for lines: either direction is queued

@@ -36,7 +36,7 @@ TEST_F(RendererTexture, SixteenBitTypesCopyTexels)
     EXPECT_EQ(Object().width, 64);
     EXPECT_EQ(Object().widthClass, 1);
     EXPECT_EQ(Object().heightClass, 0);
-    EXPECT_EQ(Object().texelMode, kTexelOpaque);
+    EXPECT_EQ(Object().texelMode, TEXEL_OPAQUE);
     EXPECT_EQ(std::memcmp(Object().pTexels, texels.data(), 64 * 32 * 2), 0);
     EXPECT_EQ(m_ctx->m_pTexels, Object().pTexels);
     EXPECT_EQ(m_ctx->m_uTexHeightClass, 0u);
@@ -44,7 +44,7 @@ TEST_F(RendererTexture, SixteenBitTypesCopyTexels)
     // The 4444 type gives mode 2 whatever the format.
     m_ctx->TexImage2D(0, 0, kGlPalette8R5G6B5, 32, 256, 0, kGlPalette4Rgb5A1, kGlUnsignedShort4444,
                       texels.data());
-    EXPECT_EQ(Object().texelMode, kTexelRgba4444);
+    EXPECT_EQ(Object().texelMode, TEXEL_RGBA4444);
     EXPECT_EQ(Object().heightClass, 3);
     EXPECT_EQ(Object().pTexels[5], 35);
     EXPECT_EQ(m_ctx->m_pTexels, Object().pTexels) << "a new upload refreshes the binding";
@@ -60,10 +60,10 @@ TEST_F(RendererTexture, FourBitPalettes)
         uint16_t texels[3];
     };
     const Case cases[] = {
-        {kGlPalette4R5G6B5, kTexelOpaque, {0x0000, 0x0001, 0xFFFF}, {0x0000, 0x0001, 0xFFFF}},
-        {kGlPalette4Rgba4, kTexelRgba4444, {0x0000, 0x0001, 0xFFFF}, {0x0000, 0x0001, 0xFFFF}},
-        {kGlPalette4Rgb5A1, kTexelColorKey, {0x0000, 0x0001, 0xFFFF}, {0x0000, 0x0020, 0xFFDF}},
-        {kGlPalette4Rgb5A1, kTexelColorKey, {0xF800, 0xF801, 0x003F}, {0x0000, 0xF800, 0x001F}},
+        {kGlPalette4R5G6B5, TEXEL_OPAQUE, {0x0000, 0x0001, 0xFFFF}, {0x0000, 0x0001, 0xFFFF}},
+        {kGlPalette4Rgba4, TEXEL_RGBA4444, {0x0000, 0x0001, 0xFFFF}, {0x0000, 0x0001, 0xFFFF}},
+        {kGlPalette4Rgb5A1, TEXEL_COLOR_KEY, {0x0000, 0x0001, 0xFFFF}, {0x0000, 0x0020, 0xFFDF}},
+        {kGlPalette4Rgb5A1, TEXEL_COLOR_KEY, {0xF800, 0xF801, 0x003F}, {0x0000, 0xF800, 0x001F}},
     };
     for (const Case& c : cases)
     {
@@ -82,7 +82,7 @@ TEST_F(RendererTexture, FourBitPalettes)
 TEST_F(RendererTexture, EightBitPalettesTakeEntriesAsTheyStand)
 {
     const uint32_t formats[] = {kGlPalette8R5G6B5, kGlPalette8Rgba4, kGlPalette8Rgb5A1};
-    const int32_t modes[] = {kTexelOpaque, kTexelRgba4444, kTexelColorKey};
+    const int32_t modes[] = {TEXEL_OPAQUE, TEXEL_RGBA4444, TEXEL_COLOR_KEY};
     for (int f = 0; f < 3; ++f)
     {
         std::vector<uint8_t> data(512 + 32 * 64, 0);

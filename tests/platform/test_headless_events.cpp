@@ -68,11 +68,11 @@ TEST_F(HeadlessEvents, ClockWrapsAt32Bits)
 TEST_F(HeadlessEvents, OpeningTheWindowPostsAnActivation)
 {
     ASSERT_TRUE(PlatformOpenWindow("test", 240, 320));
-    EXPECT_EQ(Types(Drain()), std::vector<PlatformEventType>{PlatformEventType::Activate});
+    EXPECT_EQ(Types(Drain()), std::vector<PlatformEventType>{PlatformEventType::ACTIVATE});
     PlatformPostQuit(3);
     const std::vector<PlatformEvent> events = Drain();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, PlatformEventType::Quit);
+    EXPECT_EQ(events[0].type, PlatformEventType::QUIT);
     EXPECT_EQ(events[0].exitCode, 3);
 }
 
@@ -87,7 +87,7 @@ TEST_F(HeadlessEvents, ItemsArriveAtTheirTimeInScriptOrder)
            "150 pen up 12 22\n");
     std::vector<PlatformEvent> events = Drain();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, PlatformEventType::KeyDown);
+    EXPECT_EQ(events[0].type, PlatformEventType::KEY_DOWN);
     EXPECT_EQ(events[0].key, '5');
 
     PlatformSleep(99);
@@ -95,8 +95,8 @@ TEST_F(HeadlessEvents, ItemsArriveAtTheirTimeInScriptOrder)
     PlatformSleep(1);
     events = Drain();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].type, PlatformEventType::KeyUp);
-    EXPECT_EQ(events[1].type, PlatformEventType::PenDown);
+    EXPECT_EQ(events[0].type, PlatformEventType::KEY_UP);
+    EXPECT_EQ(events[1].type, PlatformEventType::PEN_DOWN);
     EXPECT_EQ(events[1].x, 10);
     EXPECT_EQ(events[1].y, 20);
 
@@ -105,8 +105,8 @@ TEST_F(HeadlessEvents, ItemsArriveAtTheirTimeInScriptOrder)
     PresentFrame();
     EXPECT_TRUE(Drain().empty());
     PresentFrame();
-    EXPECT_EQ(Types(Drain()), (std::vector<PlatformEventType>{PlatformEventType::PenMove,
-                                                              PlatformEventType::PenUp}));
+    EXPECT_EQ(Types(Drain()), (std::vector<PlatformEventType>{PlatformEventType::PEN_MOVE,
+                                                              PlatformEventType::PEN_UP}));
 }
 
 TEST_F(HeadlessEvents, ScriptTimesCountFromTheStartTick)
@@ -129,11 +129,11 @@ TEST_F(HeadlessEvents, OrientationIsFollowedByASettingsChange)
     int value = -1;
     ASSERT_TRUE(PlatformReadOrientation(value));
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(Types(Drain()), std::vector<PlatformEventType>{PlatformEventType::SettingsChange});
+    EXPECT_EQ(Types(Drain()), std::vector<PlatformEventType>{PlatformEventType::SETTINGS_CHANGE});
     ASSERT_TRUE(PlatformReadOrientation(value));
     EXPECT_EQ(value, 2);
     PlatformSleep(10);
-    EXPECT_EQ(Types(Drain()), std::vector<PlatformEventType>{PlatformEventType::SettingsChange});
+    EXPECT_EQ(Types(Drain()), std::vector<PlatformEventType>{PlatformEventType::SETTINGS_CHANGE});
     ASSERT_TRUE(PlatformReadOrientation(value));
     EXPECT_EQ(value, 0);
 }
@@ -144,8 +144,8 @@ TEST_F(HeadlessEvents, FocusAndStall)
            "0 focus gained\n"
            "5 stall 2001\n"
            "2006 key down f1\n");
-    EXPECT_EQ(Types(Drain()), (std::vector<PlatformEventType>{PlatformEventType::Deactivate,
-                                                              PlatformEventType::Activate}));
+    EXPECT_EQ(Types(Drain()), (std::vector<PlatformEventType>{PlatformEventType::DEACTIVATE,
+                                                              PlatformEventType::ACTIVATE}));
     PlatformSleep(5);
     // The stall runs when it is due and moves the clock, so the next item is due at once.
     const std::vector<PlatformEvent> events = Drain();

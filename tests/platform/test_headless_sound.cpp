@@ -26,8 +26,8 @@ protected:
         // 500 frames of 8-bit mono at 1000 Hz: one pass is 500 ms.
         m_aData.assign(500, 128);
         m_block = SoundBlock{m_aData.data(), uint32_t(m_aData.size()), 0, 0};
-        ASSERT_EQ(SoundOpen(&m_device, Format(1000, 8, 1)), kSoundOk);
-        ASSERT_EQ(SoundPrepare(m_device, &m_block), kSoundOk);
+        ASSERT_EQ(SoundOpen(&m_device, Format(1000, 8, 1)), SOUND_OK);
+        ASSERT_EQ(SoundPrepare(m_device, &m_block), SOUND_OK);
     }
     void TearDown() override { HeadlessReset(); }
 
@@ -48,7 +48,7 @@ TEST_F(HeadlessSound, BlockFinishesAfterItsPlayingTime)
 {
     EXPECT_EQ(m_block.flags, kSoundBlockPrepared);
     PlatformSleep(100);
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
     EXPECT_EQ(m_block.flags, kSoundBlockPrepared | kSoundBlockInQueue);
     EXPECT_FALSE(DoneAfter(499));
     EXPECT_TRUE(DoneAfter(1));
@@ -57,7 +57,7 @@ TEST_F(HeadlessSound, BlockFinishesAfterItsPlayingTime)
 
 TEST_F(HeadlessSound, FlagsChangeOnlyWhenSynced)
 {
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
     PlatformSleep(1000);
     EXPECT_NE(m_block.flags & kSoundBlockInQueue, 0u);
     PlatformEvent event;
@@ -86,7 +86,7 @@ TEST_F(HeadlessSound, LoopCounts)
         SetUp();
         m_block.flags |= row.flags;
         m_block.loops = row.loops;
-        ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+        ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
         if (row.playMs == 0)
         {
             EXPECT_FALSE(DoneAfter(1000000)) << row.loops;
@@ -101,7 +101,7 @@ TEST_F(HeadlessSound, LoopsOfOneLongSleepEndAtTheirOwnTick)
 {
     m_block.flags |= kLoopFlags;
     m_block.loops = 4;
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
     EXPECT_TRUE(DoneAfter(5000));
     EXPECT_EQ(HeadlessTraceLines().back(), "tick 2000 sound done dev=1");
 }
@@ -110,10 +110,10 @@ TEST_F(HeadlessSound, FinishesOfOneSleepAreTracedInTickOrder)
 {
     SoundBlock shorter{m_aData.data(), 100, 0, 0};
     SoundHandle second = 0;
-    ASSERT_EQ(SoundOpen(&second, Format(1000, 8, 1)), kSoundOk);
-    ASSERT_EQ(SoundPrepare(second, &shorter), kSoundOk);
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
-    ASSERT_EQ(SoundWrite(second, &shorter), kSoundOk);
+    ASSERT_EQ(SoundOpen(&second, Format(1000, 8, 1)), SOUND_OK);
+    ASSERT_EQ(SoundPrepare(second, &shorter), SOUND_OK);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
+    ASSERT_EQ(SoundWrite(second, &shorter), SOUND_OK);
     PlatformSleep(3000);
     const std::vector<std::string>& trace = HeadlessTraceLines();
     ASSERT_GE(trace.size(), 2u);
@@ -123,9 +123,9 @@ TEST_F(HeadlessSound, FinishesOfOneSleepAreTracedInTickOrder)
 
 TEST_F(HeadlessSound, SecondWriteQueuesBehindTheFirst)
 {
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
     PlatformSleep(200);
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
     EXPECT_FALSE(DoneAfter(300)); // first play over, the second still queued
     EXPECT_FALSE(DoneAfter(499));
     EXPECT_TRUE(DoneAfter(1));
@@ -133,11 +133,11 @@ TEST_F(HeadlessSound, SecondWriteQueuesBehindTheFirst)
 
 TEST_F(HeadlessSound, PauseHoldsTimeAndRestartGoesOn)
 {
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
     PlatformSleep(200);
-    ASSERT_EQ(SoundPause(m_device), kSoundOk);
+    ASSERT_EQ(SoundPause(m_device), SOUND_OK);
     EXPECT_FALSE(DoneAfter(10000));
-    ASSERT_EQ(SoundRestart(m_device), kSoundOk);
+    ASSERT_EQ(SoundRestart(m_device), SOUND_OK);
     EXPECT_FALSE(DoneAfter(299));
     EXPECT_TRUE(DoneAfter(1));
 }
@@ -145,17 +145,17 @@ TEST_F(HeadlessSound, PauseHoldsTimeAndRestartGoesOn)
 TEST_F(HeadlessSound, ResetMarksQueuedBlocksDoneAtOnce)
 {
     SoundBlock other{m_aData.data(), 100, 0, 0};
-    ASSERT_EQ(SoundPrepare(m_device, &other), kSoundOk);
-    ASSERT_EQ(SoundPause(m_device), kSoundOk);
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
-    ASSERT_EQ(SoundWrite(m_device, &other), kSoundOk);
-    ASSERT_EQ(SoundReset(m_device), kSoundOk);
+    ASSERT_EQ(SoundPrepare(m_device, &other), SOUND_OK);
+    ASSERT_EQ(SoundPause(m_device), SOUND_OK);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
+    ASSERT_EQ(SoundWrite(m_device, &other), SOUND_OK);
+    ASSERT_EQ(SoundReset(m_device), SOUND_OK);
     EXPECT_EQ(m_block.flags, kSoundBlockPrepared | kSoundBlockDone);
     EXPECT_EQ(other.flags, kSoundBlockPrepared | kSoundBlockDone);
     // Still paused after the reset: a new write does not advance.
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
     EXPECT_FALSE(DoneAfter(1000));
-    ASSERT_EQ(SoundRestart(m_device), kSoundOk);
+    ASSERT_EQ(SoundRestart(m_device), SOUND_OK);
     EXPECT_TRUE(DoneAfter(500));
 }
 
@@ -165,10 +165,10 @@ TEST_F(HeadlessSound, FormatsAndRates)
     std::vector<uint8_t> data(88200);
     SoundBlock block{data.data(), uint32_t(data.size()), 0, 0};
     SoundHandle device = 0;
-    ASSERT_EQ(SoundOpen(&device, Format(22050, 16, 2)), kSoundOk);
+    ASSERT_EQ(SoundOpen(&device, Format(22050, 16, 2)), SOUND_OK);
     EXPECT_EQ(device, 2u);
-    ASSERT_EQ(SoundPrepare(device, &block), kSoundOk);
-    ASSERT_EQ(SoundWrite(device, &block), kSoundOk);
+    ASSERT_EQ(SoundPrepare(device, &block), SOUND_OK);
+    ASSERT_EQ(SoundWrite(device, &block), SOUND_OK);
     PlatformSleep(999);
     SoundSyncBlocks();
     EXPECT_NE(block.flags & kSoundBlockInQueue, 0u);
@@ -186,7 +186,7 @@ TEST_F(HeadlessSound, FormatsAndRates)
     };
     for (const SoundFormat& f : bad)
     {
-        EXPECT_EQ(SoundOpen(&device, f), kSoundBadFormat);
+        EXPECT_EQ(SoundOpen(&device, f), SOUND_BAD_FORMAT);
         EXPECT_EQ(device, 0u);
     }
 }
@@ -194,33 +194,33 @@ TEST_F(HeadlessSound, FormatsAndRates)
 TEST_F(HeadlessSound, Refusals)
 {
     SoundBlock unprepared{m_aData.data(), 10, 0, 0};
-    EXPECT_EQ(SoundWrite(m_device, &unprepared), kSoundUnprepared);
-    EXPECT_EQ(SoundWrite(m_device, nullptr), kSoundBadBlock);
+    EXPECT_EQ(SoundWrite(m_device, &unprepared), SOUND_UNPREPARED);
+    EXPECT_EQ(SoundWrite(m_device, nullptr), SOUND_BAD_BLOCK);
     SoundBlock noData{nullptr, 10, 0, 0};
-    EXPECT_EQ(SoundPrepare(m_device, &noData), kSoundBadBlock);
-    EXPECT_EQ(SoundWrite(0, &m_block), kSoundBadHandle);
-    EXPECT_EQ(SoundWrite(99, &m_block), kSoundBadHandle);
-    EXPECT_EQ(SoundSetVolume(0, 0), kSoundBadHandle);
+    EXPECT_EQ(SoundPrepare(m_device, &noData), SOUND_BAD_BLOCK);
+    EXPECT_EQ(SoundWrite(0, &m_block), SOUND_BAD_HANDLE);
+    EXPECT_EQ(SoundWrite(99, &m_block), SOUND_BAD_HANDLE);
+    EXPECT_EQ(SoundSetVolume(0, 0), SOUND_BAD_HANDLE);
 
-    ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
-    EXPECT_EQ(SoundUnprepare(m_device, &m_block), kSoundStillPlaying);
-    EXPECT_EQ(SoundClose(m_device), kSoundStillPlaying);
+    ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
+    EXPECT_EQ(SoundUnprepare(m_device, &m_block), SOUND_STILL_PLAYING);
+    EXPECT_EQ(SoundClose(m_device), SOUND_STILL_PLAYING);
     for (int i = 1; i < kSoundQueueLimit; ++i)
-        ASSERT_EQ(SoundWrite(m_device, &m_block), kSoundOk);
-    EXPECT_EQ(SoundWrite(m_device, &m_block), kSoundQueueFull);
+        ASSERT_EQ(SoundWrite(m_device, &m_block), SOUND_OK);
+    EXPECT_EQ(SoundWrite(m_device, &m_block), SOUND_QUEUE_FULL);
 
-    ASSERT_EQ(SoundReset(m_device), kSoundOk);
-    EXPECT_EQ(SoundUnprepare(m_device, &m_block), kSoundOk);
+    ASSERT_EQ(SoundReset(m_device), SOUND_OK);
+    EXPECT_EQ(SoundUnprepare(m_device, &m_block), SOUND_OK);
     EXPECT_EQ(m_block.flags & kSoundBlockPrepared, 0u);
-    EXPECT_EQ(SoundClose(m_device), kSoundOk);
-    EXPECT_EQ(SoundReset(m_device), kSoundBadHandle); // a closed handle stays invalid
+    EXPECT_EQ(SoundClose(m_device), SOUND_OK);
+    EXPECT_EQ(SoundReset(m_device), SOUND_BAD_HANDLE); // a closed handle stays invalid
 }
 
 TEST_F(HeadlessSound, EveryCallIsTraced)
 {
     HeadlessReset();
     SoundHandle device = 0;
-    ASSERT_EQ(SoundOpen(&device, Format(11025, 16, 1)), kSoundOk);
+    ASSERT_EQ(SoundOpen(&device, Format(11025, 16, 1)), SOUND_OK);
     SoundBlock block{m_aData.data(), 400, kLoopFlags, 2};
     SoundPrepare(device, &block);
     SoundSetVolume(device, (253u * 0xFFFF >> 8) * 0x10001u);

@@ -45,7 +45,7 @@ TEST_F(SdlBackend, ActivatesAndTranslatesKeys)
 {
     std::vector<PlatformEvent> events = Drain();
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events[0].type, PlatformEventType::Activate);
+    EXPECT_EQ(events[0].type, PlatformEventType::ACTIVATE);
 
     const struct
     {
@@ -70,9 +70,9 @@ TEST_F(SdlBackend, ActivatesAndTranslatesKeys)
         PushKey(SDL_KEYUP, row.sym);
         events = Drain();
         ASSERT_EQ(events.size(), 2u) << row.code;
-        EXPECT_EQ(events[0].type, PlatformEventType::KeyDown);
+        EXPECT_EQ(events[0].type, PlatformEventType::KEY_DOWN);
         EXPECT_EQ(events[0].key, row.code);
-        EXPECT_EQ(events[1].type, PlatformEventType::KeyUp);
+        EXPECT_EQ(events[1].type, PlatformEventType::KEY_UP);
         EXPECT_EQ(events[1].key, row.code);
     }
     PushKey(SDL_KEYDOWN, SDLK_F5);
@@ -94,9 +94,9 @@ TEST_F(SdlBackend, RunsOfPenMovesKeepTheirLastPoint)
     std::vector<PlatformEventType> types;
     for (const PlatformEvent& event : Drain())
         types.push_back(event.type);
-    EXPECT_EQ(types, (std::vector<PlatformEventType>{PlatformEventType::PenMove,
-                                                     PlatformEventType::PenDown,
-                                                     PlatformEventType::PenMove}));
+    EXPECT_EQ(types, (std::vector<PlatformEventType>{PlatformEventType::PEN_MOVE,
+                                                     PlatformEventType::PEN_DOWN,
+                                                     PlatformEventType::PEN_MOVE}));
 }
 
 TEST_F(SdlBackend, HotkeyRotatesTheDisplay)
@@ -109,7 +109,7 @@ TEST_F(SdlBackend, HotkeyRotatesTheDisplay)
     PushKey(SDL_KEYUP, SDLK_F3);
     std::vector<PlatformEvent> events = Drain();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, PlatformEventType::SettingsChange);
+    EXPECT_EQ(events[0].type, PlatformEventType::SETTINGS_CHANGE);
     ASSERT_TRUE(PlatformReadOrientation(value));
     EXPECT_NE(value, 0);
 
@@ -160,10 +160,10 @@ TEST_F(SdlBackend, BlockPlaysToTheEnd)
     SoundBlock block{samples.data(), uint32_t(samples.size()), 0, 0};
     const SoundFormat format{kSoundFormatPcm, 1, 44100, 88200, 2, 16};
     SoundHandle device = 0;
-    ASSERT_EQ(SoundOpen(&device, format), kSoundOk);
-    ASSERT_EQ(SoundPrepare(device, &block), kSoundOk);
-    ASSERT_EQ(SoundSetVolume(device, 0x80008000u), kSoundOk);
-    ASSERT_EQ(SoundWrite(device, &block), kSoundOk);
+    ASSERT_EQ(SoundOpen(&device, format), SOUND_OK);
+    ASSERT_EQ(SoundPrepare(device, &block), SOUND_OK);
+    ASSERT_EQ(SoundSetVolume(device, 0x80008000u), SOUND_OK);
+    ASSERT_EQ(SoundWrite(device, &block), SOUND_OK);
     // 10 ms of sound; the bound only keeps a broken mixer from hanging the test.
     for (int i = 0; i < 10000 && (block.flags & kSoundBlockInQueue) != 0; ++i)
     {
@@ -171,7 +171,7 @@ TEST_F(SdlBackend, BlockPlaysToTheEnd)
         Drain();
     }
     EXPECT_EQ(block.flags & (kSoundBlockDone | kSoundBlockInQueue), kSoundBlockDone);
-    EXPECT_EQ(SoundUnprepare(device, &block), kSoundOk);
-    EXPECT_EQ(SoundClose(device), kSoundOk);
+    EXPECT_EQ(SoundUnprepare(device, &block), SOUND_OK);
+    EXPECT_EQ(SoundClose(device), SOUND_OK);
 }
 } // namespace

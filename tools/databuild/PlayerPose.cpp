@@ -84,34 +84,34 @@ DMat JointRotation(int f, const Pose& p)
 {
     switch (f)
     {
-    case kRigSpine:
-    case kRigSpine1:
-        return Mul(RotY(p[kSpineTwist] / 2),
-                   Mul(RotZ(-p[kSpineSide] / 2), RotX(-p[kSpineBend] / 2)));
-    case kRigNeck:
-        return RotX(-p[kHeadBend] / 3);
-    case kRigHead:
-        return Mul(RotY(p[kHeadYaw]), RotX(-p[kHeadBend] * 2 / 3));
-    case kRigLUpperArm:
-        return Mul(RotZ(-p[kLSpread]), RotX(p[kLShoulder]));
-    case kRigRUpperArm:
-        return Mul(RotZ(p[kRSpread]), RotX(p[kRShoulder]));
-    case kRigLForearm:
-        return RotX(p[kLElbow]);
-    case kRigRForearm:
-        return RotX(p[kRElbow]);
-    case kRigLThigh:
-        return Mul(RotZ(-p[kLHipSpread]), RotX(p[kLHip]));
-    case kRigRThigh:
-        return Mul(RotZ(p[kRHipSpread]), RotX(p[kRHip]));
-    case kRigLCalf:
-        return RotX(-p[kLKnee]);
-    case kRigRCalf:
-        return RotX(-p[kRKnee]);
-    case kRigLFoot:
-        return RotX(-p[kLFoot]);
-    case kRigRFoot:
-        return RotX(-p[kRFoot]);
+    case RIG_SPINE:
+    case RIG_SPINE1:
+        return Mul(RotY(p[POSE_SPINE_TWIST] / 2),
+                   Mul(RotZ(-p[POSE_SPINE_SIDE] / 2), RotX(-p[POSE_SPINE_BEND] / 2)));
+    case RIG_NECK:
+        return RotX(-p[POSE_HEAD_BEND] / 3);
+    case RIG_HEAD:
+        return Mul(RotY(p[POSE_HEAD_YAW]), RotX(-p[POSE_HEAD_BEND] * 2 / 3));
+    case RIG_L_UPPER_ARM:
+        return Mul(RotZ(-p[POSE_L_SPREAD]), RotX(p[POSE_L_SHOULDER]));
+    case RIG_R_UPPER_ARM:
+        return Mul(RotZ(p[POSE_R_SPREAD]), RotX(p[POSE_R_SHOULDER]));
+    case RIG_L_FOREARM:
+        return RotX(p[POSE_L_ELBOW]);
+    case RIG_R_FOREARM:
+        return RotX(p[POSE_R_ELBOW]);
+    case RIG_L_THIGH:
+        return Mul(RotZ(-p[POSE_L_HIP_SPREAD]), RotX(p[POSE_L_HIP]));
+    case RIG_R_THIGH:
+        return Mul(RotZ(p[POSE_R_HIP_SPREAD]), RotX(p[POSE_R_HIP]));
+    case RIG_L_CALF:
+        return RotX(-p[POSE_L_KNEE]);
+    case RIG_R_CALF:
+        return RotX(-p[POSE_R_KNEE]);
+    case RIG_L_FOOT:
+        return RotX(-p[POSE_L_FOOT]);
+    case RIG_R_FOOT:
+        return RotX(-p[POSE_R_FOOT]);
     default:
         return Identity();
     }
@@ -121,7 +121,7 @@ DMat JointRotation(int f, const Pose& p)
 Pose Blend(const Pose& a, const Pose& b, double t)
 {
     Pose r;
-    for (int i = 0; i < kPoseChannelCount; ++i)
+    for (int i = 0; i < POSE_CHANNEL_COUNT; ++i)
         r.c[size_t(i)] = a.c[size_t(i)] + (b.c[size_t(i)] - a.c[size_t(i)]) * t;
     return r;
 }
@@ -129,39 +129,45 @@ Pose Blend(const Pose& a, const Pose& b, double t)
 Pose Mirror(const Pose& p)
 {
     Pose r = p;
-    const PoseChannel pairs[][2] = {
-        {kLShoulder, kRShoulder},   {kLSpread, kRSpread}, {kLElbow, kRElbow}, {kLHip, kRHip},
-        {kLHipSpread, kRHipSpread}, {kLKnee, kRKnee},     {kLFoot, kRFoot}};
+    const PoseChannel pairs[][2] = {{POSE_L_SHOULDER, POSE_R_SHOULDER},
+                                    {POSE_L_SPREAD, POSE_R_SPREAD},
+                                    {POSE_L_ELBOW, POSE_R_ELBOW},
+                                    {POSE_L_HIP, POSE_R_HIP},
+                                    {POSE_L_HIP_SPREAD, POSE_R_HIP_SPREAD},
+                                    {POSE_L_KNEE, POSE_R_KNEE},
+                                    {POSE_L_FOOT, POSE_R_FOOT}};
     for (const auto& pr : pairs)
     {
         r.c[pr[0]] = p.c[pr[1]];
         r.c[pr[1]] = p.c[pr[0]];
     }
-    for (PoseChannel ch : {kRootX, kYaw, kRoll, kSpineTwist, kSpineSide, kHeadYaw})
+    for (PoseChannel ch :
+         {POSE_ROOT_X, POSE_YAW, POSE_ROLL, POSE_SPINE_TWIST, POSE_SPINE_SIDE, POSE_HEAD_YAW})
         r.c[ch] = -p.c[ch];
     return r;
 }
 
 std::vector<M3dfTrack> MakeRigTracks()
 {
-    std::vector<M3dfTrack> tracks(kRigFrameCount);
-    for (int f = 0; f < kRigFrameCount; ++f)
+    std::vector<M3dfTrack> tracks(RIG_FRAME_COUNT);
+    for (int f = 0; f < RIG_FRAME_COUNT; ++f)
         tracks[size_t(f)].frame = GetRigJoint(f).szName;
     return tracks;
 }
 
 void PoseToKeys(const Pose& p, std::vector<M3dfTrack>& tracks)
 {
-    for (int f = 0; f < kRigFrameCount; ++f)
+    for (int f = 0; f < RIG_FRAME_COUNT; ++f)
     {
         const RigJoint& j = GetRigJoint(f);
         DMat m;
-        if (f == kRigRoot)
+        if (f == RIG_ROOT)
         {
-            m = Mul(RotY(p[kYaw]), Mul(RotZ(-p[kRoll]), Mul(RotX(-p[kLean]), Scale(kRigScale))));
-            m.T[0] = p[kRootX] * kRigScale;
-            m.T[1] = (kRigHipHeight + p[kRootY]) * kRigScale;
-            m.T[2] = p[kRootZ] * kRigScale;
+            m = Mul(RotY(p[POSE_YAW]),
+                    Mul(RotZ(-p[POSE_ROLL]), Mul(RotX(-p[POSE_LEAN]), Scale(kRigScale))));
+            m.T[0] = p[POSE_ROOT_X] * kRigScale;
+            m.T[1] = (kRigHipHeight + p[POSE_ROOT_Y]) * kRigScale;
+            m.T[2] = p[POSE_ROOT_Z] * kRigScale;
         }
         else
         {

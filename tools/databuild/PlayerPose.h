@@ -7,37 +7,37 @@
 
 enum PoseChannel
 {
-    kRootX,      // root offset, +x is the player's right
-    kRootY,      // root offset from the standing hip height
-    kRootZ,      // root offset, -z is forward
-    kYaw,        // whole body, + turns left
-    kLean,       // whole body about the hips, + forward
-    kRoll,       // whole body, + tilts to the right
-    kSpineBend,  // + forward
-    kSpineTwist, // + to the left
-    kSpineSide,  // + to the right
-    kHeadBend,   // + nods forward
-    kHeadYaw,    // + to the left
-    kLShoulder,  // arm swing, + forward
-    kLSpread,    // arm raised sideways, + away from the body
-    kLElbow,     // + bends the forearm forward
-    kRShoulder,
-    kRSpread,
-    kRElbow,
-    kLHip, // thigh swing, + forward
-    kLHipSpread,
-    kLKnee, // + bends the calf back
-    kLFoot, // + points the toes down
-    kRHip,
-    kRHipSpread,
-    kRKnee,
-    kRFoot,
-    kPoseChannelCount
+    POSE_ROOT_X,      // root offset, +x is the player's right
+    POSE_ROOT_Y,      // root offset from the standing hip height
+    POSE_ROOT_Z,      // root offset, -z is forward
+    POSE_YAW,         // whole body, + turns left
+    POSE_LEAN,        // whole body about the hips, + forward
+    POSE_ROLL,        // whole body, + tilts to the right
+    POSE_SPINE_BEND,  // + forward
+    POSE_SPINE_TWIST, // + to the left
+    POSE_SPINE_SIDE,  // + to the right
+    POSE_HEAD_BEND,   // + nods forward
+    POSE_HEAD_YAW,    // + to the left
+    POSE_L_SHOULDER,  // arm swing, + forward
+    POSE_L_SPREAD,    // arm raised sideways, + away from the body
+    POSE_L_ELBOW,     // + bends the forearm forward
+    POSE_R_SHOULDER,
+    POSE_R_SPREAD,
+    POSE_R_ELBOW,
+    POSE_L_HIP, // thigh swing, + forward
+    POSE_L_HIP_SPREAD,
+    POSE_L_KNEE, // + bends the calf back
+    POSE_L_FOOT, // + points the toes down
+    POSE_R_HIP,
+    POSE_R_HIP_SPREAD,
+    POSE_R_KNEE,
+    POSE_R_FOOT,
+    POSE_CHANNEL_COUNT
 };
 
 struct Pose
 {
-    std::array<double, kPoseChannelCount> c{};
+    std::array<double, POSE_CHANNEL_COUNT> c{};
 
     Pose& Set(PoseChannel ch, double v)
     {

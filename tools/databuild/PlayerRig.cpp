@@ -7,31 +7,31 @@ namespace
 {
 namespace T = PlayerTexture;
 
-const RigJoint kJoints[kRigFrameCount] = {
+const RigJoint kJoints[RIG_FRAME_COUNT] = {
     {"Bip01", -1, 0, 0, 0},
-    {"Bip01_Pelvis", kRigRoot, 0, 0, 0},
-    {"Bip01_Spine", kRigRoot, 0, 60, 0},
-    {"Bip01_Spine1", kRigSpine, 0, 200, 0},
-    {"Bip01_Neck", kRigSpine1, 0, 300, 0},
-    {"Bip01_Head", kRigNeck, 0, 80, 0},
-    {"Bip01_L_UpperArm", kRigSpine1, -200, 270, 0},
-    {"Bip01_L_Forearm", kRigLUpperArm, 0, -290, 0},
-    {"Bip01_L_Hand", kRigLForearm, 0, -260, 0},
-    {"Bip01_R_UpperArm", kRigSpine1, 200, 270, 0},
-    {"Bip01_R_Forearm", kRigRUpperArm, 0, -290, 0},
-    {"Bip01_R_Hand", kRigRForearm, 0, -260, 0},
-    {"Bip01_L_Thigh", kRigRoot, -100, -20, 0},
-    {"Bip01_L_Calf", kRigLThigh, 0, -450, 0},
-    {"Bip01_L_Foot", kRigLCalf, 0, -440, 0},
-    {"Bip01_R_Thigh", kRigRoot, 100, -20, 0},
-    {"Bip01_R_Calf", kRigRThigh, 0, -450, 0},
-    {"Bip01_R_Foot", kRigRCalf, 0, -440, 0},
+    {"Bip01_Pelvis", RIG_ROOT, 0, 0, 0},
+    {"Bip01_Spine", RIG_ROOT, 0, 60, 0},
+    {"Bip01_Spine1", RIG_SPINE, 0, 200, 0},
+    {"Bip01_Neck", RIG_SPINE1, 0, 300, 0},
+    {"Bip01_Head", RIG_NECK, 0, 80, 0},
+    {"Bip01_L_UpperArm", RIG_SPINE1, -200, 270, 0},
+    {"Bip01_L_Forearm", RIG_L_UPPER_ARM, 0, -290, 0},
+    {"Bip01_L_Hand", RIG_L_FOREARM, 0, -260, 0},
+    {"Bip01_R_UpperArm", RIG_SPINE1, 200, 270, 0},
+    {"Bip01_R_Forearm", RIG_R_UPPER_ARM, 0, -290, 0},
+    {"Bip01_R_Hand", RIG_R_FOREARM, 0, -260, 0},
+    {"Bip01_L_Thigh", RIG_ROOT, -100, -20, 0},
+    {"Bip01_L_Calf", RIG_L_THIGH, 0, -450, 0},
+    {"Bip01_L_Foot", RIG_L_CALF, 0, -440, 0},
+    {"Bip01_R_Thigh", RIG_ROOT, 100, -20, 0},
+    {"Bip01_R_Calf", RIG_R_THIGH, 0, -450, 0},
+    {"Bip01_R_Foot", RIG_R_CALF, 0, -440, 0},
 };
 
 bool IsLeft(int f)
 {
-    return f == kRigLUpperArm || f == kRigLForearm || f == kRigLHand || f == kRigLThigh ||
-           f == kRigLCalf || f == kRigLFoot;
+    return f == RIG_L_UPPER_ARM || f == RIG_L_FOREARM || f == RIG_L_HAND || f == RIG_L_THIGH ||
+           f == RIG_L_CALF || f == RIG_L_FOOT;
 }
 
 // A limb tube hanging from the joint along -y.
@@ -48,55 +48,55 @@ bool BuildSegment(int f, int lod, CMeshBuilder& b)
     const bool left = IsLeft(f);
     switch (f)
     {
-    case kRigPelvis:
+    case RIG_PELVIS:
         b.AddPrism(RingY(60, 0, 0, 165, 105), RingY(-90, 0, 5, 160, 100), T::kShorts, nullptr,
                    near ? &T::kCrotch : nullptr);
         return true;
-    case kRigSpine:
+    case RIG_SPINE:
         b.AddPrism(RingY(200, 0, 0, 170, 105), RingY(0, 0, 0, 158, 100), T::kWaist, nullptr,
                    nullptr);
         return true;
-    case kRigSpine1:
+    case RIG_SPINE1:
         b.AddPrism(RingY(300, 0, 5, 215, 110), RingY(0, 0, 0, 170, 105), T::kChest, &T::kShoulders,
                    nullptr);
         return true;
-    case kRigNeck:
+    case RIG_NECK:
         if (!near)
             return false;
         b.AddPrism(RingY(100, 0, 5, 48, 50), RingY(0, 0, 5, 52, 55), T::kNeck, nullptr, nullptr);
         return true;
-    case kRigHead:
+    case RIG_HEAD:
         b.AddPrism(RingY(235, 0, 5, 88, 102), RingY(0, 0, -5, 70, 85), T::kHead, &T::kHairTop,
                    nullptr);
         return true;
-    case kRigLUpperArm:
-    case kRigRUpperArm:
+    case RIG_L_UPPER_ARM:
+    case RIG_R_UPPER_ARM:
         Limb(b, 290, 58, 58, 45, 45, left ? T::kLeftSleeve : T::kRightSleeve, nullptr);
         return true;
-    case kRigLForearm:
-    case kRigRForearm:
+    case RIG_L_FOREARM:
+    case RIG_R_FOREARM:
         if (near)
             Limb(b, 260, 42, 42, 32, 32, left ? T::kLeftForearm : T::kRightForearm, nullptr);
         else
             Limb(b, 400, 42, 42, 30, 25, left ? T::kLeftForearm : T::kRightForearm, nullptr);
         return true;
-    case kRigLHand:
-    case kRigRHand:
+    case RIG_L_HAND:
+    case RIG_R_HAND:
         if (!near)
             return false;
         Limb(b, 160, 38, 22, 30, 18, left ? T::kLeftHand : T::kRightHand,
              left ? &T::kLeftHand : &T::kRightHand);
         return true;
-    case kRigLThigh:
-    case kRigRThigh:
+    case RIG_L_THIGH:
+    case RIG_R_THIGH:
         Limb(b, 470, 88, 90, 60, 62, left ? T::kLeftThigh : T::kRightThigh, nullptr);
         return true;
-    case kRigLCalf:
-    case kRigRCalf:
+    case RIG_L_CALF:
+    case RIG_R_CALF:
         Limb(b, 440, 58, 62, 35, 38, left ? T::kLeftSock : T::kRightSock, nullptr);
         return true;
-    case kRigLFoot:
-    case kRigRFoot:
+    case RIG_L_FOOT:
+    case RIG_R_FOOT:
         b.AddPrism(RingZ(55, 0, -5, 40, 35), RingZ(-175, 0, -22, 46, 18), T::kShoe,
                    near ? &T::kSole : nullptr, near ? &T::kSole : nullptr);
         return true;
@@ -150,7 +150,7 @@ M3dfFrame BuildFrame(int f, int lod, bool bSkin)
     frame.name = kJoints[f].szName;
     frame.mesh = {{4096, 0, 0}, {0, 4096, 0}, {0, 0, 4096}, {0, 0, 0}};
     CMeshBuilder b(frame.name + "_mesh", kPlayerTexture);
-    if (f == kRigRHand)
+    if (f == RIG_R_HAND)
     {
         frame.mesh = CardMeshMatrix();
         b.SetTransform(&HandToCardSpace);
@@ -167,7 +167,7 @@ M3dfFrame BuildFrame(int f, int lod, bool bSkin)
         }
         frame.meshes.push_back(mesh);
     }
-    for (int c = 0; c < kRigFrameCount; ++c)
+    for (int c = 0; c < RIG_FRAME_COUNT; ++c)
     {
         if (kJoints[c].nParent == f)
             frame.children.push_back(BuildFrame(c, lod, bSkin));
@@ -185,12 +185,12 @@ MeshPoint ToHeadAttachment(const MeshPoint& q)
 
 const RigJoint& GetRigJoint(int frame)
 {
-    return kJoints[frame >= 0 && frame < kRigFrameCount ? frame : 0];
+    return kJoints[frame >= 0 && frame < RIG_FRAME_COUNT ? frame : 0];
 }
 
 std::vector<M3dfFrame> BuildPlayerFrames(int lod, bool bSkin)
 {
-    return {BuildFrame(kRigRoot, lod, bSkin)};
+    return {BuildFrame(RIG_ROOT, lod, bSkin)};
 }
 
 M3dfMesh BuildHairMesh(int style)

@@ -7,25 +7,25 @@
 
 enum RigFrame
 {
-    kRigRoot,
-    kRigPelvis,
-    kRigSpine,
-    kRigSpine1,
-    kRigNeck,
-    kRigHead,
-    kRigLUpperArm,
-    kRigLForearm,
-    kRigLHand,
-    kRigRUpperArm,
-    kRigRForearm,
-    kRigRHand,
-    kRigLThigh,
-    kRigLCalf,
-    kRigLFoot,
-    kRigRThigh,
-    kRigRCalf,
-    kRigRFoot,
-    kRigFrameCount
+    RIG_ROOT,
+    RIG_PELVIS,
+    RIG_SPINE,
+    RIG_SPINE1,
+    RIG_NECK,
+    RIG_HEAD,
+    RIG_L_UPPER_ARM,
+    RIG_L_FOREARM,
+    RIG_L_HAND,
+    RIG_R_UPPER_ARM,
+    RIG_R_FOREARM,
+    RIG_R_HAND,
+    RIG_L_THIGH,
+    RIG_L_CALF,
+    RIG_L_FOOT,
+    RIG_R_THIGH,
+    RIG_R_CALF,
+    RIG_R_FOOT,
+    RIG_FRAME_COUNT
 };
 
 struct RigJoint

@@ -13,17 +13,18 @@ namespace
 {
 enum Side
 {
-    kLeft,
-    kRight,
-    kTop,
-    kBottom
+    SIDE_LEFT,
+    SIDE_RIGHT,
+    SIDE_TOP,
+    SIDE_BOTTOM
 };
 
 // The source side each destination side (left, right, top, bottom) shows, per transform.
 constexpr Side kSourceSideOf[8][4] = {
-    {kLeft, kRight, kTop, kBottom}, {kLeft, kRight, kBottom, kTop}, {kRight, kLeft, kTop, kBottom},
-    {kRight, kLeft, kBottom, kTop}, {kTop, kBottom, kLeft, kRight}, {kBottom, kTop, kLeft, kRight},
-    {kTop, kBottom, kRight, kLeft}, {kBottom, kTop, kRight, kLeft}};
+    {SIDE_LEFT, SIDE_RIGHT, SIDE_TOP, SIDE_BOTTOM}, {SIDE_LEFT, SIDE_RIGHT, SIDE_BOTTOM, SIDE_TOP},
+    {SIDE_RIGHT, SIDE_LEFT, SIDE_TOP, SIDE_BOTTOM}, {SIDE_RIGHT, SIDE_LEFT, SIDE_BOTTOM, SIDE_TOP},
+    {SIDE_TOP, SIDE_BOTTOM, SIDE_LEFT, SIDE_RIGHT}, {SIDE_BOTTOM, SIDE_TOP, SIDE_LEFT, SIDE_RIGHT},
+    {SIDE_TOP, SIDE_BOTTOM, SIDE_RIGHT, SIDE_LEFT}, {SIDE_BOTTOM, SIDE_TOP, SIDE_RIGHT, SIDE_LEFT}};
 
 struct Region
 {
@@ -32,11 +33,11 @@ struct Region
 
 void CutSource(Region& src, Side side, int n)
 {
-    if (side == kLeft)
+    if (side == SIDE_LEFT)
         src.x += n;
-    if (side == kTop)
+    if (side == SIDE_TOP)
         src.y += n;
-    if (side == kLeft || side == kRight)
+    if (side == SIDE_LEFT || side == SIDE_RIGHT)
         src.w -= n;
     else
         src.h -= n;
@@ -150,18 +151,18 @@ void CGraphics::DrawRegion(const CImage& image, int sx, int sy, int w, int h, in
     int cutBottom = y + dh - (clip.y + clip.h);
     if (cutLeft > 0)
     {
-        CutSource(src, sides[kLeft], cutLeft);
+        CutSource(src, sides[SIDE_LEFT], cutLeft);
         x = clip.x;
     }
     if (cutRight > 0)
-        CutSource(src, sides[kRight], cutRight);
+        CutSource(src, sides[SIDE_RIGHT], cutRight);
     if (cutTop > 0)
     {
-        CutSource(src, sides[kTop], cutTop);
+        CutSource(src, sides[SIDE_TOP], cutTop);
         y = clip.y;
     }
     if (cutBottom > 0)
-        CutSource(src, sides[kBottom], cutBottom);
+        CutSource(src, sides[SIDE_BOTTOM], cutBottom);
     if (src.w <= 0 || src.h <= 0)
         return;
     Blit(image, src.x, src.y, src.w, src.h, transform, x, y, palette);
@@ -187,7 +188,7 @@ void CGraphics::Blit(const CImage& image, int sx, int sy, int w, int h, int tran
     int kind;
     int bytesPerPixel;
     BlitParams p = {};
-    if (image.m_uKind == CImage::kPaletted)
+    if (image.m_uKind == CImage::KIND_PALETTED)
     {
         const auto& paletted = static_cast<const CPalettedImage&>(image);
         p.pPalette = paletted.GetPalette(palette);
@@ -395,7 +396,7 @@ void CGraphics::BlitSpan(int32_t u, int32_t du, int32_t v, int32_t dv, const CIm
     const int alpha = static_cast<int>(m_uColor >> 24);
     const uint16_t* palette = nullptr;
     int paletteEntries = 0;
-    if (image.m_uKind == CImage::kPaletted)
+    if (image.m_uKind == CImage::KIND_PALETTED)
     {
         const auto& paletted = static_cast<const CPalettedImage&>(image);
         palette = paletted.GetPalette(0);

@@ -15,14 +15,14 @@ public:
     // Image transforms of DrawRegion and Blit.
     enum Transform
     {
-        kTransformNone = 0,
-        kTransformFlipV = 1,
-        kTransformFlipH = 2,
-        kTransformRot180 = 3,
-        kTransformTranspose = 4,
-        kTransformRot90 = 5,  // clockwise
-        kTransformRot270 = 6, // counter-clockwise
-        kTransformAntiTranspose = 7
+        TRANSFORM_NONE = 0,
+        TRANSFORM_FLIP_V = 1,
+        TRANSFORM_FLIP_H = 2,
+        TRANSFORM_ROT180 = 3,
+        TRANSFORM_TRANSPOSE = 4,
+        TRANSFORM_ROT90 = 5,  // clockwise
+        TRANSFORM_ROT270 = 6, // counter-clockwise
+        TRANSFORM_ANTI_TRANSPOSE = 7
     };
 
     CGraphics();

@@ -11,9 +11,9 @@ class CImage
 public:
     enum Kind : uint8_t
     {
-        kPaletted = 0, // 8-bit indices with RGB565 palettes (CPalettedImage)
-        kOwn16 = 1,    // 16-bit pixels owned by the image (CImage16)
-        kSurface16 = 2 // 16-bit pixels owned elsewhere (CSurfaceImage)
+        KIND_PALETTED = 0, // 8-bit indices with RGB565 palettes (CPalettedImage)
+        KIND_OWN16 = 1,    // 16-bit pixels owned by the image (CImage16)
+        KIND_SURFACE16 = 2 // 16-bit pixels owned elsewhere (CSurfaceImage)
     };
     static constexpr uint8_t kFlagColorKey = 2;
 
@@ -38,7 +38,7 @@ public:
         m_uFlags |= kFlagColorKey;
     }
 
-    uint8_t m_uKind = kPaletted;
+    uint8_t m_uKind = KIND_PALETTED;
     uint8_t m_uBitsPerPixel = 8;
     uint8_t m_uFlags = 0;
     uint8_t m_uSizeCode = 0xFF; // log2(pitch) | log2(height) << 4, or 0xFF

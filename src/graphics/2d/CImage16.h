@@ -8,7 +8,7 @@
 class CImage16 : public CImage
 {
 public:
-    CImage16() : CImage(kOwn16, 16) {}
+    CImage16() : CImage(KIND_OWN16, 16) {}
     // Reads a ".gtx" file from the stream (left open). A short or inconsistent file is
     // logged with szName and leaves the image empty.
     CImage16(CStream& stream, const char* szName);

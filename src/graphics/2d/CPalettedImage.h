@@ -9,7 +9,7 @@
 class CPalettedImage : public CImage
 {
 public:
-    CPalettedImage() : CImage(kPaletted, 8) {}
+    CPalettedImage() : CImage(KIND_PALETTED, 8) {}
     // Reads a ".gtx" file from the stream (left open). A short or inconsistent file is
     // logged with szName and leaves the image empty (0 x 0, no palettes).
     CPalettedImage(CStream& stream, const char* szName);

@@ -63,9 +63,10 @@ const char* ReadRanges(Cursor& c, int limit, std::vector<uint8_t>& counts,
 
 // Reference flags to image transform; bit 4 rotates clockwise, then the flips mirror.
 constexpr int kTransformOfFlags[8] = {
-    CGraphics::kTransformNone,          CGraphics::kTransformFlipH, CGraphics::kTransformFlipV,
-    CGraphics::kTransformRot180,        CGraphics::kTransformRot90, CGraphics::kTransformTranspose,
-    CGraphics::kTransformAntiTranspose, CGraphics::kTransformRot270};
+    CGraphics::TRANSFORM_NONE,           CGraphics::TRANSFORM_FLIP_H,
+    CGraphics::TRANSFORM_FLIP_V,         CGraphics::TRANSFORM_ROT180,
+    CGraphics::TRANSFORM_ROT90,          CGraphics::TRANSFORM_TRANSPOSE,
+    CGraphics::TRANSFORM_ANTI_TRANSPOSE, CGraphics::TRANSFORM_ROT270};
 
 int RefIndex(const uint8_t* r)
 {

@@ -1,7 +1,7 @@
 #include "graphics/2d/CSurfaceImage.h"
 
 CSurfaceImage::CSurfaceImage(int width, int height, int pitch, void* pPixels)
-    : CImage(kSurface16, 16)
+    : CImage(KIND_SURFACE16, 16)
 {
     m_nKeyColor = -1;
     SetSize(width, height, pitch);

@@ -106,19 +106,19 @@ void CRenderContext::TransformVertex(RenderVertex& v, int32_t index) const
         return;
     if (int64_t(eye.z) <= -int64_t(m_far))
     {
-        v.clipFlags = kClipFar;
+        v.clipFlags = CLIP_FAR;
         return;
     }
-    uint16_t flags = int64_t(eye.z) > -int64_t(m_near) ? kClipNear : 0;
+    uint16_t flags = int64_t(eye.z) > -int64_t(m_near) ? CLIP_NEAR : 0;
     const Vec3* pl = m_clipPlanes;
     if (Fix16Mul64(pl[0].y, eye.y) + Fix16Mul64(pl[0].z, eye.z) >= 0)
-        flags |= kClipBottom;
+        flags |= CLIP_BOTTOM;
     if (Fix16Mul64(pl[1].y, eye.y) + Fix16Mul64(pl[1].z, eye.z) >= 0)
-        flags |= kClipTop;
+        flags |= CLIP_TOP;
     if (Fix16Mul64(pl[2].x, eye.x) + Fix16Mul64(pl[2].z, eye.z) >= 0)
-        flags |= kClipLeft;
+        flags |= CLIP_LEFT;
     if (Fix16Mul64(pl[3].x, eye.x) + Fix16Mul64(pl[3].z, eye.z) >= 0)
-        flags |= kClipRight;
+        flags |= CLIP_RIGHT;
     v.clipFlags = flags;
 }
 
@@ -273,7 +273,7 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
         m_bTexCoordArray && m_pTexCoordArray && m_bTexture2D && m_pBoundTexture && m_pTexels;
     const bool colors = m_bColorArray && m_pColorArray;
     const bool gouraud = !textured && colors && m_uShadeModel == kGlSmooth;
-    const uint16_t attrMode = textured ? kAttribTexCoords : (gouraud ? kAttribColors : 0);
+    const uint16_t attrMode = textured ? ATTRIB_TEX_COORDS : (gouraud ? ATTRIB_COLORS : 0);
     const PackedColor flat = PackColor(m_color[0], m_color[1], m_color[2], m_color[3]);
     const int32_t cacheRoom = kVertexCacheSize - m_vertexCacheUsed;
     RenderVertex* const base = m_vertexCache + m_vertexCacheUsed;
@@ -309,7 +309,7 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
         RenderVertex* const v2 = FetchVertex(*this, base, idx[2], attributes);
         const uint32_t orFlags = v0->clipFlags | v1->clipFlags | v2->clipFlags;
         const uint32_t andFlags = v0->clipFlags & v1->clipFlags & v2->clipFlags;
-        if ((orFlags & kClipFar) || andFlags)
+        if ((orFlags & CLIP_FAR) || andFlags)
             continue;
 
         uint32_t bucket;
@@ -358,7 +358,7 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
         return;
 
     const bool colors = m_bColorArray && m_pColorArray;
-    const uint16_t attrMode = colors ? kAttribColors : 0;
+    const uint16_t attrMode = colors ? ATTRIB_COLORS : 0;
     const PackedColor flat = PackColor(m_color[0], m_color[1], m_color[2], m_color[3]);
     const int32_t cacheRoom = kVertexCacheSize - m_vertexCacheUsed;
     RenderVertex* const base = m_vertexCache + m_vertexCacheUsed;
@@ -375,7 +375,7 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
         RenderVertex* const v0 = FetchVertex(*this, base, idx[0], attributes);
         RenderVertex* const v1 = FetchVertex(*this, base, idx[1], attributes);
         const uint32_t orFlags = v0->clipFlags | v1->clipFlags;
-        if ((orFlags & kClipFar) || (v0->clipFlags & v1->clipFlags))
+        if ((orFlags & CLIP_FAR) || (v0->clipFlags & v1->clipFlags))
             continue;
         uint32_t bucket;
         if (orFlags)

@@ -137,7 +137,7 @@ void FillTexels(TextureObject& object, uint32_t f, uint32_t t, size_t count, con
     uint16_t* texels = object.pTexels;
     if (t == kGlUnsignedShort565 || t == kGlUnsignedShort4444)
     {
-        object.texelMode = t == kGlUnsignedShort565 ? kTexelOpaque : kTexelRgba4444;
+        object.texelMode = t == kGlUnsignedShort565 ? TEXEL_OPAQUE : TEXEL_RGBA4444;
         std::memcpy(texels, bytes, count * sizeof(uint16_t));
         return;
     }
@@ -146,17 +146,17 @@ void FillTexels(TextureObject& object, uint32_t f, uint32_t t, size_t count, con
     case kGlPalette4R5G6B5:
     case kGlPalette4Rgba4:
     case kGlPalette4Rgb5A1:
-        object.texelMode = f == kGlPalette4R5G6B5  ? kTexelOpaque
-                           : f == kGlPalette4Rgba4 ? kTexelRgba4444
-                                                   : kTexelColorKey;
+        object.texelMode = f == kGlPalette4R5G6B5  ? TEXEL_OPAQUE
+                           : f == kGlPalette4Rgba4 ? TEXEL_RGBA4444
+                                                   : TEXEL_COLOR_KEY;
         Unpack4(texels, bytes, count, f == kGlPalette4Rgb5A1);
         break;
     case kGlPalette8R5G6B5:
     case kGlPalette8Rgba4:
     case kGlPalette8Rgb5A1:
-        object.texelMode = f == kGlPalette8R5G6B5  ? kTexelOpaque
-                           : f == kGlPalette8Rgba4 ? kTexelRgba4444
-                                                   : kTexelColorKey;
+        object.texelMode = f == kGlPalette8R5G6B5  ? TEXEL_OPAQUE
+                           : f == kGlPalette8Rgba4 ? TEXEL_RGBA4444
+                                                   : TEXEL_COLOR_KEY;
         Unpack8(texels, bytes, count);
         break;
     default: // unknown format: the texels stay cleared, the mode unchanged

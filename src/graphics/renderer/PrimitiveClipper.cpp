@@ -4,19 +4,19 @@
 
 namespace
 {
-constexpr uint16_t kPlaneOrder[5] = {kClipNear, kClipBottom, kClipTop, kClipLeft, kClipRight};
+constexpr uint16_t kPlaneOrder[5] = {CLIP_NEAR, CLIP_BOTTOM, CLIP_TOP, CLIP_LEFT, CLIP_RIGHT};
 
 int64_t Distance(const CRenderContext& c, uint16_t plane, const RenderVertex& v)
 {
     switch (plane)
     {
-    case kClipNear:
+    case CLIP_NEAR:
         return int64_t(c.m_near) + v.eyeZ;
-    case kClipBottom:
+    case CLIP_BOTTOM:
         return Fix16Mul64(c.m_clipPlanes[0].y, v.eyeY) + Fix16Mul64(c.m_clipPlanes[0].z, v.eyeZ);
-    case kClipTop:
+    case CLIP_TOP:
         return Fix16Mul64(c.m_clipPlanes[1].y, v.eyeY) + Fix16Mul64(c.m_clipPlanes[1].z, v.eyeZ);
-    case kClipLeft:
+    case CLIP_LEFT:
         return Fix16Mul64(c.m_clipPlanes[2].x, v.eyeX) + Fix16Mul64(c.m_clipPlanes[2].z, v.eyeZ);
     default:
         return Fix16Mul64(c.m_clipPlanes[3].x, v.eyeX) + Fix16Mul64(c.m_clipPlanes[3].z, v.eyeZ);
@@ -168,8 +168,8 @@ bool ClipLineAgainstPlane(CRenderContext& ctx, RenderVertex* ends[2], const int6
 
 void ClipTrianglePrimitive(CRenderContext& ctx, const RenderPrimitive& prim)
 {
-    const bool textured = prim.attrMode & kAttribTexCoords;
-    const bool colored = prim.attrMode & kAttribColors;
+    const bool textured = prim.attrMode & ATTRIB_TEX_COORDS;
+    const bool colored = prim.attrMode & ATTRIB_COLORS;
     ctx.m_clipVertexCount = 0;
     ctx.m_clipTriangles[0] = {{prim.pV[0], prim.pV[1], prim.pV[2]}};
     ctx.m_clipTriangleCount = 1;
@@ -203,7 +203,7 @@ void ClipTrianglePrimitive(CRenderContext& ctx, const RenderPrimitive& prim)
 
 void ClipLinePrimitive(CRenderContext& ctx, const RenderPrimitive& prim)
 {
-    const bool colored = prim.attrMode & kAttribColors;
+    const bool colored = prim.attrMode & ATTRIB_COLORS;
     ctx.m_clipVertexCount = 0;
     RenderVertex* ends[2] = {prim.pV[0], prim.pV[1]};
     for (uint16_t plane : kPlaneOrder)

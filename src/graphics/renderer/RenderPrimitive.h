@@ -8,8 +8,8 @@ struct RenderVertex;
 // Attribute mode bits of a primitive.
 enum PrimitiveAttrib : uint16_t
 {
-    kAttribTexCoords = 1,
-    kAttribColors = 2,
+    ATTRIB_TEX_COORDS = 1,
+    ATTRIB_COLORS = 2,
 };
 
 struct RenderPrimitive

@@ -5,12 +5,12 @@
 // Clip flags of a vertex: the planes it lies outside of.
 enum ClipFlags : uint16_t
 {
-    kClipBottom = 1,
-    kClipTop = 2,
-    kClipLeft = 4,
-    kClipRight = 8,
-    kClipNear = 16,
-    kClipFar = 32,
+    CLIP_BOTTOM = 1,
+    CLIP_TOP = 2,
+    CLIP_LEFT = 4,
+    CLIP_RIGHT = 8,
+    CLIP_NEAR = 16,
+    CLIP_FAR = 32,
 };
 
 struct RenderVertex

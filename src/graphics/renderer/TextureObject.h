@@ -5,9 +5,9 @@
 // Texel modes the span fillers understand.
 enum TexelMode : int32_t
 {
-    kTexelOpaque = 0,   // RGB565
-    kTexelColorKey = 1, // RGB565, 0x0000 transparent
-    kTexelRgba4444 = 2,
+    TEXEL_OPAQUE = 0,    // RGB565
+    TEXEL_COLOR_KEY = 1, // RGB565, 0x0000 transparent
+    TEXEL_RGBA4444 = 2,
 };
 
 struct TextureObject

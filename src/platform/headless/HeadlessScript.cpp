@@ -77,7 +77,7 @@ bool ParseItem(std::istringstream& in, ScriptItem& item)
     item.a = item.b = 0;
     if (verb == "key" && t.size() == 4 && (what == "down" || what == "up"))
     {
-        item.action = what == "down" ? ScriptAction::KeyDown : ScriptAction::KeyUp;
+        item.action = what == "down" ? ScriptAction::KEY_DOWN : ScriptAction::KEY_UP;
         return ParseKey(t[3], item.a);
     }
     if (verb == "pen" && t.size() == 5 && ParseHeadlessNumber(t[3], 0, 0xFFFF, x) &&
@@ -86,29 +86,29 @@ bool ParseItem(std::istringstream& in, ScriptItem& item)
         item.a = int(x);
         item.b = int(y);
         if (what == "down")
-            item.action = ScriptAction::PenDown;
+            item.action = ScriptAction::PEN_DOWN;
         else if (what == "move")
-            item.action = ScriptAction::PenMove;
+            item.action = ScriptAction::PEN_MOVE;
         else if (what == "up")
-            item.action = ScriptAction::PenUp;
+            item.action = ScriptAction::PEN_UP;
         else
             return false;
         return true;
     }
     if (verb == "orientation" && t.size() == 3 && ParseHeadlessNumber(t[2], 0, 0xFFFF, x))
     {
-        item.action = ScriptAction::Orientation;
+        item.action = ScriptAction::ORIENTATION;
         item.a = int(x);
         return true;
     }
     if (verb == "focus" && t.size() == 3 && (what == "lost" || what == "gained"))
     {
-        item.action = what == "lost" ? ScriptAction::FocusLost : ScriptAction::FocusGained;
+        item.action = what == "lost" ? ScriptAction::FOCUS_LOST : ScriptAction::FOCUS_GAINED;
         return true;
     }
     if (verb == "stall" && t.size() == 3 && ParseHeadlessNumber(t[2], 0, 0x7FFFFFFF, x))
     {
-        item.action = ScriptAction::Stall;
+        item.action = ScriptAction::STALL;
         item.a = int(x);
         return true;
     }

@@ -6,15 +6,15 @@
 
 enum class ScriptAction : uint8_t
 {
-    KeyDown,
-    KeyUp,
-    PenDown,
-    PenMove,
-    PenUp,
-    Orientation,
-    FocusLost,
-    FocusGained,
-    Stall,
+    KEY_DOWN,
+    KEY_UP,
+    PEN_DOWN,
+    PEN_MOVE,
+    PEN_UP,
+    ORIENTATION,
+    FOCUS_LOST,
+    FOCUS_GAINED,
+    STALL,
 };
 
 struct ScriptItem

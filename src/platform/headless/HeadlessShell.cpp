@@ -51,40 +51,40 @@ void RunItem(const ScriptItem& item)
 {
     switch (item.action)
     {
-    case ScriptAction::KeyDown:
-    case ScriptAction::KeyUp:
+    case ScriptAction::KEY_DOWN:
+    case ScriptAction::KEY_UP:
     {
-        const bool down = item.action == ScriptAction::KeyDown;
+        const bool down = item.action == ScriptAction::KEY_DOWN;
         HeadlessTrace("input key %s 0x%02x", down ? "down" : "up", item.a);
-        Push(down ? PlatformEventType::KeyDown : PlatformEventType::KeyUp, item.a);
+        Push(down ? PlatformEventType::KEY_DOWN : PlatformEventType::KEY_UP, item.a);
         break;
     }
-    case ScriptAction::PenDown:
+    case ScriptAction::PEN_DOWN:
         HeadlessTrace("input pen down %d %d", item.a, item.b);
-        Push(PlatformEventType::PenDown, 0, item.a, item.b);
+        Push(PlatformEventType::PEN_DOWN, 0, item.a, item.b);
         break;
-    case ScriptAction::PenMove:
+    case ScriptAction::PEN_MOVE:
         HeadlessTrace("input pen move %d %d", item.a, item.b);
-        Push(PlatformEventType::PenMove, 0, item.a, item.b);
+        Push(PlatformEventType::PEN_MOVE, 0, item.a, item.b);
         break;
-    case ScriptAction::PenUp:
+    case ScriptAction::PEN_UP:
         HeadlessTrace("input pen up %d %d", item.a, item.b);
-        Push(PlatformEventType::PenUp, 0, item.a, item.b);
+        Push(PlatformEventType::PEN_UP, 0, item.a, item.b);
         break;
-    case ScriptAction::Orientation:
+    case ScriptAction::ORIENTATION:
         HeadlessTrace("input orientation %d", item.a);
         g_state.orientation = item.a;
-        Push(PlatformEventType::SettingsChange);
+        Push(PlatformEventType::SETTINGS_CHANGE);
         break;
-    case ScriptAction::FocusLost:
+    case ScriptAction::FOCUS_LOST:
         HeadlessTrace("input focus lost");
-        Push(PlatformEventType::Deactivate);
+        Push(PlatformEventType::DEACTIVATE);
         break;
-    case ScriptAction::FocusGained:
+    case ScriptAction::FOCUS_GAINED:
         HeadlessTrace("input focus gained");
-        Push(PlatformEventType::Activate);
+        Push(PlatformEventType::ACTIVATE);
         break;
-    case ScriptAction::Stall:
+    case ScriptAction::STALL:
         HeadlessTrace("stall %d", item.a);
         Advance(uint32_t(item.a));
         break;
@@ -225,7 +225,7 @@ uint32_t HeadlessFrameCount()
 bool PlatformOpenWindow(const char*, int width, int height)
 {
     HeadlessTrace("window open %dx%d", width, height);
-    Push(PlatformEventType::Activate);
+    Push(PlatformEventType::ACTIVATE);
     return true;
 }
 
@@ -250,7 +250,7 @@ bool PlatformNextEvent(PlatformEvent& event)
 void PlatformPostQuit(int exitCode)
 {
     HeadlessTrace("quit %d", exitCode);
-    g_state.events.push_back(PlatformEvent{PlatformEventType::Quit, 0, 0, 0, exitCode});
+    g_state.events.push_back(PlatformEvent{PlatformEventType::QUIT, 0, 0, 0, exitCode});
 }
 
 bool PlatformReadOrientation(int& value)

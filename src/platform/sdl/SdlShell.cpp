@@ -93,13 +93,13 @@ void Translate(const SDL_Event& e)
     switch (e.type)
     {
     case SDL_QUIT:
-        Push(PlatformEventType::Close);
+        Push(PlatformEventType::CLOSE);
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-            Push(PlatformEventType::Activate);
+            Push(PlatformEventType::ACTIVATE);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            Push(PlatformEventType::Deactivate);
+            Push(PlatformEventType::DEACTIVATE);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -112,28 +112,28 @@ void Translate(const SDL_Event& e)
             if (down)
             {
                 g_sdl.orientation = g_sdl.orientation == 0 ? 1 : 0;
-                Push(PlatformEventType::SettingsChange);
+                Push(PlatformEventType::SETTINGS_CHANGE);
             }
             break;
         }
         const int code = KeyCodeOf(e.key.keysym.sym);
         if (code != 0)
-            Push(down ? PlatformEventType::KeyDown : PlatformEventType::KeyUp, code);
+            Push(down ? PlatformEventType::KEY_DOWN : PlatformEventType::KEY_UP, code);
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
-            Push(PlatformEventType::PenDown, 0, e.button.x, e.button.y);
+            Push(PlatformEventType::PEN_DOWN, 0, e.button.x, e.button.y);
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT)
-            Push(PlatformEventType::PenUp, 0, e.button.x, e.button.y);
+            Push(PlatformEventType::PEN_UP, 0, e.button.x, e.button.y);
         break;
     case SDL_MOUSEMOTION:
         // Only the latest point of a run of moves matters.
-        if (!g_sdl.events.empty() && g_sdl.events.back().type == PlatformEventType::PenMove)
+        if (!g_sdl.events.empty() && g_sdl.events.back().type == PlatformEventType::PEN_MOVE)
             g_sdl.events.pop_back();
-        Push(PlatformEventType::PenMove, 0, e.motion.x, e.motion.y);
+        Push(PlatformEventType::PEN_MOVE, 0, e.motion.x, e.motion.y);
         break;
     default:
         break;
@@ -200,7 +200,7 @@ bool PlatformOpenWindow(const char* title, int width, int height)
     }
     SDL_RenderSetIntegerScale(g_sdl.renderer, SDL_TRUE);
     SDL_ShowCursor(SDL_ENABLE);
-    Push(PlatformEventType::Activate);
+    Push(PlatformEventType::ACTIVATE);
     return true;
 }
 
@@ -239,7 +239,7 @@ bool PlatformNextEvent(PlatformEvent& event)
 
 void PlatformPostQuit(int exitCode)
 {
-    g_sdl.events.push_back(PlatformEvent{PlatformEventType::Quit, 0, 0, 0, exitCode});
+    g_sdl.events.push_back(PlatformEvent{PlatformEventType::QUIT, 0, 0, 0, exitCode});
 }
 
 bool PlatformReadOrientation(int& value)

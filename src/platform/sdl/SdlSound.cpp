@@ -139,7 +139,7 @@ int SoundOpen(SoundHandle* handle, const SoundFormat& format)
     {
         if (handle != nullptr)
             *handle = 0;
-        return kSoundNoOutput;
+        return SOUND_NO_OUTPUT;
     }
     OutputLock lock;
     return g_devices.Open(handle, format);

@@ -21,7 +21,7 @@ void SpanAffine(void* rowPixels, const SpanRecord& s)
     uint32_t v = static_cast<uint32_t>(s.vLeft) + SkipSteps(dv, range.skip);
     int32_t dz = 0;
     uint32_t z = 0;
-    if constexpr (Z != ZMode::None)
+    if constexpr (Z != ZMode::NONE)
     {
         dz = SpanStep(s.depthRight, s.depthLeft, r);
         z = s.depthLeft + SkipSteps(dz, range.skip);
@@ -39,7 +39,7 @@ void SpanAffine(void* rowPixels, const SpanRecord& s)
         PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], z);
         u += du;
         v += dv;
-        if constexpr (Z != ZMode::None)
+        if constexpr (Z != ZMode::NONE)
         {
             z += dz;
         }
@@ -49,9 +49,9 @@ void SpanAffine(void* rowPixels, const SpanRecord& s)
 template <typename Pixel, ZMode Z, bool SquareOpaque, int S>
 constexpr void SetModes(SpanModeTable& table)
 {
-    table[S * 3 + 0] = &SpanAffine<Pixel, Z, TexOp::Opaque, S, SquareOpaque>;
-    table[S * 3 + 1] = &SpanAffine<Pixel, Z, TexOp::Keyed, S, false>;
-    table[S * 3 + 2] = &SpanAffine<Pixel, Z, TexOp::Alpha, S, false>;
+    table[S * 3 + 0] = &SpanAffine<Pixel, Z, TexOp::OPAQUE, S, SquareOpaque>;
+    table[S * 3 + 1] = &SpanAffine<Pixel, Z, TexOp::KEYED, S, false>;
+    table[S * 3 + 2] = &SpanAffine<Pixel, Z, TexOp::ALPHA, S, false>;
 }
 
 template <typename Pixel, ZMode Z, bool SquareOpaque = false> constexpr SpanModeTable ModeTable()
@@ -67,15 +67,15 @@ template <typename Pixel, ZMode Z, bool SquareOpaque = false> constexpr SpanMode
 template <typename Pixel, ZMode Z> constexpr SpanWidthTable AddTable()
 {
     return {
-        &SpanAffine<Pixel, Z, TexOp::Add, 0, false>, &SpanAffine<Pixel, Z, TexOp::Add, 1, false>,
-        &SpanAffine<Pixel, Z, TexOp::Add, 2, false>, &SpanAffine<Pixel, Z, TexOp::Add, 3, false>};
+        &SpanAffine<Pixel, Z, TexOp::ADD, 0, false>, &SpanAffine<Pixel, Z, TexOp::ADD, 1, false>,
+        &SpanAffine<Pixel, Z, TexOp::ADD, 2, false>, &SpanAffine<Pixel, Z, TexOp::ADD, 3, false>};
 }
 } // namespace
 
-constexpr SpanModeTable kSpanTex16 = ModeTable<uint16_t, ZMode::None, true>();
-constexpr SpanWidthTable kSpanTexAdd16 = AddTable<uint16_t, ZMode::None>();
-constexpr SpanModeTable kSpanTex32 = ModeTable<DepthPixel, ZMode::None>();
-constexpr SpanModeTable kSpanTexZTest = ModeTable<DepthPixel, ZMode::Test>();
-constexpr SpanModeTable kSpanTexZWrite = ModeTable<DepthPixel, ZMode::Write>();
-constexpr SpanModeTable kSpanTexZTestWrite = ModeTable<DepthPixel, ZMode::TestWrite>();
-constexpr SpanWidthTable kSpanTexAdd32 = AddTable<DepthPixel, ZMode::Test>();
+constexpr SpanModeTable kSpanTex16 = ModeTable<uint16_t, ZMode::NONE, true>();
+constexpr SpanWidthTable kSpanTexAdd16 = AddTable<uint16_t, ZMode::NONE>();
+constexpr SpanModeTable kSpanTex32 = ModeTable<DepthPixel, ZMode::NONE>();
+constexpr SpanModeTable kSpanTexZTest = ModeTable<DepthPixel, ZMode::TEST>();
+constexpr SpanModeTable kSpanTexZWrite = ModeTable<DepthPixel, ZMode::WRITE>();
+constexpr SpanModeTable kSpanTexZTestWrite = ModeTable<DepthPixel, ZMode::TEST_WRITE>();
+constexpr SpanWidthTable kSpanTexAdd32 = AddTable<DepthPixel, ZMode::TEST>();

@@ -54,7 +54,7 @@ void CRenderContext::SelectTriangleRoutine()
         const uint32_t sm = s * 3 + m;
         if (m_bDepthBuffer)
         {
-            if (additive && m == kTexelOpaque)
+            if (additive && m == TEXEL_OPAQUE)
             {
                 m_pfnEdgeWalker = &EdgeWalkTexZ;
                 m_pfnSpan = SpanTexAdd32[s];

@@ -18,9 +18,9 @@ struct WalkSurface
 // The quantities an affine walker carries besides x.
 enum class WalkAttr
 {
-    Flat,    // none: the top vertex's PackedColor
-    Tex,     // u, v
-    Gouraud, // red, green, blue, alpha from the colour bytes
+    FLAT,    // none: the top vertex's PackedColor
+    TEX,     // u, v
+    GOURAUD, // red, green, blue, alpha from the colour bytes
 };
 
 // One edge: x and up to four quantities in 16.16, with their steps per row.
@@ -44,12 +44,12 @@ inline void WalkLoadQuantities(const RenderVertex& v, int32_t c[4], uint32_t& z)
     {
         z = v.depth;
     }
-    if constexpr (A == WalkAttr::Tex)
+    if constexpr (A == WalkAttr::TEX)
     {
         c[0] = static_cast<int32_t>(v.attr0);
         c[1] = static_cast<int32_t>(v.attr1);
     }
-    else if constexpr (A == WalkAttr::Gouraud)
+    else if constexpr (A == WalkAttr::GOURAUD)
     {
         // Byte 0 red, 1 green, 2 blue, 3 alpha; each channel 0..255 in 16.16.
         for (int i = 0; i < 4; ++i)
@@ -74,12 +74,12 @@ inline void WalkStartEdge(WalkEdge& e, const RenderVertex& a, const RenderVertex
     {
         e.dz = WalkRowStep(zb, e.z, r);
     }
-    if constexpr (A == WalkAttr::Tex)
+    if constexpr (A == WalkAttr::TEX)
     {
         e.dc[0] = WalkRowStep(cb[0], e.c[0], r);
         e.dc[1] = WalkRowStep(cb[1], e.c[1], r);
     }
-    else if constexpr (A == WalkAttr::Gouraud)
+    else if constexpr (A == WalkAttr::GOURAUD)
     {
         for (int i = 0; i < 4; ++i)
         {
@@ -95,7 +95,7 @@ template <bool Z, WalkAttr A> inline void WalkStepEdge(WalkEdge& e, uint32_t row
     {
         e.z += static_cast<uint32_t>(e.dz) * rows;
     }
-    constexpr int kCount = A == WalkAttr::Tex ? 2 : A == WalkAttr::Gouraud ? 4 : 0;
+    constexpr int kCount = A == WalkAttr::TEX ? 2 : A == WalkAttr::GOURAUD ? 4 : 0;
     for (int i = 0; i < kCount; ++i)
     {
         e.c[i] = static_cast<int32_t>(static_cast<uint32_t>(e.c[i]) +
@@ -113,14 +113,14 @@ inline void WalkFillRecord(SpanRecord& rec, const WalkEdge& l, const WalkEdge& r
         rec.depthLeft = l.z;
         rec.depthRight = r.z;
     }
-    if constexpr (A == WalkAttr::Tex)
+    if constexpr (A == WalkAttr::TEX)
     {
         rec.uLeft = l.c[0];
         rec.uRight = r.c[0];
         rec.vLeft = l.c[1];
         rec.vRight = r.c[1];
     }
-    else if constexpr (A == WalkAttr::Gouraud)
+    else if constexpr (A == WalkAttr::GOURAUD)
     {
         rec.uLeft = l.c[0];
         rec.uRight = r.c[0];
@@ -288,7 +288,7 @@ void WalkAffine(const WalkSurface& s, const RenderVertex& top, const RenderVerte
                 const RenderVertex& bot)
 {
     SpanRecord rec = WalkStartRecord(s);
-    if constexpr (A == WalkAttr::Flat)
+    if constexpr (A == WalkAttr::FLAT)
     {
         rec.colorLeft = top.attr0;
     }
@@ -381,7 +381,7 @@ void WalkPerspective(const WalkSurface& s, const RenderVertex& top, const Render
     rec.uRight = static_cast<int32_t>(rows.dx[2]);
     rec.vRight = static_cast<int32_t>(rows.dx[3]);
     // The edges carry x only; the rows follow the plane.
-    WalkTriangleSpans<Pixel, false, WalkAttr::Flat>(s, rec, top, mid, bot, rows);
+    WalkTriangleSpans<Pixel, false, WalkAttr::FLAT>(s, rec, top, mid, bot, rows);
 }
 
 // The plane of a perspective triangle as the inline walker keeps it: each quantity's value at
@@ -501,7 +501,7 @@ void WalkPerspectiveInline(const WalkSurface& s, const RenderVertex& top, const 
     {
         return;
     }
-    WalkTriangle<false, WalkAttr::Flat>(
+    WalkTriangle<false, WalkAttr::FLAT>(
         top, mid, bot,
         [&s, &plane](WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
         {

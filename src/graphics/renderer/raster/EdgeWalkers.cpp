@@ -32,10 +32,10 @@ using InlineHeights = std::array<InlineWalkFn, 4>;
 
 template <int S> constexpr InlineHeights OpaqueZTestWriteHeights()
 {
-    return {&WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 0>,
-            &WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 1>,
-            &WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 2>,
-            &WalkPerspectiveInline<DepthPixel, ZMode::TestWrite, TexOp::Opaque, S, 3>};
+    return {&WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 0>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 1>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 2>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 3>};
 }
 
 // The commonest perspective filler, opaque texels with depth test and write, drawn inline:
@@ -48,43 +48,43 @@ constexpr InlineHeights kOpaqueZTestWrite[4] = {
 void EdgeWalkTexZ(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                   const RenderVertex* bottom)
 {
-    Affine<DepthPixel, true, WalkAttr::Tex>(ctx, top, middle, bottom);
+    Affine<DepthPixel, true, WalkAttr::TEX>(ctx, top, middle, bottom);
 }
 
 void EdgeWalkTex32(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                    const RenderVertex* bottom)
 {
-    Affine<DepthPixel, false, WalkAttr::Tex>(ctx, top, middle, bottom);
+    Affine<DepthPixel, false, WalkAttr::TEX>(ctx, top, middle, bottom);
 }
 
 void EdgeWalkTex16(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                    const RenderVertex* bottom)
 {
-    Affine<uint16_t, false, WalkAttr::Tex>(ctx, top, middle, bottom);
+    Affine<uint16_t, false, WalkAttr::TEX>(ctx, top, middle, bottom);
 }
 
 void EdgeWalkFlatZ(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                    const RenderVertex* bottom)
 {
-    Affine<DepthPixel, true, WalkAttr::Flat>(ctx, top, middle, bottom);
+    Affine<DepthPixel, true, WalkAttr::FLAT>(ctx, top, middle, bottom);
 }
 
 void EdgeWalkFlat32(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                     const RenderVertex* bottom)
 {
-    Affine<DepthPixel, false, WalkAttr::Flat>(ctx, top, middle, bottom);
+    Affine<DepthPixel, false, WalkAttr::FLAT>(ctx, top, middle, bottom);
 }
 
 void EdgeWalkFlat16(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                     const RenderVertex* bottom)
 {
-    Affine<uint16_t, false, WalkAttr::Flat>(ctx, top, middle, bottom);
+    Affine<uint16_t, false, WalkAttr::FLAT>(ctx, top, middle, bottom);
 }
 
 void EdgeWalkGouraud16(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                        const RenderVertex* bottom)
 {
-    Affine<uint16_t, false, WalkAttr::Gouraud>(ctx, top, middle, bottom);
+    Affine<uint16_t, false, WalkAttr::GOURAUD>(ctx, top, middle, bottom);
 }
 
 // The perspective walkers carry depth whether or not their fillers read it.
@@ -94,7 +94,7 @@ void EdgeWalkPerspZ(CRenderContext& ctx, const RenderVertex* top, const RenderVe
     const WalkSurface s = SurfaceOf(ctx);
     for (int w = 0; w < 4; ++w)
     {
-        if (s.pfnSpan == kSpanTexPerspZTestWrite[w * 3 + kTexelOpaque])
+        if (s.pfnSpan == kSpanTexPerspZTestWrite[w * 3 + TEXEL_OPAQUE])
         {
             // The fillers read a height class above 3 as 3.
             const uint32_t h = s.uTexHeightClass < 3 ? s.uTexHeightClass : 3;

@@ -15,7 +15,7 @@ template <typename Pixel, ZMode Z, Shade Op> void SpanFlat(void* rowPixels, cons
     const uint32_t alpha = (s.colorLeft >> 16) & 0xF;
     Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
     Pixel* const end = p + range.count;
-    if constexpr (Z == ZMode::None && Op == Shade::Plain)
+    if constexpr (Z == ZMode::NONE && Op == Shade::PLAIN)
     {
         for (; p != end; ++p)
         {
@@ -58,7 +58,7 @@ template <Shade Op> void SpanGouraud(void* rowPixels, const SpanRecord& s)
                                  static_cast<uint32_t>(static_cast<int32_t>(b) >> 19)) &
                                 0xFFFF;
         const uint32_t alpha = (static_cast<int32_t>(a) >> 20) & 0xF;
-        PutColour<uint16_t, ZMode::None, Op>(p, colour, alpha, 0);
+        PutColour<uint16_t, ZMode::NONE, Op>(p, colour, alpha, 0);
         r += static_cast<uint32_t>(dr);
         g += static_cast<uint32_t>(dg);
         b += static_cast<uint32_t>(db);
@@ -69,73 +69,73 @@ template <Shade Op> void SpanGouraud(void* rowPixels, const SpanRecord& s)
 
 void SpanFlat16(void* row, const SpanRecord& span)
 {
-    SpanFlat<uint16_t, ZMode::None, Shade::Plain>(row, span);
+    SpanFlat<uint16_t, ZMode::NONE, Shade::PLAIN>(row, span);
 }
 
 void SpanFlatBlend16(void* row, const SpanRecord& span)
 {
-    SpanFlat<uint16_t, ZMode::None, Shade::Blend>(row, span);
+    SpanFlat<uint16_t, ZMode::NONE, Shade::BLEND>(row, span);
 }
 
 void SpanFlatAdd16(void* row, const SpanRecord& span)
 {
-    SpanFlat<uint16_t, ZMode::None, Shade::Add>(row, span);
+    SpanFlat<uint16_t, ZMode::NONE, Shade::ADD>(row, span);
 }
 
 void SpanGouraud16(void* row, const SpanRecord& span)
 {
-    SpanGouraud<Shade::Plain>(row, span);
+    SpanGouraud<Shade::PLAIN>(row, span);
 }
 
 void SpanGouraudBlend16(void* row, const SpanRecord& span)
 {
-    SpanGouraud<Shade::Blend>(row, span);
+    SpanGouraud<Shade::BLEND>(row, span);
 }
 
 void SpanGouraudAdd16(void* row, const SpanRecord& span)
 {
-    SpanGouraud<Shade::Add>(row, span);
+    SpanGouraud<Shade::ADD>(row, span);
 }
 
 void SpanFlat32(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::None, Shade::Plain>(row, span);
+    SpanFlat<DepthPixel, ZMode::NONE, Shade::PLAIN>(row, span);
 }
 
 void SpanFlatZTest(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::Test, Shade::Plain>(row, span);
+    SpanFlat<DepthPixel, ZMode::TEST, Shade::PLAIN>(row, span);
 }
 
 // The write-only flat filler keeps the stored depth: it writes the colour half like SpanFlat32.
 void SpanFlatZWrite(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::None, Shade::Plain>(row, span);
+    SpanFlat<DepthPixel, ZMode::NONE, Shade::PLAIN>(row, span);
 }
 
 void SpanFlatZTestWrite(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::TestWrite, Shade::Plain>(row, span);
+    SpanFlat<DepthPixel, ZMode::TEST_WRITE, Shade::PLAIN>(row, span);
 }
 
 void SpanFlatBlend32(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::None, Shade::Blend>(row, span);
+    SpanFlat<DepthPixel, ZMode::NONE, Shade::BLEND>(row, span);
 }
 
 void SpanFlatBlendZTest(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::Test, Shade::Blend>(row, span);
+    SpanFlat<DepthPixel, ZMode::TEST, Shade::BLEND>(row, span);
 }
 
 void SpanFlatBlendZWrite(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::Write, Shade::Blend>(row, span);
+    SpanFlat<DepthPixel, ZMode::WRITE, Shade::BLEND>(row, span);
 }
 
 void SpanFlatBlendZTestWrite(void* row, const SpanRecord& span)
 {
-    SpanFlat<DepthPixel, ZMode::TestWrite, Shade::Blend>(row, span);
+    SpanFlat<DepthPixel, ZMode::TEST_WRITE, Shade::BLEND>(row, span);
 }
 
 void SpanNone(void*, const SpanRecord&) {}

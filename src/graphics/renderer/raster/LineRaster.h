@@ -15,7 +15,7 @@ struct LineSurface
 template <typename Pixel, bool Gouraud, ZMode Z, bool Blend>
 void DrawLine(const LineSurface& s, const RenderVertex& a, const RenderVertex& b)
 {
-    constexpr Shade kShade = Blend ? Shade::Blend : Shade::Plain;
+    constexpr Shade kShade = Blend ? Shade::BLEND : Shade::PLAIN;
     int32_t x = a.x, y = a.y;
     const int32_t x1 = b.x, y1 = b.y;
     const int32_t dx = x1 > x ? x1 - x : x - x1;

@@ -20,104 +20,104 @@ void Line(const CRenderContext& ctx, const RenderVertex* first, const RenderVert
 void LineGouraudZTestWriteBlend(CRenderContext& ctx, const RenderVertex* first,
                                 const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::TestWrite, true>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::TEST_WRITE, true>(ctx, first, second);
 }
 
 void LineGouraudZTestWrite(CRenderContext& ctx, const RenderVertex* first,
                            const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::TestWrite, false>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::TEST_WRITE, false>(ctx, first, second);
 }
 
 void LineGouraudZWriteBlend(CRenderContext& ctx, const RenderVertex* first,
                             const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::Write, true>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::WRITE, true>(ctx, first, second);
 }
 
 void LineGouraudZWrite(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::Write, false>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::WRITE, false>(ctx, first, second);
 }
 
 void LineGouraudZTestBlend(CRenderContext& ctx, const RenderVertex* first,
                            const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::Test, true>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::TEST, true>(ctx, first, second);
 }
 
 void LineGouraudZTest(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::Test, false>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::TEST, false>(ctx, first, second);
 }
 
 void LineGouraud32Blend(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::None, true>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::NONE, true>(ctx, first, second);
 }
 
 void LineGouraud32(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, true, ZMode::None, false>(ctx, first, second);
+    Line<DepthPixel, true, ZMode::NONE, false>(ctx, first, second);
 }
 
 void LineFlatZTestWriteBlend(CRenderContext& ctx, const RenderVertex* first,
                              const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::TestWrite, true>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::TEST_WRITE, true>(ctx, first, second);
 }
 
 void LineFlatZTestWrite(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::TestWrite, false>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::TEST_WRITE, false>(ctx, first, second);
 }
 
 void LineFlatZWriteBlend(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::Write, true>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::WRITE, true>(ctx, first, second);
 }
 
 void LineFlatZWrite(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::Write, false>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::WRITE, false>(ctx, first, second);
 }
 
 void LineFlatZTestBlend(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::Test, true>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::TEST, true>(ctx, first, second);
 }
 
 void LineFlatZTest(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::Test, false>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::TEST, false>(ctx, first, second);
 }
 
 void LineFlat32Blend(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::None, true>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::NONE, true>(ctx, first, second);
 }
 
 void LineFlat32(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<DepthPixel, false, ZMode::None, false>(ctx, first, second);
+    Line<DepthPixel, false, ZMode::NONE, false>(ctx, first, second);
 }
 
 void LineGouraud16Blend(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<uint16_t, true, ZMode::None, true>(ctx, first, second);
+    Line<uint16_t, true, ZMode::NONE, true>(ctx, first, second);
 }
 
 void LineGouraud16(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<uint16_t, true, ZMode::None, false>(ctx, first, second);
+    Line<uint16_t, true, ZMode::NONE, false>(ctx, first, second);
 }
 
 void LineFlat16Blend(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<uint16_t, false, ZMode::None, true>(ctx, first, second);
+    Line<uint16_t, false, ZMode::NONE, true>(ctx, first, second);
 }
 
 void LineFlat16(CRenderContext& ctx, const RenderVertex* first, const RenderVertex* second)
 {
-    Line<uint16_t, false, ZMode::None, false>(ctx, first, second);
+    Line<uint16_t, false, ZMode::NONE, false>(ctx, first, second);
 }

@@ -49,7 +49,7 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
             PutTexel<Pixel, Z, Op>(end + i, texel(u, v), z);
             u += du;
             v += dv;
-            if constexpr (Z != ZMode::None)
+            if constexpr (Z != ZMode::NONE)
             {
                 z += dz;
             }

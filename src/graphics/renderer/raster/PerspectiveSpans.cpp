@@ -100,9 +100,9 @@ template <int S> void SpanPerspFlatZ(void* rowPixels, const SpanRecord& s)
 
 template <typename Pixel, ZMode Z, int S> constexpr void SetModes(SpanModeTable& table)
 {
-    table[S * 3 + 0] = &SpanPersp<Pixel, Z, TexOp::Opaque, S>;
-    table[S * 3 + 1] = &SpanPersp<Pixel, Z, TexOp::Keyed, S>;
-    table[S * 3 + 2] = &SpanPersp<Pixel, Z, TexOp::Alpha, S>;
+    table[S * 3 + 0] = &SpanPersp<Pixel, Z, TexOp::OPAQUE, S>;
+    table[S * 3 + 1] = &SpanPersp<Pixel, Z, TexOp::KEYED, S>;
+    table[S * 3 + 2] = &SpanPersp<Pixel, Z, TexOp::ALPHA, S>;
 }
 
 template <typename Pixel, ZMode Z> constexpr SpanModeTable ModeTable()
@@ -126,9 +126,9 @@ constexpr SpanModeTable FlatZTable()
 }
 } // namespace
 
-constexpr SpanModeTable kSpanTexPersp16 = ModeTable<uint16_t, ZMode::None>();
+constexpr SpanModeTable kSpanTexPersp16 = ModeTable<uint16_t, ZMode::NONE>();
 constexpr SpanModeTable kSpanTexPerspFlatZ16 = FlatZTable();
-constexpr SpanModeTable kSpanTexPersp32 = ModeTable<DepthPixel, ZMode::None>();
-constexpr SpanModeTable kSpanTexPerspZTest = ModeTable<DepthPixel, ZMode::Test>();
-constexpr SpanModeTable kSpanTexPerspZWrite = ModeTable<DepthPixel, ZMode::Write>();
-constexpr SpanModeTable kSpanTexPerspZTestWrite = ModeTable<DepthPixel, ZMode::TestWrite>();
+constexpr SpanModeTable kSpanTexPersp32 = ModeTable<DepthPixel, ZMode::NONE>();
+constexpr SpanModeTable kSpanTexPerspZTest = ModeTable<DepthPixel, ZMode::TEST>();
+constexpr SpanModeTable kSpanTexPerspZWrite = ModeTable<DepthPixel, ZMode::WRITE>();
+constexpr SpanModeTable kSpanTexPerspZTestWrite = ModeTable<DepthPixel, ZMode::TEST_WRITE>();

@@ -6,29 +6,29 @@
 // Depth handling of a filler on a DepthPixel target (16-bit targets use only None).
 enum class ZMode
 {
-    None,     // depth neither read nor written; colour half only
-    Test,     // test, colour half only
-    Write,    // no test, colour and depth written
-    TestWrite // test, colour and depth written
+    NONE,      // depth neither read nor written; colour half only
+    TEST,      // test, colour half only
+    WRITE,     // no test, colour and depth written
+    TEST_WRITE // test, colour and depth written
 };
 
 // What a filler does with a texel (or its flat colour).
 enum class TexOp
 {
-    Opaque, // RGB565 written as it is
-    Keyed,  // RGB565, 0x0000 transparent
-    Alpha,  // RGBA4444 blended by its 4-bit alpha
-    Add     // RGB565 added with saturation, 0x0000 skipped
+    OPAQUE, // RGB565 written as it is
+    KEYED,  // RGB565, 0x0000 transparent
+    ALPHA,  // RGBA4444 blended by its 4-bit alpha
+    ADD     // RGB565 added with saturation, 0x0000 skipped
 };
 
 constexpr bool ZTests(ZMode z)
 {
-    return z == ZMode::Test || z == ZMode::TestWrite;
+    return z == ZMode::TEST || z == ZMode::TEST_WRITE;
 }
 
 constexpr bool ZWrites(ZMode z)
 {
-    return z == ZMode::Write || z == ZMode::TestWrite;
+    return z == ZMode::WRITE || z == ZMode::TEST_WRITE;
 }
 
 // Integer part of a 16.16 edge, read as a signed 16-bit number.
@@ -89,14 +89,14 @@ template <typename Pixel, ZMode Z, TexOp Op>
 inline void PutTexel(Pixel* p, uint32_t t, uint32_t depth)
 {
     uint32_t alpha = 0;
-    if constexpr (Op == TexOp::Keyed || Op == TexOp::Add)
+    if constexpr (Op == TexOp::KEYED || Op == TexOp::ADD)
     {
         if (t == 0)
         {
             return;
         }
     }
-    if constexpr (Op == TexOp::Alpha)
+    if constexpr (Op == TexOp::ALPHA)
     {
         alpha = t & 0xF;
         if (alpha == 0)
@@ -112,11 +112,11 @@ inline void PutTexel(Pixel* p, uint32_t t, uint32_t depth)
         }
     }
     uint32_t colour = t;
-    if constexpr (Op == TexOp::Alpha)
+    if constexpr (Op == TexOp::ALPHA)
     {
         colour = BlendRgb565(Rgba4444ToRgb565(t), *p & 0xFFFF, alpha);
     }
-    else if constexpr (Op == TexOp::Add)
+    else if constexpr (Op == TexOp::ADD)
     {
         colour = AddSatRgb565(*p & 0xFFFF, t);
     }
@@ -137,9 +137,9 @@ inline void PutTexel(Pixel* p, uint32_t t, uint32_t depth)
 // What a flat or Gouraud colour does to the pixel.
 enum class Shade
 {
-    Plain, // the colour written
-    Blend, // BlendRgb565 by the colour's 4-bit alpha
-    Add    // AddSatRgb565
+    PLAIN, // the colour written
+    BLEND, // BlendRgb565 by the colour's 4-bit alpha
+    ADD    // AddSatRgb565
 };
 
 // Applies an untextured colour with its 4-bit alpha to the pixel p.
@@ -153,11 +153,11 @@ inline void PutColour(Pixel* p, uint32_t colour, uint32_t alpha, uint32_t depth)
             return;
         }
     }
-    if constexpr (Op == Shade::Blend)
+    if constexpr (Op == Shade::BLEND)
     {
         colour = BlendRgb565(colour, *p & 0xFFFF, alpha);
     }
-    else if constexpr (Op == Shade::Add)
+    else if constexpr (Op == Shade::ADD)
     {
         colour = AddSatRgb565(*p & 0xFFFF, colour);
     }
