@@ -142,6 +142,7 @@ void CApp::Update()
 {
     if (m_nNextSceneId != SCENE_NONE)
     {
+        // Cleared before the new scene is made: its constructor must not see the old one.
         delete m_pScene;
         m_pScene = nullptr;
         m_pScene = CreateScene(m_nNextSceneId);
@@ -149,6 +150,7 @@ void CApp::Update()
         m_nNextSceneId = SCENE_NONE;
         RunTrace("scene %d%s", m_nSceneId, m_pScene != nullptr ? "" : " (none)");
     }
+    // Without a scene the input is left as it is until one is requested.
     if (m_pScene == nullptr)
         return;
     m_pKeyInput->Update();

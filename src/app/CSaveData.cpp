@@ -161,6 +161,7 @@ void CSaveData::SetChecksumValue(uint32_t value)
 
 int CSaveData::ClampedByte(int index, int maxValue) const
 {
+    // A save edited or written by another version may hold any byte here.
     return std::min(int(m_pBuffer[index]), maxValue);
 }
 

@@ -48,6 +48,8 @@ int CMatch::LoadStep(CM3DRenderer*)
         m_pTeamManager = new TeamManager;
         break;
     case 7:
+        // The links can only be handed out once every member exists, and the team manager
+        // reads them (and the loaded clips) as it sets the players up.
         *m_pLinks = MatchLinks{m_pController, m_pBall, m_pInputList, m_pTeamManager,
                                m_pLinks,      m_pView, m_pGrid,      this};
         DistributeMatchLinks(*m_pLinks);

@@ -461,6 +461,8 @@ void CMatchCamera::PlaceBehind(const Vec3& base, int angle, int raise)
 
 void CMatchCamera::PlaceBroadcast()
 {
+    // The target stays within the view's box, short of the lines, so the view keeps to
+    // the pitch.
     const ViewBox& box = kViewBoxes[m_nType];
     m_vTarget.x = std::clamp<int32_t>(m_vTarget.x, box.nMinX, box.nMaxX);
     m_vTarget.z = std::clamp<int32_t>(m_vTarget.z, box.nMinZ, box.nMaxZ);

@@ -252,6 +252,7 @@ void CBall::KickTo(int kind, int x, int z, int power)
 
 int CBall::Update()
 {
+    // Out of play is judged on where the last step left the ball, before this one.
     if (GetMatchState() == MATCH_PLAY)
         CheckOutOfPlay();
 
@@ -263,6 +264,7 @@ int CBall::Update()
         const HoldFrame* rec =
             holder ? FindHoldFrame(holder->m_nActionId, holder->m_Anim.m_uAnimClock >> 10)
                    : nullptr;
+        // A holder whose action has no hold frames drops the ball back onto its path.
         if (!rec)
         {
             m_bHeld = 0;
@@ -284,6 +286,8 @@ int CBall::Update()
     {
         m_vPrevPos = m_vPos;
         m_vPos = m_aPath[m_nPathIndex];
+        // The frame and the boards may rebuild the path and move the ball; the goal test
+        // then sees where it really is.
         CollideGoal();
         CheckGoal();
         const int i = m_nPathIndex;
@@ -302,6 +306,7 @@ int CBall::Update()
         return 1;
     }
 
+    // A ball still in the air when its path runs out drops from there.
     if (m_vPos.y > 50)
     {
         Launch(nullptr, nullptr, true);
@@ -341,6 +346,7 @@ int CBall::GetBouncePoint(unsigned i, Vec3* out)
     const int p = m_aBounce[i];
     if (!out)
         return p;
+    // -1 (the end of the list) and any index past the path give the current position.
     *out = static_cast<unsigned>(p) > 299 ? m_vPos : m_aPath[p];
     return p;
 }
@@ -435,6 +441,7 @@ void CBall::FindKeeperAreaPoint(const Player* keeper, BallPathPoint* io) const
     if (m_nPathLength <= 0 || !keeper || !keeper->m_pTeam)
         return;
     const int side = keeper->m_pTeam->m_nSide;
+    // The caller's index may come from an older, longer path.
     const int start = std::clamp(io->nIndex, 0, m_nPathLength - 1);
     for (int i = start; i >= 1; --i)
     {

@@ -232,6 +232,7 @@ void CBall::BuildLob(int x, int z)
 {
     const Vec3 toTarget{x - m_vPos.x, 0, z - m_vPos.z};
     m_nHeading = HeadingOf(toTarget.x, toTarget.z);
+    // A short lob keeps a least arc (22 ticks), a long one the highest (59 ticks).
     const int reach = std::clamp(Vec3Length(toTarget) / 7, 3000, 20000);
     const int lengthTerm =
         static_cast<int>(std::sqrt(static_cast<double>((reach / 60) * 983040 / 8)));

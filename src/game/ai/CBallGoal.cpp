@@ -220,6 +220,7 @@ int CBall::CollideGoal()
                     PlayMatchEffect(EFFECT_GOAL_POST);
                     Launch(&m_vPos, &m_vVel, true);
                     CheckGoal();
+                    // Launch moved m_vPrevPos; the tests below need the step's own start.
                     m_vPrevPos = saved;
                     m_nMode = BALL_FREE_FLIGHT;
                 }

@@ -123,6 +123,8 @@ void TeamManager::ApplyStateEffects(int state, Team* team, int z)
         {
             c.m_bShotPending = 0;
             Team* opp = team ? team->m_pOpponent : nullptr;
+            // Goals past the last record are counted but not recorded: the last record
+            // stands in for them.
             if (opp && opp->m_nGoals > 0 &&
                 opp->m_aGoals[std::min(opp->m_nGoals, kMaxGoals) - 1].uScorerTeam == opp->m_nIndex)
             {
@@ -353,6 +355,7 @@ void TeamManager::SetLevelSetting(int v)
 
 void TeamManager::ApplyLevelSetting(Team& team) const
 {
+    // m_nLevelSetting is public and may have been set without SetLevelSetting.
     const int setting = std::clamp(m_nLevelSetting, 0, 100);
     if (setting == 50)
         return;

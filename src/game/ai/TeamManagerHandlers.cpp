@@ -209,6 +209,7 @@ int TeamManager::HandleRestart()
     ReleaseHolder(6);
     if (c.m_nStateTicks > kPlaceholderRestartTicks)
     {
+        // A restart recorded where the ball left the pitch is taken on the lines.
         if (c.m_pBall)
             c.m_pBall->PlaceAt(std::clamp(c.m_nRestartX, -kThrowInMaxX, kThrowInMaxX),
                                std::clamp(c.m_nRestartZ, -kTouchLineZ, kTouchLineZ), 0);

@@ -35,6 +35,7 @@ CImage* CFont::GetImage() const
 void CFont::Range(const char* szText, int& first, int& end) const
 {
     const int length = static_cast<int>(std::strlen(szText));
+    // The range may have been set for a longer text than this one.
     first = std::clamp(m_anDrawRange[0], 0, length);
     end = m_anDrawRange[1] < 0 ? length : std::min(m_anDrawRange[1], length);
 }

@@ -87,6 +87,7 @@ int32_t CRenderContext::CreateWindowSurface(uint32_t, int32_t, RGB565* windowPix
 {
     FreeBackBuffer();
     m_pTarget = windowPixels;
+    // A pitch shorter than a row would make the rows overlap.
     m_targetPitch = std::max(pitch, m_surfaceWidth);
     const size_t n = PixelCount(*this);
     if (m_bDepthBuffer)
