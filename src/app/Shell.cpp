@@ -95,6 +95,9 @@ bool ShellRunPass(int& nExitCode)
     }
     CApp& app = *g_pApp;
     const uint32_t now = PlatformTicks();
+    // Unsigned, so a clock that wraps past 0xFFFFFFFF is no stall. After a stall the
+    // process was most likely frozen: it pauses (opening the pause menu in a match), then
+    // resumes; the sound comes back a few frames later.
     if (now - g_nLastTick > kStallMs)
     {
         g_bInterrupted = 1;
