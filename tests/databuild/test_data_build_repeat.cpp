@@ -1,9 +1,9 @@
 // The data builder run twice into fresh folders writes the same files, byte for byte: the
 // build is deterministic, and the files it writes are the ones it declares (databuild
 // fails otherwise).
-#include <gtest/gtest.h>
+#include "TempFolder.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,27 +32,6 @@ std::map<std::string, std::vector<char>> ReadTree(const fs::path& root)
     return files;
 }
 
-class FreshFolder
-{
-public:
-    FreshFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "stk-databuild-XXXXXX").string();
-        m_path = mkdtemp(pattern.data());
-    }
-    ~FreshFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
 void Build(const fs::path& folder)
 {
     const std::string command = kDatabuild.string() + " " + (folder / "Data").string();
@@ -63,7 +42,7 @@ void Build(const fs::path& folder)
 TEST(DataBuild, TwoFreshBuildsAreByteIdentical)
 {
     ASSERT_TRUE(fs::exists(kDatabuild)) << "build the databuild target: " << kDatabuild;
-    FreshFolder first, second;
+    TempFolder first("stk-databuild"), second("stk-databuild");
     Build(first.Path());
     Build(second.Path());
     const auto a = ReadTree(first.Path());

@@ -9,9 +9,11 @@
 //         --script tests/regression/boot_script.txt --trace tests/regression/boot.trace
 //     build/default/stk_headless match --type 0 --teams 3,120 --seed 5 --cpu --every 25
 //         --trace tests/regression/match.trace
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,30 +46,13 @@ const TraceRun kRuns[] = {
 };
 
 // A data folder of its own: links to the built files, so the run's save file stays here.
-class FreshDataFolder
+void LinkBuiltData(const fs::path& root)
 {
-public:
-    FreshDataFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "stk-trace-XXXXXX").string();
-        m_root = mkdtemp(pattern.data());
-        fs::create_directory(m_root / "Data");
-        for (const fs::directory_entry& e : fs::directory_iterator(STK_DATA_DIR))
-            if (e.is_regular_file() && e.path().filename() != "stksav")
-                fs::create_symlink(e.path(), m_root / "Data" / e.path().filename());
-    }
-    ~FreshDataFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
-    FreshDataFolder(const FreshDataFolder&) = delete;
-    FreshDataFolder& operator=(const FreshDataFolder&) = delete;
-    const fs::path& Root() const { return m_root; }
-
-private:
-    fs::path m_root;
-};
+    fs::create_directory(root / "Data");
+    for (const fs::directory_entry& e : fs::directory_iterator(STK_DATA_DIR))
+        if (e.is_regular_file() && e.path().filename() != "stksav")
+            fs::create_symlink(e.path(), root / "Data" / e.path().filename());
+}
 
 std::vector<std::string> ReadLines(const fs::path& path)
 {
@@ -94,10 +79,11 @@ TEST_P(StoredTrace, MatchesLineForLine)
 {
     ASSERT_TRUE(fs::exists(kRunner)) << "build the stk_headless target: " << kRunner;
     const TraceRun& run = GetParam();
-    FreshDataFolder folder;
-    const fs::path trace = folder.Root() / "trace.txt";
+    const TempFolder folder("stk-trace");
+    LinkBuiltData(folder.Path());
+    const fs::path trace = folder.Path() / "trace.txt";
     const std::string command = kRunner.string() + " " + WithDir(run.szArgs) + " --data " +
-                                folder.Root().string() + " --trace " + trace.string() +
+                                folder.Path().string() + " --trace " + trace.string() +
                                 " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
