@@ -126,6 +126,22 @@ int CSaveData::OpenOrCreate()
     return 0;
 }
 
+static_assert(CSaveData::kSlotsOffset + CSaveData::kQualifyingType * CSaveData::kSlotSize +
+                  CSaveData::kQualifyingSlotSize ==
+              CSaveData::kSlotsEnd);
+
+int CSaveData::CompetitionSlotOffset(int type)
+{
+    if (type < 0 || type > kQualifyingType)
+        return -1;
+    return kSlotsOffset + type * kSlotSize;
+}
+
+int CSaveData::CompetitionSlotSize(int type)
+{
+    return type == kQualifyingType ? kQualifyingSlotSize : kSlotSize;
+}
+
 uint8_t CSaveData::GetByte(int index) const
 {
     return index >= 0 && index < kSize ? m_pBuffer[index] : 0;

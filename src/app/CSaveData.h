@@ -19,6 +19,9 @@ public:
     static constexpr int kLanguageOffset = 115;
     static constexpr int kSlotsOffset = 356; // competition slots, 0xFF when empty
     static constexpr int kSlotsEnd = 6058;
+    static constexpr int kSlotSize = 422;           // competition types 0..11
+    static constexpr int kQualifyingSlotSize = 638; // the qualifying competition, type 12
+    static constexpr int kQualifyingType = 12;
     static constexpr int kChecksumOffset = 6059;
     static constexpr int kCreateFailed = 2;
     static constexpr const char* kFileName = "stksav";
@@ -51,6 +54,11 @@ public:
     bool WriteBlock(int offset, const void* pSrc, int size);
     void SetChecksumValue(uint32_t value);
     const uint8_t* GetBuffer() const { return m_pBuffer.get(); }
+
+    // The place of competition type 0..12's slot in the file, -1 for any other type, and
+    // its length.
+    static int CompetitionSlotOffset(int type);
+    static int CompetitionSlotSize(int type);
 
     // The settings as used, each clamped to its range.
     int GetVolumeLevel() const;       // 0..3
