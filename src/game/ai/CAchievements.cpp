@@ -6,6 +6,7 @@
 #include "game/ai/CMatchController.h"
 #include "game/ai/Player.h"
 #include "game/ai/PlayerInfo.h"
+#include "game/ai/Team.h"
 #include "game/ai/TeamManager.h"
 #include "match/CMatch.h"
 
@@ -147,6 +148,14 @@ bool CAchievements::IsRecording() const
            pMatch->m_pTeamManager->m_Context.m_nDifficulty > 0;
 }
 
+int CAchievements::HumanSide() const
+{
+    const CMatch* pMatch = m_pApp != nullptr ? m_pApp->m_pMatch : nullptr;
+    if (pMatch == nullptr || pMatch->m_pController == nullptr)
+        return 0;
+    return pMatch->m_pController->m_CupLeague.GetHumanSide();
+}
+
 int CAchievements::CompetitionType() const
 {
     const CMatch* pMatch = m_pApp != nullptr ? m_pApp->m_pMatch : nullptr;
@@ -166,7 +175,9 @@ void CAchievements::OnGoal(const Player* pScorer)
         Report(1);
     else if (before == kGoalsForMilestone)
         Report(11);
-    if (pScorer == nullptr || pScorer->m_pInfo == nullptr)
+    // An own goal of the opponent counts for the team, for none of its players.
+    if (pScorer == nullptr || pScorer->m_pInfo == nullptr ||
+        (pScorer->m_pTeam != nullptr && pScorer->m_pTeam->m_nIndex != HumanSide()))
         return;
     const int slot = pScorer->m_pInfo->m_uSquadSlot;
     if (slot >= kSquadSlots || m_anSquadGoals[slot] == INT16_MAX)
@@ -185,8 +196,11 @@ void CAchievements::OnMatchResult(int goalsFor, int goalsAgainst)
         AppendResult(m_aLastCupResults, m_nCupResults, r);
 }
 
-void CAchievements::OnMatchEnd(int goalsFor, int goalsAgainst)
+void CAchievements::OnMatchEnd(int goalsA, int goalsB)
 {
+    const bool bTeamB = HumanSide() == 1;
+    const int goalsFor = bTeamB ? goalsB : goalsA;
+    const int goalsAgainst = bTeamB ? goalsA : goalsB;
     OnMatchResult(goalsFor, goalsAgainst);
     if (IsRecording())
     {
@@ -230,7 +244,7 @@ void CAchievements::CheckCompetitionWin(int type)
 void CAchievements::CheckWin()
 {
     const TeamManager* pManager = m_pApp->m_pMatch->m_pTeamManager;
-    if (pManager->PossessionPercent() > kPossessionAbove)
+    if (pManager->PossessionPercent(HumanSide()) > kPossessionAbove)
         Report(14);
     if (pManager->m_Context.m_bStoppage != 0)
         Report(16);

@@ -32,12 +32,14 @@ public:
     // Points of achievement id 1..20, 0 for any other id.
     static int GetPoints(int id);
 
-    // A goal of Team A; the scorer may be null.
+    // A goal of the human's team (Team B when he plays away in a competition); the scorer
+    // may be null, and is credited only when he plays for that team.
     void OnGoal(const Player* pScorer);
     // Records a result (wins and the last five results) whatever the mode.
     void OnMatchResult(int goalsFor, int goalsAgainst);
-    // After every match: records the result, unlocks what it earned and writes the save.
-    void OnMatchEnd(int goalsFor, int goalsAgainst);
+    // After every match, with Team A's and Team B's goals: records the human's result,
+    // unlocks what it earned and writes the save.
+    void OnMatchEnd(int goalsA, int goalsB);
 
     // The 60-byte block to or from bytes 0..59 of the save buffer (little-endian).
     void SaveToBuffer(CSaveData& save) const;
@@ -64,6 +66,8 @@ private:
     void ReportNew(int id);
     // Goals and unlocks count only in normal matches at a difficulty above easy.
     bool IsRecording() const;
+    // The side the human plays: 1 for Team B, else 0.
+    int HumanSide() const;
     // The type of the running competition, or -1 outside one.
     int CompetitionType() const;
     void CheckCompetitionWin(int type);

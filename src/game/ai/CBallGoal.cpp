@@ -101,7 +101,7 @@ void CBall::OnGoal()
     }
     SetMatchState(MATCH_GOAL, &conceding, 0, 0);
     CApp* app = controller ? controller->m_pApp : nullptr;
-    if (conceding.m_nIndex == 1 && app && app->m_pAchievements)
+    if (app && app->m_pAchievements && scoring.m_nIndex == controller->m_CupLeague.GetHumanSide())
         app->m_pAchievements->OnGoal(scorer);
 }
 

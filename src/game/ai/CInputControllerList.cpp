@@ -1,5 +1,6 @@
 #include "game/ai/CInputControllerList.h"
 #include "game/ai/CInputController.h"
+#include "game/ai/CMatchController.h"
 
 CInputControllerList::CInputControllerList(CKeyInput* keys, int team)
     : m_pKeys(keys), m_nHumanTeam(team)
@@ -31,8 +32,12 @@ void CInputControllerList::Clear()
 
 void CInputControllerList::CreateControllers()
 {
+    // In a competition the human drives Team B when he plays away.
+    int team = m_nHumanTeam;
+    if (team == 0 && m_Links.m_pController != nullptr)
+        team = m_Links.m_pController->m_CupLeague.GetHumanSide();
     m_nCount = 1;
-    m_apControllers[0] = new CInputController(0, m_nHumanTeam, m_pKeys);
+    m_apControllers[0] = new CInputController(0, team, m_pKeys);
 }
 
 void CInputControllerList::CountPerTeam()

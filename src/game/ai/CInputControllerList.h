@@ -13,7 +13,8 @@ constexpr int kNoTeam = -1;
 class CInputControllerList
 {
 public:
-    // team: the side the one controller drives (0 Team A, 1 Team B, kNoTeam none).
+    // team: the side the one controller drives (0 Team A, 1 Team B, kNoTeam none); with
+    // team 0 a competition match in which the human plays away gives him Team B.
     CInputControllerList(CKeyInput* keys, int team);
     virtual ~CInputControllerList();
     CInputControllerList(const CInputControllerList&) = delete;

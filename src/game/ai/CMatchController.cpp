@@ -1,6 +1,7 @@
 #include "game/ai/CMatchController.h"
 #include "app/CApp.h"
 #include "app/CKeyInput.h"
+#include "app/Log.h"
 #include "app/Random.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CInputControllerList.h"
@@ -145,6 +146,22 @@ void CMatchController::ResetTeamsForMatch()
     }
 }
 
+// A competition's match plays by the competition's rules and settings, in weather and at a
+// time of day drawn for it.
+void CMatchController::TakeCompetitionSettings()
+{
+    TeamManager& manager = *m_Links.m_pManager;
+    MatchContext& c = manager.m_Context;
+    c.m_nExtraTimeRule = m_CupLeague.m_nExtraTimeRule;
+    c.m_nDifficulty = m_CupLeague.m_nDifficulty;
+    const int step = m_CupLeague.m_nClockStep;
+    if (step == 90 || step == 45 || step == 30)
+        manager.m_nClockStep = step;
+    const int r = GameRand() % 10;
+    m_nWeather = r < 6 ? 0 : r < 8 ? 1 : 2;
+    m_bNight = GameRand() % 2;
+}
+
 void CMatchController::StartMatch(int type)
 {
     TeamManager* manager = m_Links.m_pManager;
@@ -191,14 +208,19 @@ void CMatchController::StartMatch(int type)
     if (m_Links.m_pInputList)
         m_Links.m_pInputList->CountPerTeam();
 
-    // The human plays Team A with his formation choice; the other side plays its own.
-    const int humanFormation = teamA.m_nDefaultFormation < kFormationCount
-                                   ? teamA.m_nDefaultFormation
-                                   : teamA.m_TeamInfo.m_uDefaultFormation;
-    teamA.LoadFormation(humanFormation);
-    teamB.m_nDefaultFormation = teamB.m_TeamInfo.m_uDefaultFormation;
-    teamB.LoadFormation(teamB.m_nDefaultFormation);
-    manager->ApplyLevelSetting(teamA);
+    // The human plays his formation choice (Team B when he plays away in a competition);
+    // the other side plays its own.
+    Team& human = manager->m_aTeams[m_CupLeague.GetHumanSide()];
+    Team& other = manager->m_aTeams[1 - m_CupLeague.GetHumanSide()];
+    const int humanFormation = human.m_nDefaultFormation < kFormationCount
+                                   ? human.m_nDefaultFormation
+                                   : human.m_TeamInfo.m_uDefaultFormation;
+    human.LoadFormation(humanFormation);
+    other.m_nDefaultFormation = other.m_TeamInfo.m_uDefaultFormation;
+    other.LoadFormation(other.m_nDefaultFormation);
+    manager->ApplyLevelSetting(human);
+    if (m_CupLeague.m_bActive != 0)
+        TakeCompetitionSettings();
 
     if (mode == MODE_NORMAL || mode == MODE_TRAINING)
         manager->ResetForKickoff();
@@ -299,6 +321,14 @@ int CMatchController::Update()
         teamB.Update();
     if (m_Links.m_pGrid)
         m_Links.m_pGrid->Update();
+    if (m_CupLeague.m_bActive != 0)
+    {
+        int inputs = 0;
+        for (const Player& p : manager->m_aTeams[1 - m_CupLeague.GetHumanSide()].m_aPlayers)
+            inputs += p.m_pInput != nullptr ? 1 : 0;
+        if (inputs > 0)
+            DebugPrint("CPU Team Input Count Error\n");
+    }
     return 0;
 }
 

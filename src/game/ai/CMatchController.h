@@ -73,4 +73,5 @@ public:
 private:
     void ResetMatchRecords();
     void ResetTeamsForMatch();
+    void TakeCompetitionSettings();
 };

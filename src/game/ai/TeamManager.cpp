@@ -371,9 +371,9 @@ void TeamManager::SetHalfLength(int choice)
         m_nClockStep = kSteps[choice];
 }
 
-int TeamManager::PossessionPercent() const
+int TeamManager::PossessionPercent(int team) const
 {
-    const int64_t a = m_aTeams[0].m_nPossessionTime;
+    const int64_t a = m_aTeams[team == 1 ? 1 : 0].m_nPossessionTime;
     int64_t sum = a + m_aTeams[1].m_nPossessionTime;
     if (sum == 0)
         sum = 1;

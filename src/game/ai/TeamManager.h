@@ -42,7 +42,8 @@ public:
     void SetLevelSetting(int v);
     void ApplyLevelSetting(Team& team) const;
     void SetHalfLength(int choice);
-    int PossessionPercent() const;
+    // The share of Team A's (team 0) or Team B's (1) possession time, in percent.
+    int PossessionPercent(int team = 0) const;
     int FindLineupIndex(int team, int squadIndex) const;
     void ClearPassTargets();
     void ClearOneTwo();
