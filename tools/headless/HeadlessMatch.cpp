@@ -1,14 +1,9 @@
 #include "HeadlessMatch.h"
+#include "HeadlessSupport.h"
 
-#include "app/CResourcePack.h"
-#include "app/CResourcePackList.h"
-#include "app/DataPath.h"
-#include "app/Log.h"
 #include "app/Random.h"
-#include "app/Shell.h"
 #include "game/ai/CGameDatabase.h"
 #include "match/MatchMachinery.h"
-#include "platform/Platform.h"
 #include "platform/headless/HeadlessScript.h"
 
 #include <climits>
@@ -139,21 +134,6 @@ bool Changed(TraceState& seen, const TeamManager& m)
     return changed;
 }
 
-// One frame of the match container: a tick of the logic and the animation step after it,
-// or, while an instant replay shows, one replay frame in place of both.
-void RunFrame(MatchMachinery& w)
-{
-    if (w.view.IsReplaying())
-    {
-        w.view.UpdateReplay(false);
-        return;
-    }
-    w.controller.Update();
-    w.controller.AnimatePlayers();
-    w.camera.Update();
-    w.view.RecordFrame();
-}
-
 int RunMatch(const MatchOptions& o, FILE* out)
 {
     GameSrand(o.uSeed);
@@ -181,7 +161,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
     long tick = 0;
     while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
     {
-        RunFrame(w);
+        RunMatchFrame(w);
         ++tick;
         if (Changed(seen, w.manager) || (o.nEvery > 0 && tick % o.nEvery == 0))
             TraceLine(out, "tick", tick, w.manager);
@@ -193,7 +173,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
 
 int RunHeadlessMatch(int argc, char** argv)
 {
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    if (IsHelp(argc, argv))
     {
         Usage();
         return 0;
@@ -204,27 +184,11 @@ int RunHeadlessMatch(int argc, char** argv)
         Usage();
         return 2;
     }
-    FILE* out = stdout;
-    if (!options.traceFile.empty() && (out = std::fopen(options.traceFile.c_str(), "w")) == nullptr)
-    {
-        std::fprintf(stderr, "%s: cannot write the trace\n", options.traceFile.c_str());
+    FILE* out = OpenTrace(options.traceFile);
+    if (out == nullptr)
         return 2;
-    }
-    const std::string folder = options.dataFolder.empty() ? PlatformExeDir() : options.dataFolder;
-    GetModuleDirectory(folder.c_str());
-    CResourcePack pack;
-    CResourcePackList packs;
-    const std::string packPath = DataFilePath("res.pak");
-    if (pack.OpenPath(packPath.c_str()))
-        packs.Add(&pack);
-    else
-        LogError("%s: cannot open the resource pack; reading the data folder", packPath.c_str());
-    CResourcePackList::SetCurrent(&packs);
+    CHeadlessData data(options.dataFolder);
     const int result = RunMatch(options, out);
-    CResourcePackList::SetCurrent(nullptr);
-    if (out != stdout)
-        std::fclose(out);
-    else
-        std::fflush(out);
+    CloseTrace(out);
     return result;
 }

@@ -1,5 +1,6 @@
 // The headless runner: the game on the headless backend with a virtual clock, driven by an
 // input script, writing a trace and, on request, PNG frames. Usage in README.md.
+#include "HeadlessCompetition.h"
 #include "HeadlessMatch.h"
 #include "SaveFileWatch.h"
 
@@ -38,7 +39,8 @@ void Usage()
     std::fprintf(stderr, "usage: stk_headless [--seed N] [--frames N] [--ms N] [--start-tick N]\n"
                          "                    [--script FILE] [--trace FILE] [--data FOLDER]\n"
                          "                    [--png FOLDER] [--png-frames N,N,...]\n"
-                         "       stk_headless match [--help] ...\n");
+                         "       stk_headless match [--help] ...\n"
+                         "       stk_headless competition [--help] ...\n");
 }
 
 constexpr long long kMax32 = 0xFFFFFFFFLL;
@@ -102,6 +104,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "match") == 0)
         return RunHeadlessMatch(argc - 1, argv + 1);
+    if (argc > 1 && std::strcmp(argv[1], "competition") == 0)
+        return RunHeadlessCompetition(argc - 1, argv + 1);
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
     {
         Usage();

@@ -118,6 +118,10 @@ public:
     int GetPlayedRounds() const;
     // True once the current competition has no round left to play.
     bool IsFinished() const;
+    // The first bracket position of a knock-out round (3..) and the teams it holds; the
+    // round after the final holds the winner.
+    int BracketStart(int round) const;
+    int BracketTeams(int round) const;
     // Whether a team id may take part in a competition type.
     static bool IsTeamInRange(int type, int teamId);
     // The eighth slots of the qualifying groups 1..6, which stay empty.
@@ -197,9 +201,6 @@ public:
 private:
     // The slots of a block of the tables: 4 in cups, 8 in the qualifying, all in leagues.
     int TableBlockSize() const;
-    // The first bracket position of a knock-out round and the teams it holds.
-    int BracketStart(int round) const;
-    int BracketTeams(int round) const;
     bool IsGapSlot(int slot) const { return IsGapSlot(m_nType, slot); }
     // The human's slot is among the first places of its block of the table.
     bool IsHumanInTop(int places) const;

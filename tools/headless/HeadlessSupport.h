@@ -1,0 +1,38 @@
+// What the runner's match and competition commands share: the usage and trace file, the
+// data folder with its resource pack, and one frame of a match without the drawing.
+#pragma once
+#include "app/CResourcePack.h"
+#include "app/CResourcePackList.h"
+
+#include <string>
+
+struct MatchMachinery;
+
+#include <cstdio>
+
+// The command's first option asks for its usage.
+bool IsHelp(int argc, char** argv);
+// Standard output for an empty name, else the named file; null (reported) when it cannot
+// be written. CloseTrace flushes standard output and closes a file.
+FILE* OpenTrace(const std::string& file);
+void CloseTrace(FILE* out);
+
+// Makes folder (the runner's own when empty) the program's folder and opens its
+// "Data/res.pak" as the current pack for the lifetime of the object; without the pack the
+// data folder is read.
+class CHeadlessData
+{
+public:
+    explicit CHeadlessData(const std::string& folder);
+    ~CHeadlessData();
+    CHeadlessData(const CHeadlessData&) = delete;
+    CHeadlessData& operator=(const CHeadlessData&) = delete;
+
+private:
+    CResourcePack m_pack;
+    CResourcePackList m_packs;
+};
+
+// One frame of the match container: a tick of the logic and the animation step after it,
+// or, while an instant replay shows, one replay frame in place of both.
+void RunMatchFrame(MatchMachinery& w);
