@@ -399,7 +399,7 @@ TEST_F(AchievementsTest, MatchEndWritesTheBlockToTheSaveFile)
     EXPECT_EQ(file[356], 0xFF);
 }
 
-TEST(AchievementsGoalEvent, GoalsOfTeamAReachTheAchievementsThroughTheApplication)
+TEST(AchievementsGoalEvent, GoalsOfTheHumansSideReachTheAchievementsThroughTheApplication)
 {
     auto w = MakeWorld();
     CApp app;
@@ -432,6 +432,61 @@ TEST(AchievementsGoalEvent, GoalsOfTeamAReachTheAchievementsThroughTheApplicatio
     ASSERT_EQ(w->manager.m_aTeams[1].m_nGoals, 1);
     EXPECT_EQ(app.m_pAchievements->m_nGoals, 1); // Team B's goals are not counted
 
+    // Away in a competition the human plays Team B: its goals count, Team A's do not.
+    w->controller.m_CupLeague.SetType(0);
+    w->controller.m_CupLeague.m_bHumanHome = 0;
+    score(Vec3{-137000, 1000, 0});
+    EXPECT_EQ(app.m_pAchievements->m_nGoals, 2);
+    w->Context().m_pLastToucher = &w->A(9);
+    score(Vec3{137000, 1000, 0});
+    EXPECT_EQ(app.m_pAchievements->m_nGoals, 2);
+
     app.m_pMatch->m_pController = nullptr; // owned by the world
     app.m_pMatch->m_pTeamManager = nullptr;
+}
+
+TEST_F(AchievementsTest, AnOwnGoalCountsForTheTeamAndCreditsNoPlayer)
+{
+    Team& opponents = Manager().m_aTeams[1];
+    opponents.m_nIndex = 1;
+    Scorer ownGoal(9);
+    ownGoal.player.m_pTeam = &opponents;
+    m_ach.OnGoal(&ownGoal.player);
+    EXPECT_EQ(m_ach.m_nGoals, 1);
+    EXPECT_EQ(m_ach.m_anSquadGoals[9], 0);
+    EXPECT_TRUE(m_ach.IsUnlocked(0));
+}
+
+TEST_F(AchievementsTest, TheHumanPlayingAwayCountsTeamB)
+{
+    Team& teamA = Manager().m_aTeams[0];
+    Team& teamB = Manager().m_aTeams[1];
+    teamB.m_nIndex = 1;
+    teamA.m_nPossessionTime = 20;
+    teamB.m_nPossessionTime = 80;
+    CCupLeague& cup = Controller().m_CupLeague;
+    cup.SetType(6);
+    cup.m_bHumanHome = 0;
+
+    Scorer own(4);
+    own.player.m_pTeam = &teamB;
+    Scorer theirs(5);
+    theirs.player.m_pTeam = &teamA;
+    m_ach.OnGoal(&own.player);
+    m_ach.OnGoal(&theirs.player); // an own goal of Team A for the human's Team B
+    EXPECT_EQ(m_ach.m_anSquadGoals[4], 1);
+    EXPECT_EQ(m_ach.m_anSquadGoals[5], 0);
+
+    m_ach.OnMatchEnd(0, 2); // Team A 0, Team B 2: the human won
+    EXPECT_EQ(m_ach.m_nWins, 1);
+    EXPECT_EQ(m_ach.m_aLastResults[0].nFor, 2);
+    EXPECT_EQ(m_ach.m_aLastCupResults[0].nAgainst, 0);
+    EXPECT_TRUE(m_ach.IsUnlocked(13)) << "Team B's possession of 80 %";
+    EXPECT_TRUE(m_ach.IsUnlocked(6));
+
+    cup.m_bHumanHome = 1;
+    CAchievements home;
+    home.Init(&m_app);
+    home.OnMatchEnd(0, 2);
+    EXPECT_EQ(home.m_nWins, 0);
 }

@@ -4,6 +4,7 @@
 #include "app/CKeyInput.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CInputControllerList.h"
+#include "game/ai/CMatchController.h"
 #include <gtest/gtest.h>
 
 TEST(InputController, PadDirections)
@@ -173,4 +174,33 @@ TEST(InputControllerList, AControllerBoundToNoTeamLeavesBothToTheComputer)
     list.GetController(0)->m_bEnabled = 1;
     list.CountPerTeam();
     EXPECT_EQ(list.m_aTeamCount[1], 1);
+}
+
+TEST(InputControllerList, AwayInACompetitionTheHumanDrivesTeamB)
+{
+    CKeyInput keys(nullptr);
+    CMatchController controller;
+    CInputControllerList list(&keys, 0);
+    CInputControllerList computerOnly(&keys, kNoTeam);
+    list.m_Links.m_pController = &controller;
+    computerOnly.m_Links.m_pController = &controller;
+    CCupLeague& cup = controller.m_CupLeague;
+    const struct
+    {
+        bool bCompetition;
+        int bHome;
+        int team;
+    } cases[] = {{false, 0, 0}, {true, 1, 0}, {true, 0, 1}};
+    for (const auto& c : cases)
+    {
+        if (c.bCompetition)
+            cup.SetType(6);
+        else
+            cup.Reset();
+        cup.m_bHumanHome = c.bHome;
+        list.Recreate();
+        computerOnly.Recreate();
+        EXPECT_EQ(list.GetController(0)->m_nTeam, c.team) << c.bCompetition << c.bHome;
+        EXPECT_EQ(computerOnly.GetController(0)->m_nTeam, kNoTeam);
+    }
 }

@@ -344,3 +344,63 @@ TEST_F(MatchController, TutorialStepIsTakenOnce)
     EXPECT_FALSE(w->controller.TakeTutorialStep(7));
 }
 } // namespace
+
+TEST_F(MatchController, CompetitionMatchPlaysByTheCompetitionWithTheHumanAwayInTeamB)
+{
+    for (const bool away : {false, true})
+    {
+        auto w = MakeMatch();
+        w->LoadTeams(3, 120);
+        CCupLeague& cup = w->controller.m_CupLeague;
+        ASSERT_TRUE(cup.SetType(0));
+        cup.m_bHumanHome = away ? 0 : 1;
+        cup.m_nExtraTimeRule = 1;
+        cup.m_nDifficulty = 2;
+        cup.m_nClockStep = 30;
+        Team& human = away ? w->B() : w->A();
+        Team& other = away ? w->A() : w->B();
+        const int otherDefault = other.m_TeamInfo.m_uDefaultFormation;
+        const int choice = (human.m_TeamInfo.m_uDefaultFormation + 5) % kFormationCount;
+        human.m_nDefaultFormation = static_cast<uint8_t>(choice);
+        other.m_nDefaultFormation = static_cast<uint8_t>((otherDefault + 7) % kFormationCount);
+        w->manager.SetLevelSetting(0);
+        GameSrand(11);
+        w->controller.StartMatch(0);
+
+        EXPECT_EQ(human.m_nFormation, choice) << away;
+        EXPECT_EQ(other.m_nFormation, otherDefault) << away;
+        EXPECT_EQ(other.m_nDefaultFormation, otherDefault) << away;
+        EXPECT_EQ(human.m_nAttackLevel, 10) << "the level setting goes to the human's side";
+        EXPECT_EQ(w->Context().m_nExtraTimeRule, 1);
+        EXPECT_EQ(w->Context().m_nDifficulty, 2);
+        EXPECT_EQ(w->manager.m_nClockStep, 30);
+        EXPECT_GE(w->controller.m_nWeather, 0);
+        EXPECT_LE(w->controller.m_nWeather, 2);
+        EXPECT_LE(w->controller.m_bNight, 1);
+    }
+}
+
+TEST_F(MatchController, CompetitionWeatherIsDrawnAndFriendliesKeepTheirs)
+{
+    int seen[3] = {};
+    auto cup = MakeMatch();
+    cup->LoadTeams(0, 1);
+    cup->controller.m_CupLeague.SetType(6);
+    for (uint32_t seed = 1; seed <= 60; ++seed)
+    {
+        GameSrand(seed);
+        cup->controller.StartMatch(0);
+        seen[cup->controller.m_nWeather] += 1;
+    }
+    EXPECT_GT(seen[0], seen[1]); // 6 in 10 clear, 2 rain, 2 snow
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+
+    auto w = MakeMatch();
+    w->LoadTeams(0, 1);
+    w->controller.m_nWeather = 2;
+    w->controller.SetExtraTimeRule(3);
+    w->controller.StartMatch(0);
+    EXPECT_EQ(w->controller.m_nWeather, 2);
+    EXPECT_EQ(w->Context().m_nExtraTimeRule, 3);
+}

@@ -374,7 +374,7 @@ void TeamManager::SetHalfLength(int choice)
 int TeamManager::PossessionPercent(int team) const
 {
     const int64_t a = m_aTeams[team == 1 ? 1 : 0].m_nPossessionTime;
-    int64_t sum = a + m_aTeams[1].m_nPossessionTime;
+    int64_t sum = int64_t(m_aTeams[0].m_nPossessionTime) + m_aTeams[1].m_nPossessionTime;
     if (sum == 0)
         sum = 1;
     return static_cast<int>(a * 100 / sum);
