@@ -1,44 +1,16 @@
 // The headless match command, called the way the runner calls it.
 #include "HeadlessMatch.h"
-
-#include "app/ShellGlobals.h"
+#include "HeadlessRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <utility>
 
 namespace
 {
-struct TraceRun
-{
-    int nResult = -1;
-    std::string text;
-};
-
 TraceRun RunMatchCommand(std::vector<std::string> args)
 {
-    const std::string trace = std::string(STK_TEST_OUTPUT_DIR) + "/headless_match_trace.txt";
-    std::filesystem::create_directories(STK_TEST_OUTPUT_DIR);
-    args.insert(args.begin(), "match");
-    args.insert(args.end(), {"--trace", trace, "--data", std::string(STK_DATA_DIR) + "/.."});
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    TraceRun run;
-    char savedDir[sizeof g_szExeDir];
-    std::memcpy(savedDir, g_szExeDir, sizeof g_szExeDir);
-    run.nResult = RunHeadlessMatch(int(argv.size()), argv.data());
-    std::memcpy(g_szExeDir, savedDir, sizeof g_szExeDir);
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.text = text.str();
-    return run;
+    return RunHeadlessCommand(RunHeadlessMatch, "match", std::move(args));
 }
 
 TEST(HeadlessMatch, NormalMatchRunsToFullTime)
