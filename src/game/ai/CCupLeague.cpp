@@ -106,9 +106,14 @@ int CCupLeague::GetTeamCount(int type)
     return IsKnownType(type) ? kTypes[type].nTeams : kMaxLeagueTeams;
 }
 
-int CCupLeague::GetRoundCount() const
+int CCupLeague::FirstRound(int type)
 {
-    switch (m_nType)
+    return type >= 3 && type <= 5 ? kFirstKnockoutRound : 0;
+}
+
+int CCupLeague::RoundCountOf(int type)
+{
+    switch (type)
     {
     case 0:
         return 7;
@@ -122,8 +127,13 @@ int CCupLeague::GetRoundCount() const
     case kQualifying:
         return 14;
     default:
-        return IsKnownType(m_nType) ? 2 * m_nTeamCount - 2 : 0;
+        return IsKnownType(type) ? 2 * GetTeamCount(type) - 2 : 0;
     }
+}
+
+int CCupLeague::GetRoundCount() const
+{
+    return RoundCountOf(m_nType);
 }
 
 bool CCupLeague::IsTeamInRange(int type, int teamId)
@@ -155,9 +165,7 @@ bool CCupLeague::IsGapSlot(int type, int slot)
 
 int CCupLeague::GetPlayedRounds() const
 {
-    int played = m_nRound;
-    if (m_nType >= 3 && m_nType <= 5)
-        played -= kFirstKnockoutRound;
+    int played = m_nRound - FirstRound(m_nType);
     if (m_bLeague != 0 && m_bSecondHalf != 0)
         played += GetRoundCount() / 2;
     return played;
@@ -168,9 +176,8 @@ bool CCupLeague::IsFinished() const
     if (m_bActive == 0 || !IsKnownType(m_nType))
         return true;
     if (!IsLeague())
-        return m_nRound >= GetRoundCount() + (m_nType >= 3 ? kFirstKnockoutRound : 0);
-    const int half = m_nType == kQualifying ? kQualifyingGroupSize : m_nTeamCount;
-    return m_bSecondHalf != 0 && m_nRound + 1 >= half;
+        return m_nRound >= FirstRound(m_nType) + GetRoundCount();
+    return m_bSecondHalf != 0 && m_nRound + 1 >= TableBlockSize();
 }
 
 // ---- set-up -----------------------------------------------------------------------------
@@ -182,7 +189,7 @@ void CCupLeague::Init()
     std::fill(std::begin(m_aSlots), std::end(m_aSlots), kEmpty);
     m_nClockStepByte = 0;
     m_nDifficultyByte = 0;
-    m_nRound = m_nType >= 3 && m_nType <= 5 ? kFirstKnockoutRound : 0;
+    m_nRound = static_cast<uint8_t>(FirstRound(m_nType));
     m_nHumanSlot = 0;
     m_nOpponentSlot = 0;
     std::fill(std::begin(m_aOrder), std::end(m_aOrder), uint8_t{0});
@@ -197,7 +204,7 @@ void CCupLeague::Init()
     m_nHumanTeam = kNoTeam;
     std::fill(std::begin(m_aStrength), std::end(m_aStrength), uint8_t{0});
     if (IsLeague())
-        MakeRoundRobin(m_nType == kQualifying ? kQualifyingGroupSize : m_nTeamCount);
+        MakeRoundRobin(TableBlockSize());
 }
 
 void CCupLeague::SetMatchSettings(int lengthChoice, int difficulty)
@@ -371,8 +378,9 @@ void CCupLeague::MakeLeagueFixtures()
 {
     if (m_bActive == 0 || !IsLeague())
         return;
-    const bool qualifying = m_nType == kQualifying;
-    const int n = qualifying ? kQualifyingGroupSize : std::min<int>(m_nTeamCount, kMaxLeagueTeams);
+    // The qualifying's seven groups play the same pairings of their own slots.
+    const int n = std::min(TableBlockSize(), kMaxLeagueTeams);
+    const int groups = m_nTeamCount / n;
     m_nMatches = m_nTeamCount / 2;
     std::fill(std::begin(m_aFixtures), std::end(m_aFixtures), Fixture{});
     int next = 0;
@@ -384,7 +392,6 @@ void CCupLeague::MakeLeagueFixtures()
                 continue;
             const int home = m_bSecondHalf != 0 ? j : i;
             const int away = m_bSecondHalf != 0 ? i : j;
-            const int groups = qualifying ? CCupLeague::kQualifyingGroups : 1;
             for (int g = 0; g < groups; ++g)
             {
                 Fixture& f = m_aFixtures[next + g * (n / 2)];

@@ -101,6 +101,10 @@ public:
 
     // Queries.
     static int GetTeamCount(int type);
+    // The rounds of a type, and the round it starts in (the 8-team cups start in the
+    // knock-out, at round 3).
+    static int RoundCountOf(int type);
+    static int FirstRound(int type);
     int GetRoundCount() const;
     int GetRound() const { return m_nRound; }
     // The slot of a team, or the team count when it takes no part.
@@ -199,7 +203,8 @@ public:
     StatEntry m_aRatingStats[kRatingStatsSize] = {};
 
 private:
-    // The slots of a block of the tables: 4 in cups, 8 in the qualifying, all in leagues.
+    // The slots of a block of the tables: 4 in cups, 8 in the qualifying, all in leagues;
+    // a league's block is also the round-robin of one half season.
     int TableBlockSize() const;
     bool IsGapSlot(int slot) const { return IsGapSlot(m_nType, slot); }
     // The human's slot is among the first places of its block of the table.

@@ -179,9 +179,8 @@ const char* RecordFault(const Record& r)
     }
     else
     {
-        const int first = type >= 3 ? CCupLeague::kFirstKnockoutRound : 0;
-        const int last = type == 0 ? 7 : 6;
-        if (r.nRound < first || r.nRound > last)
+        const int first = CCupLeague::FirstRound(type);
+        if (r.nRound < first || r.nRound > first + CCupLeague::RoundCountOf(type))
             return "round";
     }
 
@@ -274,7 +273,7 @@ bool CCupLeague::LoadRecord(const void* pIn)
 
     m_nTeamCount = GetTeamCount(m_nType);
     if (IsLeague())
-        MakeRoundRobin(m_nType == kQualifying ? kQualifyingGroupSize : m_nTeamCount);
+        MakeRoundRobin(TableBlockSize());
     LoadTeamStrengths(false);
     // The record keeps the human's slot, not his team.
     m_nHumanTeam = m_aSlots[m_nHumanSlot];

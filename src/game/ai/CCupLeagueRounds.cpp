@@ -4,7 +4,6 @@
 #include "game/ai/CCupLeague.h"
 
 #include "app/FixedMath.h"
-#include "app/Log.h"
 #include "app/Random.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/TeamManager.h"
@@ -174,8 +173,7 @@ void CCupLeague::PlayLeagueRound()
     }
     m_bOut = 0;
     SortTables();
-    const int half = m_nType == kQualifying ? kQualifyingGroupSize : m_nTeamCount;
-    if (m_nRound == half - 2)
+    if (m_nRound == TableBlockSize() - 2)
     {
         if (m_bSecondHalf == 0)
         {
