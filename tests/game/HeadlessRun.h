@@ -30,7 +30,7 @@ inline std::string TestOutputFolder()
 }
 
 template <typename Command>
-TraceRun RunHeadlessCommand(Command command, const char* name, std::vector<std::string> args)
+TraceRun RunRunnerCommand(Command command, const char* name, std::vector<std::string> args)
 {
     const std::string trace = TestOutputFolder() + "/trace.txt";
     args.insert(args.begin(), name);

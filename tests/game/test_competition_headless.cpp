@@ -16,7 +16,7 @@ namespace
 {
 TraceRun RunCompetition(std::vector<std::string> args)
 {
-    return RunHeadlessCommand(RunHeadlessCompetition, "competition", std::move(args));
+    return RunRunnerCommand(RunHeadlessCompetition, "competition", std::move(args));
 }
 
 int CountLines(const std::string& text, const std::string& start)

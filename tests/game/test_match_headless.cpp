@@ -10,7 +10,7 @@ namespace
 {
 TraceRun RunMatchCommand(std::vector<std::string> args)
 {
-    return RunHeadlessCommand(RunHeadlessMatch, "match", std::move(args));
+    return RunRunnerCommand(RunHeadlessMatch, "match", std::move(args));
 }
 
 TEST(HeadlessMatch, NormalMatchRunsToFullTime)

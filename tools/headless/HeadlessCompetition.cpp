@@ -300,6 +300,8 @@ void PrintWinner(FILE* out, const CCupLeague& c)
 
 int PlayCompetition(const CompetitionOptions& o, FILE* out)
 {
+    if (!o.saveFolder.empty())
+        GetModuleDirectory(o.saveFolder.c_str());
     auto pState = std::make_unique<CompetitionState>();
     CCupLeague& start = pState->Cup();
     const int team = o.nTeam >= 0 ? o.nTeam : FirstTeamOf(o.nType);
@@ -360,24 +362,5 @@ int PlayCompetition(const CompetitionOptions& o, FILE* out)
 
 int RunHeadlessCompetition(int argc, char** argv)
 {
-    if (IsHelp(argc, argv))
-    {
-        Usage();
-        return 0;
-    }
-    CompetitionOptions options;
-    if (!ParseOptions(argc, argv, options))
-    {
-        Usage();
-        return 2;
-    }
-    FILE* out = OpenTrace(options.traceFile);
-    if (out == nullptr)
-        return 2;
-    CHeadlessData data(options.dataFolder);
-    if (!options.saveFolder.empty())
-        GetModuleDirectory(options.saveFolder.c_str());
-    const int result = PlayCompetition(options, out);
-    CloseTrace(out);
-    return result;
+    return RunHeadlessCommand(argc, argv, Usage, ParseOptions, PlayCompetition);
 }

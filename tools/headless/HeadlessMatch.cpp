@@ -173,22 +173,5 @@ int RunMatch(const MatchOptions& o, FILE* out)
 
 int RunHeadlessMatch(int argc, char** argv)
 {
-    if (IsHelp(argc, argv))
-    {
-        Usage();
-        return 0;
-    }
-    MatchOptions options;
-    if (!ParseOptions(argc, argv, options))
-    {
-        Usage();
-        return 2;
-    }
-    FILE* out = OpenTrace(options.traceFile);
-    if (out == nullptr)
-        return 2;
-    CHeadlessData data(options.dataFolder);
-    const int result = RunMatch(options, out);
-    CloseTrace(out);
-    return result;
+    return RunHeadlessCommand(argc, argv, Usage, ParseOptions, RunMatch);
 }

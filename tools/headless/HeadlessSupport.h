@@ -33,6 +33,32 @@ private:
     CResourcePackList m_packs;
 };
 
+// A command of the runner: its usage for --help (exit 0), exit 2 for bad options or an
+// unwritable trace; otherwise run (options, trace) with the data folder of the options open.
+template <typename Options, typename Run>
+int RunHeadlessCommand(int argc, char** argv, void (*usage)(), bool (*parse)(int, char**, Options&),
+                       Run run)
+{
+    if (IsHelp(argc, argv))
+    {
+        usage();
+        return 0;
+    }
+    Options options;
+    if (!parse(argc, argv, options))
+    {
+        usage();
+        return 2;
+    }
+    FILE* out = OpenTrace(options.traceFile);
+    if (out == nullptr)
+        return 2;
+    CHeadlessData data(options.dataFolder);
+    const int result = run(options, out);
+    CloseTrace(out);
+    return result;
+}
+
 // One frame of the match container: a tick of the logic and the animation step after it,
 // or, while an instant replay shows, one replay frame in place of both.
 void RunMatchFrame(MatchMachinery& w);

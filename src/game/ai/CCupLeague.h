@@ -213,6 +213,8 @@ private:
     // league was not won.
     void RestoreOutFlag();
     bool IsHumanSlot(int slot) const { return slot == m_nHumanSlot; }
+    // A fixture of the round whose two slots hold teams.
+    bool IsPlayable(int fixture) const;
     void FindHumanFixture();
     void AddHumanGoals();
     void CheckGroupStageEnd();

@@ -56,14 +56,20 @@ void AddResult(CCupLeague::Standing& s, int goalsFor, int goalsAgainst)
 
 // ---- results ---------------------------------------------------------------------------
 
-int CCupLeague::SimulateGoals(int fixture)
+bool CCupLeague::IsPlayable(int fixture) const
 {
     if (fixture < 0 || fixture >= m_nMatches)
+        return false;
+    const Fixture& f = m_aFixtures[fixture];
+    return f.uHome < m_nTeamCount && f.uAway < m_nTeamCount && m_aSlots[f.uHome] != kEmpty &&
+           m_aSlots[f.uAway] != kEmpty;
+}
+
+int CCupLeague::SimulateGoals(int fixture)
+{
+    if (!IsPlayable(fixture))
         return -1;
     Fixture& f = m_aFixtures[fixture];
-    if (f.uHome >= m_nTeamCount || f.uAway >= m_nTeamCount || m_aSlots[f.uHome] == kEmpty ||
-        m_aSlots[f.uAway] == kEmpty)
-        return -1;
     const int sh = m_aStrength[f.uHome];
     const int sa = m_aStrength[f.uAway];
     const bool awayStronger = sh < sa;
@@ -82,12 +88,9 @@ int CCupLeague::SimulateGoals(int fixture)
 
 int CCupLeague::SimulateMatch(int fixture)
 {
-    if (fixture < 0 || fixture >= m_nMatches)
+    if (!IsPlayable(fixture))
         return -1;
     Fixture& f = m_aFixtures[fixture];
-    if (f.uHome >= m_nTeamCount || f.uAway >= m_nTeamCount || m_aSlots[f.uHome] == kEmpty ||
-        m_aSlots[f.uAway] == kEmpty)
-        return -1;
     if (!IsHumanSlot(f.uHome) && !IsHumanSlot(f.uAway))
         return SimulateGoals(fixture);
     // The human's match was just played: home is Team A, away Team B.
