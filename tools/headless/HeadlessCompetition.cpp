@@ -122,7 +122,7 @@ int TeamOf(const CCupLeague& c, int slot)
     return slot >= 0 && slot < CCupLeague::kMaxSlots ? c.m_aSlots[slot] : CCupLeague::kEmpty;
 }
 
-void PrintDraw(FILE* out, CCupLeague& c)
+void PrintDraw(FILE* out, const CCupLeague& c)
 {
     std::fprintf(out, "draw type=%d teams=%d human=%d slot=%d\n", c.m_nType, c.m_nTeamCount,
                  c.m_nHumanTeam, c.m_nHumanSlot);
