@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "app/Random.h"
 #include "game/ai/CGameDatabase.h"
+#include "game/ai/ClockSteps.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,10 +26,6 @@ constexpr TypeInfo kTypes[CCupLeague::kTypeCount] = {
     {8, 68, 76},    {20, 86, 105}, {20, 106, 125}, {20, 126, 145}, {20, 146, 165},
     {18, 166, 183}, {20, 0, 76},   {56, 0, 51},
 };
-
-// The two teams that join the final tournament without qualifying.
-constexpr int kSeededA = 11;
-constexpr int kSeededB = 49;
 
 constexpr uint8_t
     kQualifyingTable[CCupLeague::kQualifyingGroups][CCupLeague::kQualifyingGroupSize] = {
@@ -59,13 +56,9 @@ bool IsKnownType(int type)
 
 bool IsSeededTeam(int teamId)
 {
-    return teamId == kSeededA || teamId == kSeededB;
+    return teamId == CCupLeague::kSeededTeamA || teamId == CCupLeague::kSeededTeamB;
 }
 
-int ClockStepOfChoice(int choice)
-{
-    return choice == 1 ? 45 : choice == 2 ? 30 : 90;
-}
 } // namespace
 
 // ---- defaults and types ---------------------------------------------------------------
@@ -75,8 +68,8 @@ void CCupLeague::SetDefaults(CMatchController* pOwner)
     Reset();
     m_nDifficultyByte = 0;
     m_nDifficulty = 0;
-    m_nClockStepByte = 90;
-    m_nClockStep = 90;
+    m_nClockStepByte = kClockSteps[0];
+    m_nClockStep = kClockSteps[0];
     m_pOwner = pOwner;
 }
 
@@ -160,7 +153,18 @@ bool CCupLeague::IsLastGroupRound() const
 
 bool CCupLeague::IsGapSlot(int type, int slot)
 {
-    return type == kQualifying && slot > 7 && slot % kQualifyingGroupSize == 7;
+    return type == kQualifying && slot >= kQualifyingGroupSize &&
+           slot % kQualifyingGroupSize == kQualifyingGroupSize - 1;
+}
+
+int CCupLeague::ClockStepOfChoice(int choice)
+{
+    return choice >= 0 && choice < kClockStepChoices ? kClockSteps[choice] : kClockSteps[0];
+}
+
+bool CCupLeague::IsClockStep(int step)
+{
+    return std::find(std::begin(kClockSteps), std::end(kClockSteps), step) != std::end(kClockSteps);
 }
 
 int CCupLeague::GetPlayedRounds() const
@@ -406,18 +410,18 @@ void CCupLeague::MakeLeagueFixtures()
     BuildStatistics();
 }
 
-int CCupLeague::BracketTeams(int round) const
+int CCupLeague::BracketTeamsOf(int teamCount, int round)
 {
-    const int b = m_nTeamCount == 32 ? 16 : 8;
+    const int first = teamCount == 32 ? 16 : 8;
     const int shift = round - kFirstKnockoutRound;
-    return shift >= 0 && shift < 8 ? b >> shift : 0;
+    return shift >= 0 && shift < 8 ? first >> shift : 0;
 }
 
-int CCupLeague::BracketStart(int round) const
+int CCupLeague::BracketStartOf(int teamCount, int round)
 {
     int start = 0;
     for (int r = kFirstKnockoutRound; r < round; ++r)
-        start += BracketTeams(r);
+        start += BracketTeamsOf(teamCount, r);
     return start;
 }
 

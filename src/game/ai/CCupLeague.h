@@ -35,6 +35,12 @@ public:
     static constexpr int kSavedOrder = 32;
     static constexpr int kFinalsRoundBase = 14;
     static constexpr int kNoTeam = -1;
+    // The two teams that join the final tournament without qualifying.
+    static constexpr int kSeededTeamA = 11;
+    static constexpr int kSeededTeamB = 49;
+    static constexpr int kFinalsTeams = 16;
+    // The human's squad members in the second statistics list.
+    static constexpr int kSecondStatsMembers = 16;
 
     struct Standing
     {
@@ -64,7 +70,7 @@ public:
     };
 
     static constexpr int kGoalStatsSize = 2 * (kMaxSlots - 1) + kSquadSlots;
-    static constexpr int kSecondStatsSize = (kMaxSlots - 1) + 16;
+    static constexpr int kSecondStatsSize = (kMaxSlots - 1) + kSecondStatsMembers;
     static constexpr int kRatingStatsSize = 10;
 
     CCupLeague() = default;
@@ -124,8 +130,13 @@ public:
     bool IsFinished() const;
     // The first bracket position of a knock-out round (3..) and the teams it holds; the
     // round after the final holds the winner.
-    int BracketStart(int round) const;
-    int BracketTeams(int round) const;
+    int BracketStart(int round) const { return BracketStartOf(m_nTeamCount, round); }
+    int BracketTeams(int round) const { return BracketTeamsOf(m_nTeamCount, round); }
+    static int BracketStartOf(int teamCount, int round);
+    static int BracketTeamsOf(int teamCount, int round);
+    // The clock step of the match length choice 0..2 (90, 45, 30), and whether a step is one.
+    static int ClockStepOfChoice(int choice);
+    static bool IsClockStep(int step);
     // Whether a team id may take part in a competition type.
     static bool IsTeamInRange(int type, int teamId);
     // The eighth slots of the qualifying groups 1..6, which stay empty.

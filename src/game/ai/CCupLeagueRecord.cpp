@@ -116,11 +116,6 @@ Record Decode(const uint8_t* p, int type, bool bVariant)
     return r;
 }
 
-bool IsClockStep(int step)
-{
-    return step == 90 || step == 45 || step == 30;
-}
-
 // Whether the first count entries are a permutation of 0..count-1.
 bool IsPermutation(const uint8_t* pOrder, int count)
 {
@@ -166,7 +161,7 @@ const char* RecordFault(const Record& r)
 {
     const int type = r.nType;
     const int n = CCupLeague::GetTeamCount(type);
-    if (!IsClockStep(r.uClockStep) || r.uDifficulty > 2)
+    if (!CCupLeague::IsClockStep(r.uClockStep) || r.uDifficulty > 2)
         return "match settings";
     const bool league = type >= CCupLeague::kFirstLeague;
     if (r.uSecondHalf > 1 || (!league && r.uSecondHalf != 0))
@@ -218,11 +213,8 @@ const char* RecordFault(const Record& r)
         }
         else
         {
-            const int b = n == 32 ? 16 : 8;
-            int start = 0;
-            for (int round = CCupLeague::kFirstKnockoutRound; round < r.nRound; ++round)
-                start += b >> (round - CCupLeague::kFirstKnockoutRound);
-            const int teams = b >> (r.nRound - CCupLeague::kFirstKnockoutRound);
+            const int start = CCupLeague::BracketStartOf(n, r.nRound);
+            const int teams = CCupLeague::BracketTeamsOf(n, r.nRound);
             bool seen[CCupLeague::kMaxSlots] = {};
             for (int i = start; i < start + teams; ++i)
             {

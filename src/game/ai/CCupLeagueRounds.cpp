@@ -19,6 +19,7 @@ constexpr int kDraw = 1;
 constexpr int kLoss = 0;
 constexpr int kRatingBase = 800;
 constexpr int kStatsPerList = 5;
+constexpr int kFinalsShuffles = 30;
 
 uint8_t AddByte(uint8_t value, int add)
 {
@@ -285,12 +286,10 @@ bool CCupLeague::IsWon() const
 {
     if (m_bActive == 0 || m_nType < 0 || m_nType >= kTypeCount)
         return false;
-    if (m_nType == 0)
-        return m_nRound == 7 && m_bOut == 0;
-    if (m_nType <= 5)
-        return m_nRound == 6 && m_bOut == 0;
+    if (!IsLeague())
+        return m_nRound == FirstRound(m_nType) + GetRoundCount() && m_bOut == 0;
     if (m_nType == kQualifying)
-        return m_nRound == 7 && m_bSecondHalf != 0 && IsHumanInTop(2);
+        return m_nRound == kQualifyingGroupSize - 1 && m_bSecondHalf != 0 && IsHumanInTop(2);
     return m_bSecondHalf != 0 && m_nRound + 1 == m_nTeamCount && IsHumanInTop(1);
 }
 
@@ -315,7 +314,6 @@ bool CCupLeague::StartFinals()
     const uint8_t clockStep = m_nClockStepByte;
     const uint8_t difficulty = m_nDifficultyByte;
     const int humanTeam = m_nHumanTeam;
-    constexpr int kFinalsTeams = 16;
     uint8_t teams[kFinalsTeams];
     int group = 0;
     for (; group < kQualifyingGroups; ++group)
@@ -323,8 +321,8 @@ bool CCupLeague::StartFinals()
         teams[2 * group] = m_aSlots[m_aTable[kQualifyingGroupSize * group]];
         teams[2 * group + 1] = m_aSlots[m_aTable[kQualifyingGroupSize * group + 1]];
     }
-    teams[2 * group] = 11;
-    teams[2 * group + 1] = 49;
+    teams[2 * group] = kSeededTeamA;
+    teams[2 * group + 1] = kSeededTeamB;
     int human = kEmpty;
     for (int k = 0; k < kFinalsTeams; ++k)
     {
@@ -341,7 +339,7 @@ bool CCupLeague::StartFinals()
     m_nDifficulty = difficulty;
     SetHumanTeam(humanTeam);
     std::copy(teams, teams + kFinalsTeams, m_aSlots);
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < kFinalsShuffles; ++i)
     {
         const int g = GameRand() % kFinalsTeams;
         const int p = GameRand() % kFinalsTeams;
@@ -387,12 +385,12 @@ void CCupLeague::BuildStatistics()
     }
     for (int j = 0; j < kSquadSlots; ++j)
         m_aGoalStats[goals++] = {humanTeam, static_cast<uint8_t>(j), m_anHumanGoals[j]};
-    for (int j = 0; j < 16; ++j)
+    for (int j = 0; j < kSecondStatsMembers; ++j)
         m_aSecondStats[second++] = {humanTeam, static_cast<uint8_t>(j), m_anHumanSecond[j]};
     m_nGoalStats = goals;
     m_nSecondStats = second;
     // The human's squad members 16..20 stay unsorted at the end of the goals list.
-    SortStatistics(m_aGoalStats, goals - (kSquadSlots - 16));
+    SortStatistics(m_aGoalStats, goals - (kSquadSlots - kSecondStatsMembers));
     SortStatistics(m_aSecondStats, second);
     for (int i = 0; i < kStatsPerList; ++i)
     {

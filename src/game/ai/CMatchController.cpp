@@ -155,7 +155,7 @@ void CMatchController::TakeCompetitionSettings()
     c.m_nExtraTimeRule = m_CupLeague.m_nExtraTimeRule;
     c.m_nDifficulty = m_CupLeague.m_nDifficulty;
     const int step = m_CupLeague.m_nClockStep;
-    if (step == 90 || step == 45 || step == 30)
+    if (CCupLeague::IsClockStep(step))
         manager.m_nClockStep = step;
     const int r = GameRand() % 10;
     m_nWeather = r < 6 ? 0 : r < 8 ? 1 : 2;

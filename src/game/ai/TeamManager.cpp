@@ -7,6 +7,7 @@
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CMatchController.h"
+#include "game/ai/ClockSteps.h"
 #include "game/ai/MatchSound.h"
 #include "game/ai/PitchGeometry.h"
 #include "game/ai/RaiseCardParam.h"
@@ -366,9 +367,8 @@ void TeamManager::ApplyLevelSetting(Team& team) const
 
 void TeamManager::SetHalfLength(int choice)
 {
-    static constexpr int kSteps[3] = {90, 45, 30};
-    if (choice >= 0 && choice < 3)
-        m_nClockStep = kSteps[choice];
+    if (choice >= 0 && choice < kClockStepChoices)
+        m_nClockStep = kClockSteps[choice];
 }
 
 int TeamManager::PossessionPercent(int team) const
