@@ -3,6 +3,7 @@
 // players are drawn as the match draws them (scale 5000, then 4505, turned by their
 // facing angle, mirrored on request).
 #pragma once
+#include "InstalledDevice.h"
 #include "app/Types.h"
 #include "graphics/model/CM3DAnimation.h"
 #include "graphics/model/CM3DMesh.h"
@@ -24,17 +25,15 @@ class CModelPicture
 public:
     static constexpr int kWidth = 240, kHeight = 320;
 
-    CModelPicture() : m_ctx(std::make_unique<CRenderContext>()), m_pixels(kWidth * kHeight)
+    CModelPicture() : m_ctx(m_installed.Context()), m_pixels(kWidth * kHeight)
     {
-        RenderApi::SetContext(m_ctx.get());
         m_device.CreateSurface(*m_ctx, m_pixels.data(), kWidth, kHeight, kWidth);
         m_camera.InitForScreen(kWidth, kHeight);
         m_camera.m_near = 0x400;
         m_camera.m_far = 0x80000;
         m_device.SetCamera(&m_camera);
-        m_renderer = std::make_unique<CM3DRenderer>(m_ctx.get(), nullptr);
+        m_renderer = std::make_unique<CM3DRenderer>(m_ctx, nullptr);
     }
-    ~CModelPicture() { RenderApi::SetContext(nullptr); }
     CModelPicture(const CModelPicture&) = delete;
     CModelPicture& operator=(const CModelPicture&) = delete;
 
@@ -94,7 +93,8 @@ private:
                 int32_t(uint32_t(v.z) << 4)};
     }
 
-    std::unique_ptr<CRenderContext> m_ctx;
+    InstalledDevice m_installed;
+    CRenderContext* m_ctx;
     std::vector<RGB565> m_pixels;
     CRenderDevice m_device;
     CCamera m_camera;

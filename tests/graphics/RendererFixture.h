@@ -1,6 +1,7 @@
-// A render context on the heap with a 240 x 320 depth-buffer surface and the portrait camera
-// at the origin looking along -z, installed as the global context.
+// The render context of an installed device object, with a 240 x 320 depth-buffer surface and the
+// portrait camera at the origin looking along -z.
 #pragma once
+#include "InstalledDevice.h"
 #include "graphics/renderer/CCamera.h"
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/CRenderDevice.h"
@@ -22,15 +23,12 @@ class RendererFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_ctx = std::make_unique<CRenderContext>();
-        RenderApi::SetContext(m_ctx.get());
+        m_ctx = m_installed.Context();
         m_target.assign(240 * 320, 0);
         m_device.CreateSurface(*m_ctx, m_target.data(), 240, 320, 240);
         m_camera.InitForScreen(240, 320);
         m_device.SetCamera(&m_camera);
     }
-
-    void TearDown() override { RenderApi::SetContext(nullptr); }
 
     // Begins a pass with the camera and sets packed 16.16 vertex data.
     void BeginWith(const std::vector<Fix16>& xyz)
@@ -51,7 +49,8 @@ protected:
         m_ctx->DrawElements(kGlLines, int32_t(indices.size()), 0, indices.data());
     }
 
-    std::unique_ptr<CRenderContext> m_ctx;
+    InstalledDevice m_installed;
+    CRenderContext* m_ctx = nullptr;
     CRenderDevice m_device;
     CCamera m_camera;
     std::vector<RGB565> m_target;

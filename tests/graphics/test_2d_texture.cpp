@@ -1,5 +1,6 @@
 // Textures from ".gtx" files in texture objects of the render context, and the texture list.
 #include "Gtx2dBytes.h"
+#include "InstalledDevice.h"
 #include "app/CResourcePackList.h"
 #include "app/ShellGlobals.h"
 #include "graphics/2d/CNamedObjectList.h"
@@ -30,9 +31,7 @@ class Textures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_ctx = std::make_unique<CRenderContext>();
         m_ctx->Init();
-        RenderApi::SetContext(m_ctx.get());
         std::memcpy(m_szSavedExeDir, g_szExeDir, sizeof m_szSavedExeDir);
         std::snprintf(g_szExeDir, sizeof g_szExeDir, "%s", m_root.c_str());
         CResourcePackList::SetCurrent(nullptr);
@@ -40,7 +39,6 @@ protected:
     }
     void TearDown() override
     {
-        RenderApi::SetContext(nullptr);
         std::memcpy(g_szExeDir, m_szSavedExeDir, sizeof m_szSavedExeDir);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
@@ -64,7 +62,8 @@ protected:
     // One folder per process: ctest runs these tests in parallel processes.
     std::string m_root =
         std::string(STK_TEST_OUTPUT_DIR) + "/2d_textures_" + std::to_string(getpid()) + "/";
-    std::unique_ptr<CRenderContext> m_ctx;
+    InstalledDevice m_installed;
+    CRenderContext* m_ctx = m_installed.Context();
     char m_szSavedExeDir[sizeof g_szExeDir];
 };
 

@@ -240,7 +240,7 @@ class M3DRendererTest : public RendererFixture
 
 TEST_F(M3DRendererTest, CullModesAndMatrixSlots)
 {
-    CM3DRenderer r(m_ctx.get(), nullptr);
+    CM3DRenderer r(m_ctx, nullptr);
     EXPECT_EQ(r.SetCullMode(0), 1);
     EXPECT_FALSE(m_ctx->m_bCullFace);
     EXPECT_EQ(r.SetCullMode(1), 1);

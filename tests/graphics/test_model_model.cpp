@@ -147,7 +147,7 @@ protected:
     void SetUp() override
     {
         RendererFixture::SetUp();
-        m_pRenderer = std::make_unique<CM3DRenderer>(m_ctx.get(), nullptr);
+        m_pRenderer = std::make_unique<CM3DRenderer>(m_ctx, nullptr);
         ASSERT_EQ(ReadModel(Tree(), m_model), 0);
         m_model.m_pRenderer = m_pRenderer.get();
     }

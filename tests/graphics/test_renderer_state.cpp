@@ -178,10 +178,11 @@ TEST(RendererState, DeletingTheBoundTextureUnbindsIt)
         ctx->DeleteTexture(1, &n); // ignored, no crash
 }
 
-TEST(RendererState, GlobalEntryPointsReachTheInstalledContext)
+TEST(RendererState, GlobalEntryPointsReachTheDeviceContext)
 {
-    auto ctx = std::make_unique<CRenderContext>();
-    RenderApi::SetContext(ctx.get());
+    auto installed = std::make_unique<InstalledDevice>();
+    CRenderContext* ctx = installed->Context();
+    EXPECT_EQ(RenderApi::GetContext(), ctx);
     RenderApi::Enable(kGlBlend);
     RenderApi::Color(kFixOne, 0, 0, kFixOne);
     RenderApi::MatrixMode(kGlModelView);
@@ -190,8 +191,8 @@ TEST(RendererState, GlobalEntryPointsReachTheInstalledContext)
     EXPECT_EQ(ctx->m_color[0], 255);
     EXPECT_EQ(ctx->m_pMatrixTop->T.y, 2 * kFixOne);
     EXPECT_EQ(RenderApi::GetError(), kEglSuccess);
-    RenderApi::SetContext(nullptr);
-    RenderApi::Enable(kGlCullFace); // no context: nothing happens
-    EXPECT_EQ(ctx->m_bCullFace, 0);
+    installed.reset();
+    EXPECT_EQ(RenderApi::GetContext(), nullptr);
+    RenderApi::Enable(kGlCullFace); // no device: nothing happens
 }
 } // namespace

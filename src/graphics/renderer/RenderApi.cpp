@@ -1,29 +1,24 @@
 #include "graphics/renderer/RenderApi.h"
+#include "app/CDevice.h"
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderEnums.h"
 #include <utility>
 
 namespace
 {
-CRenderContext* g_pContext = nullptr;
-
-// Calls the member on the current context; with none set, does nothing and gives 0.
+// Calls the member on the device's context; with none, does nothing and gives 0.
 template <auto Member, class... Args> auto OnContext(Args&&... args)
 {
-    if (CRenderContext* c = g_pContext)
+    if (CRenderContext* c = RenderApi::GetContext())
         return (c->*Member)(std::forward<Args>(args)...);
-    return decltype((g_pContext->*Member)(std::forward<Args>(args)...))();
+    return decltype((std::declval<CRenderContext&>().*Member)(std::forward<Args>(args)...))();
 }
 } // namespace
 
 CRenderContext* RenderApi::GetContext()
 {
-    return g_pContext;
-}
-
-void RenderApi::SetContext(CRenderContext* ctx)
-{
-    g_pContext = ctx;
+    const CDevice* device = CDevice::GetInstance();
+    return device ? device->m_pRenderContext : nullptr;
 }
 
 int32_t RenderApi::Initialize(uint32_t display, int32_t* major, int32_t* minor)

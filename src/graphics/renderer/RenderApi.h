@@ -1,5 +1,6 @@
-// Flat GL-style and EGL-style entry points on the one render context. Each does what the
-// context operation of the same name does; with no context set they do nothing.
+// Flat GL-style and EGL-style entry points on the one render context, the device
+// object's. Each does what the context operation of the same name does; without a
+// device object they do nothing.
 #pragma once
 #include "app/Types.h"
 #include <cstdint>
@@ -8,8 +9,8 @@ class CRenderContext;
 
 namespace RenderApi
 {
+// The device object's render context; null without a device object.
 CRenderContext* GetContext();
-void SetContext(CRenderContext* ctx);
 
 int32_t Initialize(uint32_t display, int32_t* major, int32_t* minor);
 int32_t ChooseConfig(uint32_t display, const int32_t* attribs, int32_t* config, int32_t configSize,
