@@ -3,6 +3,7 @@
 // constant tables, and holds small shared state (debug-sequence matchers, human-input flags,
 // the formation mini-map).
 #pragma once
+#include "app/HairColours.h"
 #include "app/Types.h"
 
 #include <cstdint>
@@ -53,4 +54,5 @@ public:
     int m_nInputStartDelay = 0;
     const HoldRow* m_pBallHoldTable = nullptr; // the ball positions of holding actions
     CGameDatabase* m_pDatabase = nullptr;      // "db_team.bin", "db_player.bin", "db_name.bin"
+    const uint32_t (*m_pHairColours)[kHairColourSteps] = kHairColourTable;
 };

@@ -125,9 +125,12 @@ bool ToLatin1(const std::string& utf8, std::string& out)
 }
 } // namespace
 
-bool ParseKitColours(const std::string& text, const char* file, std::vector<std::string>& out)
+bool ParseKitColours(const std::string& text, const char* file, std::vector<std::string>& out,
+                     std::vector<uint32_t>* rgbOut)
 {
     out.clear();
+    if (rgbOut)
+        rgbOut->clear();
     const auto lines = Lines(text);
     for (size_t i = 0; i < lines.size(); ++i)
     {
@@ -141,6 +144,8 @@ bool ParseKitColours(const std::string& text, const char* file, std::vector<std:
             rgb > 0xFFFFFF)
             return Fail(file, int(i + 1), "expected \"%d <name> 0xRRGGBB\"", int(out.size()));
         out.push_back(w[1]);
+        if (rgbOut)
+            rgbOut->push_back(uint32_t(rgb));
     }
     if (out.empty() || out.size() > 16)
         return Fail(file, int(lines.size()), "%d colours; the kit nibbles take 1..16",
@@ -328,7 +333,7 @@ bool ParseDatabaseSources(const std::string& colours, const std::string& teams,
                           const std::string& formations, const std::string& names,
                           DatabaseSources& out)
 {
-    if (!ParseKitColours(colours, "kit_colours.txt", out.colours) ||
+    if (!ParseKitColours(colours, "kit_colours.txt", out.colours, &out.colourRgb) ||
         !ParseTeams(teams, "teams.txt", out.colours, out.teams) ||
         !ParseFormations(formations, "formations.txt", out.formations) ||
         !ParseNameRegions(names, "names.txt", out.regions))

@@ -4,6 +4,7 @@
 #pragma once
 #include "databuild/DataSet.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,15 @@ struct NameRegion
 struct DatabaseSources
 {
     std::vector<std::string> colours; // by index
+    std::vector<uint32_t> colourRgb;  // 0xRRGGBB by index
     std::vector<TeamSource> teams;    // by id
     std::vector<FormationSource> formations;
     std::vector<NameRegion> regions;
 };
 
-bool ParseKitColours(const std::string& text, const char* file, std::vector<std::string>& out);
+// Names by index, and their 0xRRGGBB values when rgb is given.
+bool ParseKitColours(const std::string& text, const char* file, std::vector<std::string>& out,
+                     std::vector<uint32_t>* rgb = nullptr);
 bool ParseTeams(const std::string& text, const char* file, const std::vector<std::string>& colours,
                 std::vector<TeamSource>& out);
 bool ParseFormations(const std::string& text, const char* file, std::vector<FormationSource>& out);
