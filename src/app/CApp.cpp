@@ -42,8 +42,10 @@ CApp::~CApp()
     delete m_pResourcePackList;
     delete m_pDisplay;
     delete m_pGraphics;
+    delete m_pScene; // the match scene borrows the match container
+    m_pScene = nullptr;
     delete m_pMatch;
-    delete m_pScene;
+    m_pMatch = nullptr;
     delete m_pModelRenderer;
     delete m_pKeyInput;
     delete m_pStylus;
@@ -58,7 +60,7 @@ CApp::~CApp()
     m_renderDevice.DestroySurface();
 }
 
-void CApp::Init()
+bool CApp::Init()
 {
     m_pResourcePack = new CResourcePack;
     if (!m_pResourcePack->Open("res.pak"))
@@ -87,9 +89,11 @@ void CApp::Init()
     m_pSoundManager->Load();
     m_pMatch->SetSoundManager(m_pSoundManager);
     m_pOrientation = new COrientationSetting(0, 1, 1, 0);
-    while (m_pMatch->LoadStep(m_pModelRenderer) != 0)
-    {
-    }
+    int32_t built = CMatch::kLoadPending;
+    while (built == CMatch::kLoadPending)
+        built = m_pMatch->LoadStep(m_pModelRenderer);
+    if (built != CMatch::kLoadComplete)
+        return false;
     m_pSoundManager->m_pTeamManager = m_pMatch->m_pTeamManager;
     m_pAchievements = new CAchievements;
     m_pAchievements->Init(this);
@@ -108,6 +112,7 @@ void CApp::Init()
     if (m_nSceneId != SCENE_SPLASH)
         m_pSoundManager->StopAll();
     m_nNextSceneId = SCENE_LOGO;
+    return true;
 }
 
 void CApp::CreateScreens()

@@ -39,7 +39,9 @@ public:
     CApp(const CApp&) = delete;
     CApp& operator=(const CApp&) = delete;
 
-    void Init();
+    // Builds everything at start-up; false (logged) when the match container cannot be
+    // built, and start-up stops.
+    bool Init();
     // The scene runner, once per frame.
     void Update();
     void RenderScene();

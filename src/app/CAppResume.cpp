@@ -73,7 +73,7 @@ void CApp::Resume()
                 SetResumed();
                 return;
             }
-            if (m_pMatch->m_nReplayActive != 0)
+            if (m_pMatch->m_bReplay != 0)
             {
                 pMatchScene->ToggleReplay();
                 sound.StopAll();

@@ -114,7 +114,7 @@ const TouchLayout* CApp::GetTouchLayout(int variant) const
     else if (m_nSceneId == SCENE_SOUND_OPTION)
         layout = 36;
     else if (matchShown)
-        layout = m_pMatch != nullptr && m_pMatch->m_nReplayActive != 0 ? 37 : 38;
+        layout = m_pMatch != nullptr && m_pMatch->m_bReplay != 0 ? 37 : 38;
     if (layout < 0 || layout >= kTouchLayouts)
         return nullptr;
     return &m_pScreenManager->m_aTouchLayouts[layout * kTouchVariants + variant];

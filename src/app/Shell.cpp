@@ -18,6 +18,7 @@ constexpr uint32_t kInactiveSleepMs = 500;
 constexpr uint32_t kResumeFrames = 15;
 
 bool g_bWindowOpen = false;
+bool g_bStartUpFailed = false; // the application could not be built
 
 bool InitInstance()
 {
@@ -68,7 +69,12 @@ bool ShellStartUp(const ShellOptions& options)
     g_nFrameCount = 0;
     g_pApp = new CApp;
     g_pDevice = new CDevice(g_pApp);
-    g_pApp->Init();
+    if (!g_pApp->Init())
+    {
+        g_bStartUpFailed = true;
+        ShellShutDown();
+        return false;
+    }
     UpdateDisplayOrientation();
     g_nLastTick = PlatformTicks();
     return true;
@@ -160,7 +166,7 @@ void ShellShutDown()
 int ShellMain(const ShellOptions& options)
 {
     if (!ShellStartUp(options))
-        return 0;
+        return g_bStartUpFailed ? 1 : 0;
     int exitCode = 0;
     while (ShellRunPass(exitCode))
     {

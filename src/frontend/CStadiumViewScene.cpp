@@ -8,14 +8,11 @@ CStadiumViewScene::CStadiumViewScene(CApp* pApp)
     : CScene(pApp), m_pMatchCamera(std::make_unique<CMatchCamera>())
 {
     m_bShowProfiler = 1;
+    m_pMatchCamera->m_pApp = pApp;
     pApp->m_pMatchCamera = m_pMatchCamera.get();
 }
 
-CStadiumViewScene::~CStadiumViewScene()
-{
-    if (m_pApp->m_pMatchCamera == m_pMatchCamera.get())
-        m_pApp->m_pMatchCamera = nullptr;
-}
+CStadiumViewScene::~CStadiumViewScene() = default;
 
 void CStadiumViewScene::Render()
 {

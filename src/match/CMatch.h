@@ -1,5 +1,7 @@
-// The match container: made once at start-up and reused for every match; owns the match
-// machinery, built one member per LoadStep call.
+// The match container: made once at start-up and reused for every match. It owns the
+// match machinery, built one member per LoadStep call, runs one simulation tick per
+// Update, draws the live frame or an instant-replay frame per Render, and controls the
+// instant replay (started by the simulation or from the pause menu).
 #pragma once
 #include "game/ai/MatchLinks.h"
 
@@ -12,30 +14,53 @@ class CSoundManager;
 class CMatch
 {
 public:
-    static constexpr int kLoadSteps = 8;
+    static constexpr int32_t kLoadComplete = 0;
+    static constexpr int32_t kLoadPending = int32_t(0x80004005);
+    // A member could not be allocated: start-up cannot go on.
+    static constexpr int32_t kLoadOutOfMemory = int32_t(0x8007000E);
+    static constexpr int kMemberSteps = 8;
+    static constexpr int kLoadSteps = 99; // the members, then the view's 91 steps
 
     explicit CMatch(CApp* pApp);
     virtual ~CMatch();
     CMatch(const CMatch&) = delete;
     CMatch& operator=(const CMatch&) = delete;
 
-    // Builds the next member of the match machinery; non-zero while more remains, 0 once
-    // everything is built.
-    int LoadStep(CM3DRenderer* pRenderer);
     void SetSoundManager(CSoundManager* pSound) { m_pSoundManager = pSound; }
+    // One step of the building: kLoadPending while steps remain, kLoadComplete once the
+    // container is complete, kLoadOutOfMemory (logged, naming the member) when a member
+    // cannot be made.
+    int32_t LoadStep(CM3DRenderer* pRenderer);
+    // One simulation tick.
+    void Update();
+    // The live frame (recorded for the replay, then the animation clocks advance) or, while
+    // a replay runs, the replay frame at the play position.
+    void Render();
+    // automatic: 1 from the simulation (advances by itself, a skip ends it after 15
+    // frames), 0 from the pause menu (moved by the scene's replay keys).
+    void StartReplay(int automatic);
+    void EndReplay();
+    // The view's asset loading starts again and both nets wake; 1, or 0 without a view.
+    int ResetNets();
 
-    CApp* m_pApp;
-    uint8_t m_bPaused = 0;
-    int m_nFrame = 0;
-    int m_nReplayActive = 0;
-    int m_nAutoReplay = 0;
+    int32_t m_nReplayFrame = 0;
     CMatchController* m_pController = nullptr;
     CBall* m_pBall = nullptr;
-    CInputControllerList* m_pInputList = nullptr;
+    CInputControllerList* m_pInputs = nullptr;
     TeamManager* m_pTeamManager = nullptr;
     MatchLinks* m_pLinks = nullptr;
     CMatchView* m_pView = nullptr;
-    PlayerCollisionGrid* m_pGrid = nullptr;
+    PlayerCollisionGrid* m_pCollisionGrid = nullptr;
+    int32_t m_nLoadStep = 0;
     CSoundManager* m_pSoundManager = nullptr;
-    int m_nLoadStep = 0;
+    int32_t m_bAutoReplay = 0;
+    int32_t m_bReplay = 0;
+    uint8_t m_bPaused = 0; // 0: the match logic runs
+    CApp* m_pApp;
+
+private:
+    bool MakeMember(int step);
+    void LinkMembers();
+    bool IsSkipRequested() const;
+    void ClearKeys();
 };

@@ -1,12 +1,15 @@
 #include "match/CMatchCamera.h"
 #include "app/CApp.h"
+#include "app/CKeyInput.h"
 #include "app/FixedMath.h"
+#include "app/KeyBits.h"
 #include "app/Random.h"
 #include "frontend/COrientationSetting.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/PitchGeometry.h"
 #include "game/ai/TeamManager.h"
+#include "graphics/renderer/MatrixBuilders16.h"
 #include "match/CMatch.h"
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +31,12 @@ constexpr int kLeadLimit = 500;
 constexpr int kLeadStep = 50;
 constexpr int kLeadRelax = 10;
 constexpr int kReturnFrames = 30;
+constexpr int kMatchScene = 3;
+constexpr int kUserYawLimit = 8192;
+constexpr int kOrbitStep = 256;
+constexpr int kOrbitMinDistance = 1200, kOrbitMaxDistance = 8000;
+constexpr int kOrbitMinPitch = 1500, kOrbitMaxPitch = 12000;
+constexpr int kOrbitEyeX = 9472, kOrbitEyeZ = 6400;
 
 bool IsScriptedOrSetPiece(int type)
 {
@@ -94,6 +103,14 @@ CMatchCamera::CMatchCamera()
     std::copy(std::begin(kInitialViewTable), std::end(kInitialViewTable), m_ViewTable);
 }
 
+CMatchCamera::~CMatchCamera()
+{
+    if (m_pTeamManager && m_pTeamManager->m_Context.m_pCamera == this)
+        m_pTeamManager->m_Context.m_pCamera = nullptr;
+    if (m_pApp && m_pApp->m_pMatchCamera == this)
+        m_pApp->m_pMatchCamera = nullptr;
+}
+
 void CMatchCamera::Attach(CMatch* match)
 {
     Attach(match ? match->m_pTeamManager : nullptr, match ? match->m_pBall : nullptr, match);
@@ -113,6 +130,13 @@ void CMatchCamera::Attach(TeamManager* manager, CBall* ball, CMatch* match)
         UpdateTarget(true);
         UpdatePosition();
     }
+}
+
+void CMatchCamera::Detach()
+{
+    m_pMatch = nullptr;
+    m_pBall = nullptr;
+    m_pTeamManager = nullptr;
 }
 
 void CMatchCamera::Update()
@@ -281,6 +305,54 @@ void CMatchCamera::StartReturn()
     m_nType = CAMERA_RETURN;
     UpdateTarget(true);
     UpdatePosition();
+}
+
+void CMatchCamera::GetViewMatrix(Mat34& out) const
+{
+    Mat34LookAtView(m_vEye, Vec3{0, 4096, 0}, m_vTarget, out);
+}
+
+KeyBits CMatchCamera::HeldKeys() const
+{
+    return m_pApp && m_pApp->m_pKeyInput ? m_pApp->m_pKeyInput->m_nKeys : 0;
+}
+
+int CMatchCamera::TouchDigit() const
+{
+    return m_pApp && m_pApp->m_nSceneId == kMatchScene ? m_pApp->HitTouchZone() : -1;
+}
+
+// Types 5 and 6: the right keys turn the view one way, the left keys the other.
+void CMatchCamera::TurnByUser()
+{
+    const KeyBits keys = HeldKeys();
+    if (keys & kKeyGroupRight)
+        m_nUserYaw = std::max(m_nUserYaw - kOrbitStep, -kUserYawLimit);
+    else if (keys & kKeyGroupLeft)
+        m_nUserYaw = std::min(m_nUserYaw + kOrbitStep, kUserYawLimit);
+}
+
+// The replay's free orbit: up and down move in and out, 1 and 3 turn round the target,
+// 7 and 9 raise and lower the eye; a touch zone's digit stands for its key.
+void CMatchCamera::SteerFreeOrbit()
+{
+    const KeyBits keys = HeldKeys();
+    const int digit = TouchDigit();
+    const auto held = [keys, digit](KeyBits mask, int d) { return (keys & mask) || digit == d; };
+    if (held(kKeyGroupUp, 2))
+        m_nDistance -= 100;
+    else if (held(kKeyGroupDown, 8))
+        m_nDistance += 100;
+    m_nDistance = std::clamp<int32_t>(m_nDistance, kOrbitMinDistance, kOrbitMaxDistance);
+    if (held(kKey1, 1))
+        m_nYaw += kOrbitStep;
+    else if (held(kKey3, 3))
+        m_nYaw -= kOrbitStep;
+    if (held(kKey7, 7))
+        m_nPitch += kOrbitStep;
+    else if (held(kKey9, 9))
+        m_nPitch -= kOrbitStep;
+    m_nPitch = std::clamp<int32_t>(m_nPitch, kOrbitMinPitch, kOrbitMaxPitch);
 }
 
 Vec3 CMatchCamera::GetViewDirection() const
@@ -488,6 +560,7 @@ void CMatchCamera::UpdatePosition()
         break;
     case CAMERA_USER_TURN_HIGH:
     case CAMERA_USER_TURN_LOW:
+        TurnByUser();
         PlaceBehind(m_vDirection, m_nUserYaw, m_nType == CAMERA_USER_TURN_HIGH ? 100 : 50);
         break;
     case CAMERA_BEHIND:
@@ -530,11 +603,12 @@ void CMatchCamera::PlaceReplayView()
     switch (m_nReplayView)
     {
     case 0:
+        SteerFreeOrbit();
         m_vTarget.x = std::clamp<int32_t>(m_vTarget.x, -kModelGoalLineX, kModelGoalLineX);
         m_vTarget.z = std::clamp<int32_t>(m_vTarget.z, -kModelTouchLineZ, kModelTouchLineZ);
         OrbitPlacement();
-        m_vEye.x = std::clamp<int32_t>(m_vEye.x, -9472, 9472);
-        m_vEye.z = std::clamp<int32_t>(m_vEye.z, -6400, 6400);
+        m_vEye.x = std::clamp<int32_t>(m_vEye.x, -kOrbitEyeX, kOrbitEyeX);
+        m_vEye.z = std::clamp<int32_t>(m_vEye.z, -kOrbitEyeZ, kOrbitEyeZ);
         break;
     case 1:
         m_vEye = Vec3{3000 * s, 2000, kModelTouchLineZ};

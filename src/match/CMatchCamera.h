@@ -40,13 +40,16 @@ public:
     static constexpr int kViews = 4;
 
     CMatchCamera();
-    virtual ~CMatchCamera() = default;
+    // Clears the references the team manager and the application hold to this camera.
+    virtual ~CMatchCamera();
     CMatchCamera(const CMatchCamera&) = delete;
     CMatchCamera& operator=(const CMatchCamera&) = delete;
 
     // Binds the camera to a match and registers it as the team manager's camera.
     void Attach(CMatch* match);
     void Attach(TeamManager* manager, CBall* ball, CMatch* match);
+    // Forgets the match (its container is going).
+    void Detach();
     void Update();
     void SetType(int type);
     void RequestType(int type);
@@ -65,6 +68,8 @@ public:
     void StartReturn();
     // Unit vector (4096 long) from the eye toward the look-at point; zero when they meet.
     Vec3 GetViewDirection() const;
+    // The look-at view matrix of the eye and the target, up (0, 4096, 0).
+    void GetViewMatrix(Mat34& out) const;
 
     int32_t m_nReplayVariant = 0;
     int32_t m_nReplayView = 0;
@@ -102,6 +107,11 @@ public:
 
 private:
     bool IsPortrait() const;
+    // The held keys, and the digit of the touch zone under the pen in the match scene.
+    KeyBits HeldKeys() const;
+    int TouchDigit() const;
+    void TurnByUser();
+    void SteerFreeOrbit();
     int ViewDistance(int view) const;
     int ViewPitch(int view) const;
     void OrbitPlacement();

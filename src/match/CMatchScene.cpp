@@ -6,25 +6,35 @@
 #include "graphics/2d/CGraphics.h"
 #include "match/CMatch.h"
 #include "match/CMatchCamera.h"
+#include "match/CMatchView.h"
 
 CMatchScene::CMatchScene(CApp* pApp) : CScene(pApp), m_pMatchCamera(new CMatchCamera)
 {
+    m_pMatchCamera->m_pApp = pApp;
     pApp->m_pMatchCamera = m_pMatchCamera;
     if (pApp->m_pMatch != nullptr)
+    {
+        pApp->m_pMatch->ResetNets();
         m_pMatchCamera->Attach(pApp->m_pMatch);
+    }
 }
 
 CMatchScene::~CMatchScene()
 {
-    if (m_pApp->m_pMatchCamera == m_pMatchCamera)
-        m_pApp->m_pMatchCamera = nullptr;
+    if (m_pApp->m_pMatch != nullptr && m_pApp->m_pMatch->m_pView != nullptr)
+        m_pApp->m_pMatch->m_pView->FreeAssets();
     delete m_pMatchCamera;
 }
 
 void CMatchScene::ToggleReplay()
 {
-    if (m_pApp->m_pMatch != nullptr)
-        m_pApp->m_pMatch->m_nReplayActive = m_pApp->m_pMatch->m_nReplayActive != 0 ? 0 : 1;
+    CMatch* match = m_pApp->m_pMatch;
+    if (match == nullptr)
+        return;
+    if (match->m_bReplay != 0)
+        match->EndReplay();
+    else
+        match->StartReplay(0);
 }
 
 void CMatchScene::Update()

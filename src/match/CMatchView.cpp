@@ -1,182 +1,104 @@
 #include "match/CMatchView.h"
-#include "game/ai/CBall.h"
+#include "app/CDevice.h"
+#include "app/Log.h"
 #include "game/ai/TeamManager.h"
-#include "match/CMatchCamera.h"
+#include "graphics/model/CM3DAnimation.h"
+#include "graphics/model/M3DFormat.h"
+#include "match/CGoalNet.h"
+
+#include <cstdio>
 
 namespace
 {
-int16_t Low16(int32_t v)
+const Vec3 kNetPosition = {8688, 0, 0};
+constexpr int32_t kLongestClip = (kAnimMaxFrames - 1) * 1024;
+} // namespace
+
+CMatchView::CMatchView(CApp* pApp) : m_pApp(pApp)
 {
-    return static_cast<int16_t>(v);
+    if (CDevice* device = CDevice::GetInstance())
+        device->m_pMatchView = this;
 }
 
-// Frames that a replay leaves out: the end of a goal or card display, and a free kick
-// from its placement until the kick.
-bool IsFrameSkipped(const MatchContext& c)
+CMatchView::~CMatchView()
 {
-    switch (c.m_nState)
-    {
-    case MATCH_PLAY:
-        return false;
-    case MATCH_GOAL:
-        return c.m_nStateTicks > 30;
-    case MATCH_CARD:
-        return c.m_nStateTicks > 60;
-    case MATCH_OFFSIDE:
-    case MATCH_FREEKICK:
-        return c.m_nSubStep >= 2 &&
-               (!c.m_pRestartTaker || !c.m_pRestartTaker->m_CommandPlacement.IsFinished());
-    default:
-        return false;
-    }
+    delete m_apNets[0];
+    delete m_apNets[1];
+    FreeAssets();
+    CDevice* device = CDevice::GetInstance();
+    if (device && device->m_pMatchView == this)
+        device->m_pMatchView = nullptr;
 }
-} // namespace
+
+int CMatchView::LoadAnimationStep(CM3DRenderer* pRenderer)
+{
+    const int step = m_nAnimStep++;
+    if (step == 0)
+        m_pRenderer = pRenderer;
+    else if (step <= kAnimCount)
+        LoadAnimation(step - 1);
+    else if (step == kAnimCount + 1)
+        BindPlayers();
+    else
+    {
+        m_nAnimStep = kAnimationSteps;
+        for (int side = 0; side < 2; ++side)
+            if (!m_apNets[side])
+                m_apNets[side] = new CGoalNet(side, kNetPosition);
+        return 0;
+    }
+    return kM3DFail;
+}
+
+// A clip that cannot be read is logged by its name and stands in as a one-frame clip, so
+// that every entry of the table has one.
+void CMatchView::LoadAnimation(int id)
+{
+    char path[96];
+    std::snprintf(path, sizeof path, "Act\\%s.anim", CAnimTable::GetClipName(id));
+    CM3DAnimation* clip = m_Anims.Load(path, 0);
+    if (!clip)
+    {
+        LogError("%s: the animation cannot be read; a one-frame clip stands in", path);
+        clip = new CM3DAnimation;
+        std::snprintf(clip->m_szName, sizeof clip->m_szName, "%.63s", path);
+        m_Anims.Add(clip);
+    }
+    int32_t length = clip->GetLength();
+    if (length < 0 || length > kLongestClip)
+    {
+        LogError("%s: %d animation-clock units, more than the clock holds", path, length);
+        length = length < 0 ? 0 : kLongestClip;
+    }
+    m_AnimTable.SetEntry(id, clip, uint16_t(length));
+}
 
 void CMatchView::BindPlayers()
 {
     TeamManager* manager = m_Links.m_pManager;
     for (int i = 0; i < kReplayPlayers; ++i)
-        m_apPlayers[i] = manager ? &manager->m_aTeams[i / 11].m_aPlayers[i % 11] : nullptr;
-}
-
-void CMatchView::CaptureFrame(ReplayFrame& frame) const
-{
-    for (int i = 0; i < kReplayPlayers; ++i)
     {
-        const Player* p = m_apPlayers[i];
-        if (!p)
-            continue;
-        ReplayPlayer& r = frame.Players[i];
-        r.Pos[0] = Low16(p->m_RenderPos.x);
-        r.Pos[1] = Low16(p->m_RenderPos.y);
-        r.Pos[2] = Low16(p->m_RenderPos.z);
-        const bool overridden = p->m_bAngleOverride && p->m_Anim.m_nAnimId == p->m_nOverrideAnimId;
-        r.Angle = overridden ? p->m_nOverrideAngle : p->m_nRenderAngle;
-        r.Mirror = Low16(p->m_bMirror);
-        r.Anim = Low16(p->m_Anim.m_nAnimId);
-        r.Clock = p->m_Anim.m_uAnimClock;
-    }
-    if (const CBall* ball = m_Links.m_pBall)
-    {
-        frame.BallPos[0] = Low16(ball->m_vRenderPos.x);
-        frame.BallPos[1] = Low16(ball->m_vRenderPos.y);
-        frame.BallPos[2] = Low16(ball->m_vRenderPos.z);
-        frame.BallRoll = Low16(ball->m_nSpin);
-        frame.BallHeading = Low16(ball->m_nHeading);
+        Player* p = manager ? &manager->m_aTeams[i / 11].m_aPlayers[i % 11] : nullptr;
+        m_apPlayers[i] = p;
+        if (p)
+        {
+            p->m_Pos = Vec3{0, 0, 0};
+            p->m_uAngle = 0;
+        }
     }
 }
 
-void CMatchView::RestoreFrame(const ReplayFrame& frame)
+void CMatchView::ResetNets()
 {
-    for (int i = 0; i < kReplayPlayers; ++i)
-    {
-        Player* p = m_apPlayers[i];
-        if (!p)
-            continue;
-        const ReplayPlayer& r = frame.Players[i];
-        p->m_RenderPos = Vec3{r.Pos[0], r.Pos[1], r.Pos[2]};
-        p->m_nRenderAngle = r.Angle;
-        p->m_bMirror = r.Mirror;
-        const int anim = r.Anim >= 0 && r.Anim < kAnimCount ? r.Anim : 0;
-        p->m_Anim.m_nAnimId = anim;
-        p->m_Anim.m_uAnimClock = static_cast<uint16_t>(r.Clock);
-        p->m_Anim.m_pAnimClip = m_AnimTable.Get(anim).m_pClip;
-    }
-    if (CBall* ball = m_Links.m_pBall)
-    {
-        ball->m_vRenderPos = Vec3{frame.BallPos[0], frame.BallPos[1], frame.BallPos[2]};
-        ball->m_nSpin = static_cast<uint16_t>(frame.BallRoll);
-        ball->m_nHeading = static_cast<uint16_t>(frame.BallHeading);
-    }
+    m_nAssetStep = 0;
+    for (CGoalNet* net : m_apNets)
+        if (net)
+            net->m_bActive = 1;
 }
 
-void CMatchView::RecordFrame()
+void CMatchView::SetFadeTarget(const Vec3& point)
 {
-    CaptureFrame(m_CaptureFrame);
-    if (m_Links.m_pManager && IsFrameSkipped(m_Links.m_pManager->m_Context))
-        return;
-    m_Ring[m_nWriteIndex] = m_CaptureFrame;
-    m_nWriteIndex = (m_nWriteIndex + 1) % kReplayFrames;
-    if (m_nStored < kReplayFrames)
-        ++m_nStored;
-}
-
-void CMatchView::ResetReplay()
-{
-    ReplayFrame current;
-    CaptureFrame(current);
-    for (ReplayFrame& f : m_Ring)
-        f = ReplayFrame{};
-    m_Ring[0] = current;
-    m_nWriteIndex = 0;
-    m_nStored = 0;
-    m_nPlayPos = 0;
-    m_nPlayed = 0;
-}
-
-void CMatchView::StepForward()
-{
-    if (m_nPlayed < m_nStored - 1)
-    {
-        ++m_nPlayed;
-        m_nPlayPos = (m_nPlayPos + 1) % kReplayFrames;
-    }
-}
-
-void CMatchView::StepBack()
-{
-    if (m_nPlayed > 0)
-    {
-        --m_nPlayed;
-        m_nPlayPos = m_nPlayPos == 0 ? kReplayFrames - 1 : m_nPlayPos - 1;
-    }
-}
-
-void CMatchView::StartReplay(CMatchCamera* camera)
-{
-    CaptureFrame(m_LiveFrame);
-    m_nPlayPos = m_nWriteIndex - m_nStored;
-    if (m_nPlayPos < 0)
-        m_nPlayPos += kReplayFrames;
-    m_nPlayed = 0;
-    m_nReplayFrame = 0;
-    m_bReplaying = 1;
-    m_pReplayCamera = camera;
-    if (camera)
-        camera->StartReplay();
-}
-
-bool CMatchView::UpdateReplay(bool skip)
-{
-    if (!m_bReplaying)
-        return true;
-    RestoreFrame(m_Ring[m_nPlayPos]);
-    ++m_nReplayFrame;
-    if (IsPlaybackAtEnd() || (skip && m_nReplayFrame > kReplaySkipFrames))
-    {
-        EndReplay();
-        if (m_Links.m_pManager)
-            m_Links.m_pManager->m_Context.m_nCaption = kReplayEndCaption;
-        return true;
-    }
-    StepForward();
-    return false;
-}
-
-void CMatchView::EndReplay()
-{
-    if (!m_bReplaying)
-        return;
-    RestoreFrame(m_LiveFrame);
-    m_bReplaying = 0;
-    if (m_pReplayCamera)
-        m_pReplayCamera->EndReplay();
-    m_pReplayCamera = nullptr;
-}
-
-void CMatchView::SetFadeTarget(const Vec3& point, bool circle)
-{
-    m_vCirclePos = Vec3{point.x >> 4, 0, point.z >> 4};
-    if (circle)
+    m_vCirclePos = Vec3{point.x / 16, 0, point.z / 16};
+    if (m_Links.m_pManager && m_Links.m_pManager->m_bDistanceCircle)
         m_nCircleCount = 32;
 }

@@ -1,6 +1,7 @@
-// The match machinery as the match container builds it, without the drawing: input list,
-// ball, controller, team manager, collision grid, match view and camera, linked, with the
-// animation table loaded. The headless runner's matches and the match tests run on it.
+// The match machinery outside the game's start-up: a match container built by the same
+// LoadStep calls, with a key input and a match camera of its own, run frame by frame as
+// the match scene runs it. The headless runner's matches and the match tests use it;
+// with a model renderer and a render target it draws as well.
 #pragma once
 #include "app/CKeyInput.h"
 #include "game/ai/CBall.h"
@@ -8,32 +9,39 @@
 #include "game/ai/CMatchController.h"
 #include "game/ai/PlayerCollisionGrid.h"
 #include "game/ai/TeamManager.h"
+#include "match/CMatch.h"
 #include "match/CMatchCamera.h"
 #include "match/CMatchView.h"
 
+#include <memory>
+
+class CApp;
+class CM3DRenderer;
+
 struct MatchMachinery
 {
-    CKeyInput keys{nullptr};
-    CInputControllerList inputs;
-    CBall ball;
-    CMatchController controller;
-    TeamManager manager;
-    PlayerCollisionGrid grid;
-    CMatchView view;
-    CMatchCamera camera;
-    MatchLinks links;
-    bool bClipsLoaded;
-
     // humanTeam: the side the one input controller drives, kNoTeam for the computer alone.
-    explicit MatchMachinery(int humanTeam) : inputs(&keys, humanTeam)
-    {
-        links = MatchLinks{&controller, &ball, &inputs, &manager, &links, &view, &grid, nullptr};
-        DistributeMatchLinks(links);
-        bClipsLoaded = view.m_AnimTable.Load();
-        manager.Init(&ball, &view.m_AnimTable);
-        view.BindPlayers();
-        camera.Attach(&manager, &ball, nullptr);
-    }
+    // app and renderer are the drawing's (none for a match that is not drawn).
+    explicit MatchMachinery(int humanTeam, CApp* app = nullptr, CM3DRenderer* renderer = nullptr);
     MatchMachinery(const MatchMachinery&) = delete;
     MatchMachinery& operator=(const MatchMachinery&) = delete;
+
+    // One frame: Tick, then the match container's Render: the live frame (recorded,
+    // animation clocks advanced) or the replay frame.
+    void Frame();
+    // The first half of a frame: a simulation tick unless a replay shows, then the camera.
+    void Tick();
+
+    CKeyInput keys{nullptr};
+    std::unique_ptr<CMatch> pMatch;
+    CMatch& match;
+    CInputControllerList& inputs;
+    CBall& ball;
+    CMatchController& controller;
+    TeamManager& manager;
+    PlayerCollisionGrid& grid;
+    CMatchView& view;
+    MatchLinks& links;
+    CMatchCamera camera;
+    bool bClipsLoaded; // every one of the 88 clips was read
 };

@@ -164,9 +164,9 @@ TEST_F(RunnerFixture, ResumeInARunningMatchOpensThePauseMenu)
     m_app.m_pScene = pScene;
     m_app.m_nSceneId = SCENE_MATCH;
     pScene->m_nStage = CScene::kRunning;
-    m_app.m_pMatch->m_nReplayActive = 1;
+    m_app.m_pMatch->m_bReplay = 1;
     m_app.Resume();
-    EXPECT_EQ(m_app.m_pMatch->m_nReplayActive, 0);
+    EXPECT_EQ(m_app.m_pMatch->m_bReplay, 0);
     EXPECT_EQ(pScene->m_nStage, CScene::kPaused);
     EXPECT_EQ(m_app.m_pScreenManager->m_nCurrentScreen, 1);
     EXPECT_EQ(m_app.m_pSoundManager->m_nCurrentMusic, 5);

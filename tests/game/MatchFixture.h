@@ -63,13 +63,13 @@ struct MatchWorld : MatchMachinery
         manager.m_aTeams[1].LoadTeamData(b, db);
     }
 
-    // One frame of the match container: the tick and the animation step after it.
+    // One frame as the match scene runs it: the tick (unless a replay shows), the camera,
+    // then the live frame with the animation step after it.
     int Frame()
     {
-        const int r = controller.Update();
-        controller.AnimatePlayers();
+        const int r = match.m_bReplay ? 0 : controller.Update();
         camera.Update();
-        view.RecordFrame();
+        match.Render();
         return r;
     }
 

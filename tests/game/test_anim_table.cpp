@@ -1,7 +1,5 @@
 // The animation table the states read: minimum frame counts, validation and loading
 // from the built data set.
-#include "app/CResourcePack.h"
-#include "app/CResourcePackList.h"
 #include "game/ai/CAnimTable.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -82,19 +80,4 @@ TEST(AnimTable, ATableOfTheWrongSizeIsRefused)
     EXPECT_FALSE(table.SetFrameCounts(nullptr, kAnimCount, "null.bin"));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("short.bin"), std::string::npos);
-}
-
-TEST(AnimTable, LoadsTheBuiltFrameCounts)
-{
-    CResourcePack pack;
-    CResourcePackList list;
-    ASSERT_TRUE(pack.OpenPath(STK_DATA_DIR "/res.pak"));
-    list.Add(&pack);
-    CResourcePackList::SetCurrent(&list);
-    CAnimTable table;
-    EXPECT_TRUE(table.Load());
-    CResourcePackList::SetCurrent(nullptr);
-    for (int id = 0; id < kAnimCount; ++id)
-        EXPECT_GE(table.GetFrameCount(id), CAnimTable::GetMinFrames(id)) << id;
-    EXPECT_EQ(table.GetFrameCount(67), 42);
 }

@@ -1,12 +1,6 @@
 #include "databuild/AnimTable.h"
 #include "app/Log.h"
-#include "databuild/DataSet.h"
 #include <sstream>
-
-namespace
-{
-constexpr const char* kSourceName = "anim/frame_counts.txt";
-}
 
 bool ParseAnimFrameCounts(const std::string& text, const std::string& source,
                           uint8_t out[kAnimCount])
@@ -67,19 +61,3 @@ bool ParseAnimFrameCounts(const std::string& text, const std::string& source,
         }
     return ok;
 }
-
-namespace
-{
-bool BuildAnimFrameCounts(CDataSet& data)
-{
-    std::string text;
-    if (!ReadSource(kSourceName, text))
-        return false;
-    uint8_t counts[kAnimCount] = {};
-    if (!ParseAnimFrameCounts(text, std::string("data/") + kSourceName, counts))
-        return false;
-    return data.AddFile(kAnimFramesFile, Bytes(counts, counts + kAnimCount));
-}
-} // namespace
-
-DATABUILD_STEP(400, "animation frame counts", BuildAnimFrameCounts);

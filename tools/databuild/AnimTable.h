@@ -1,6 +1,5 @@
-// The animation frame-count table: read from data/anim/frame_counts.txt, validated
-// against what the player states need, written as "anim_frames.bin" (one frame count
-// per animation id, 88 bytes).
+// The animation frame-count table: read from data/anim/frame_counts.txt and validated
+// against what the player states need; the clips are built with these counts.
 #pragma once
 #include "game/ai/CAnimTable.h"
 #include <cstdint>

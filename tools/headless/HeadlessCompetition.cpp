@@ -222,7 +222,7 @@ bool HumanMatch(FILE* out, CompetitionState& state, const CompetitionOptions& o)
     long tick = 0;
     while (tick < o.nMaxTicks && w.manager.m_Context.m_nState != MATCH_FULLTIME)
     {
-        RunMatchFrame(w);
+        w.Frame();
         ++tick;
     }
     const MatchContext& m = w.manager.m_Context;

@@ -1,6 +1,7 @@
 #include "HeadlessMatch.h"
 #include "HeadlessSupport.h"
 
+#include "MatchDrawing.h"
 #include "app/Random.h"
 #include "game/ai/CGameDatabase.h"
 #include "match/MatchMachinery.h"
@@ -29,6 +30,9 @@ struct MatchOptions
     long nEvery = 0;
     std::string traceFile;
     std::string dataFolder;
+    bool bDraw = false;
+    std::string pngFolder;
+    long nPngEvery = 25;
 };
 
 void Usage()
@@ -36,7 +40,8 @@ void Usage()
     std::fprintf(stderr,
                  "usage: match [--type N] [--teams A,B] [--seed N] [--cpu] [--ticks N]\n"
                  "             [--max-ticks N] [--extra-time R] [--half-length C] [--shootout]\n"
-                 "             [--every N] [--trace FILE] [--data FOLDER]\n");
+                 "             [--every N] [--trace FILE] [--data FOLDER] [--draw]\n"
+                 "             [--png FOLDER] [--png-every N]\n");
 }
 
 bool ParseTeams(const char* text, int& a, int& b)
@@ -70,6 +75,11 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             o.bShootoutOnly = true;
             continue;
         }
+        if (name == "--draw")
+        {
+            o.bDraw = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const char* value = argv[++i];
@@ -95,6 +105,10 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             o.traceFile = value;
         else if (name == "--data")
             o.dataFolder = value;
+        else if (name == "--png")
+            o.pngFolder = value, o.bDraw = true;
+        else if (name == "--png-every" && number && n > 0)
+            o.nPngEvery = n;
         else
             return false;
     }
@@ -138,7 +152,13 @@ int RunMatch(const MatchOptions& o, FILE* out)
 {
     GameSrand(o.uSeed);
     ViewSrand(o.uSeed);
-    auto world = std::make_unique<MatchMachinery>(o.bComputerOnly ? kNoTeam : 0);
+    // Drawing needs the device object first: the view registers with it.
+    std::unique_ptr<CMatchDrawing> drawing;
+    if (o.bDraw)
+        drawing = std::make_unique<CMatchDrawing>();
+    auto world = std::make_unique<MatchMachinery>(o.bComputerOnly ? kNoTeam : 0,
+                                                  drawing ? drawing->GetApp() : nullptr,
+                                                  drawing ? drawing->GetRenderer() : nullptr);
     MatchMachinery& w = *world;
     CGameDatabase db;
     Team& teamA = w.manager.m_aTeams[0];
@@ -149,6 +169,11 @@ int RunMatch(const MatchOptions& o, FILE* out)
     w.controller.SetExtraTimeRule(o.nExtraTimeRule);
     w.controller.m_bShootoutOnly = o.bShootoutOnly ? 1 : 0;
     w.controller.StartMatch(o.nType);
+    if (drawing && !drawing->LoadAssets(w))
+    {
+        std::fprintf(stderr, "match: the match view's assets do not finish loading\n");
+        return 2;
+    }
     std::fprintf(out, "match type=%d mode=%d teams=%d,%d seed=%u formations=%s,%s\n", o.nType,
                  w.controller.m_nMatchMode, teamA.m_nTeamId, teamB.m_nTeamId, o.uSeed,
                  teamA.m_szFormation, teamB.m_szFormation);
@@ -161,8 +186,17 @@ int RunMatch(const MatchOptions& o, FILE* out)
     long tick = 0;
     while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
     {
-        RunMatchFrame(w);
+        if (drawing)
+            drawing->Frame(w);
+        else
+            w.Frame();
         ++tick;
+        if (drawing && !o.pngFolder.empty() && tick % o.nPngEvery == 0 &&
+            !drawing->SavePng(o.pngFolder + "/match_" + std::to_string(tick) + ".png"))
+        {
+            std::fprintf(stderr, "%s: cannot write the pictures\n", o.pngFolder.c_str());
+            return 2;
+        }
         if (Changed(seen, w.manager) || (o.nEvery > 0 && tick % o.nEvery == 0))
             TraceLine(out, "tick", tick, w.manager);
     }

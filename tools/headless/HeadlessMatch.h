@@ -16,6 +16,9 @@
 //   --every N       also trace every N-th tick (default 0: changes only)
 //   --trace FILE    write the trace to FILE (default stdout)
 //   --data FOLDER   the folder that holds "Data/" (default the program's folder)
+//   --draw          draw every frame of the match view as the match scene does
+//   --png FOLDER    draw, and save every --png-every N-th frame (default 25) as
+//                   FOLDER/match_<tick>.png
 // Returns 0 when the run ended as asked, 1 when it stopped at --max-ticks before full
 // time, 2 on bad options or an unwritable trace.
 int RunHeadlessMatch(int argc, char** argv);

@@ -3,7 +3,6 @@
 #include "app/DataPath.h"
 #include "app/Log.h"
 #include "app/Shell.h"
-#include "match/MatchMachinery.h"
 #include "platform/Platform.h"
 
 #include <cstring>
@@ -46,17 +45,4 @@ CHeadlessData::CHeadlessData(const std::string& folder)
 CHeadlessData::~CHeadlessData()
 {
     CResourcePackList::SetCurrent(nullptr);
-}
-
-void RunMatchFrame(MatchMachinery& w)
-{
-    if (w.view.IsReplaying())
-    {
-        w.view.UpdateReplay(false);
-        return;
-    }
-    w.controller.Update();
-    w.controller.AnimatePlayers();
-    w.camera.Update();
-    w.view.RecordFrame();
 }

@@ -1,14 +1,11 @@
-// What the runner's match and competition commands share: the usage and trace file, the
-// data folder with its resource pack, and one frame of a match without the drawing.
+// What the runner's match and competition commands share: the usage and trace file and
+// the data folder with its resource pack.
 #pragma once
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
 
-#include <string>
-
-struct MatchMachinery;
-
 #include <cstdio>
+#include <string>
 
 // The command's first option asks for its usage.
 bool IsHelp(int argc, char** argv);
@@ -58,7 +55,3 @@ int RunHeadlessCommand(int argc, char** argv, void (*usage)(), bool (*parse)(int
     CloseTrace(out);
     return result;
 }
-
-// One frame of the match container: a tick of the logic and the animation step after it,
-// or, while an instant replay shows, one replay frame in place of both.
-void RunMatchFrame(MatchMachinery& w);

@@ -1,5 +1,4 @@
 #include "game/ai/CAnimTable.h"
-#include "app/CMemoryStream.h"
 #include "app/Log.h"
 #include "game/ai/PlayerAction.h"
 
@@ -132,16 +131,4 @@ bool CAnimTable::SetFrameCounts(const uint8_t* counts, size_t size, const char* 
 const AnimEntry& CAnimTable::Get(int id) const
 {
     return m_aEntries[id >= 0 && id < kAnimCount ? id : 0];
-}
-
-bool CAnimTable::Load()
-{
-    CMemoryStream stream(kAnimFramesFile);
-    if (stream.IsEmpty())
-    {
-        LogError("%s: missing", kAnimFramesFile);
-        return false;
-    }
-    return SetFrameCounts(stream.GetBuffer(), static_cast<size_t>(stream.GetSize()),
-                          kAnimFramesFile);
 }

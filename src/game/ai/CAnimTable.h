@@ -1,8 +1,7 @@
 // The animation table the player states read: for each of the 88 animation ids the
 // clip, its length in animation-clock units (1024 a frame) and its frame count
-// (length / 1024 + 1). The match view fills it from the loaded clips; until then the
-// frame counts come from the data set's "anim_frames.bin" (88 bytes, one frame count
-// per animation id in id order).
+// (length / 1024 + 1). The match view fills it from the clips it loads at start-up, for
+// a drawn and a headless match alike.
 #pragma once
 #include "game/ai/AnimEntry.h"
 #include "game/ai/AnimId.h"
@@ -12,7 +11,6 @@
 class CM3DAnimation;
 
 constexpr int kAnimMaxFrames = 63; // the length must fit the 16-bit clock
-constexpr const char* kAnimFramesFile = "anim_frames.bin";
 
 class CAnimTable
 {
@@ -27,9 +25,6 @@ public:
     void SetEntry(int id, const CM3DAnimation* clip, uint16_t length);
     // Validates every count first and changes nothing when one is bad.
     bool SetFrameCounts(const uint8_t* counts, size_t size, const char* source);
-    // Reads "anim_frames.bin" from the pack or the data folder; false (table unchanged,
-    // an error naming the file) when it is missing or bad.
-    bool Load();
 
     const AnimEntry& Get(int id) const;
     int GetFrameCount(int id) const { return Get(id).m_nFrames; }

@@ -8,6 +8,7 @@
 #include "game/ai/BallCurveSegment.h"
 #include "game/ai/BallMessages.h"
 #include "game/ai/MatchLinks.h"
+#include "graphics/model/ProjectToScreen.h"
 #include <cstdint>
 
 class Player;
@@ -112,6 +113,9 @@ public:
     int32_t m_nSpin = 0;
     int32_t m_nHeading = 0;
     Vec3 m_vRenderPos{};
+    // Written by the match view: near (1) or far (0) mesh, and the screen projection.
+    int32_t m_nMeshLevel = 0;
+    ProjectedPoint m_Proj{};
     Vec3 m_vPrevPos{};
     Vec3 m_vPos{};
     Vec3 m_vVel{};

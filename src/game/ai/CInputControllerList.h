@@ -26,6 +26,8 @@ public:
     void CountPerTeam();
     void Recreate();
     void SetHumanTeam(int team) { m_nHumanTeam = team; }
+    // The key input the controllers made from now on read.
+    void SetKeys(CKeyInput* keys) { m_pKeys = keys; }
 
     MatchLinks m_Links;
     int32_t m_aTeamCount[2] = {};

@@ -274,11 +274,11 @@ void CMatchController::StartMatch(int type)
     if (CMatch* match = m_Links.m_pMatch)
     {
         match->m_bPaused = 0;
-        match->m_nFrame = 0;
-        match->m_nReplayActive = 0;
+        match->m_nReplayFrame = 0;
+        if (match->m_bReplay && m_Links.m_pView)
+            m_Links.m_pView->RestoreFrame(m_Links.m_pView->m_LiveFrame);
+        match->m_bReplay = 0;
     }
-    if (m_Links.m_pView && m_Links.m_pView->IsReplaying())
-        m_Links.m_pView->EndReplay();
     if (m_pApp && m_pApp->m_pKeyInput)
         m_pApp->m_pKeyInput->Clear();
 }

@@ -49,11 +49,13 @@
 #include "game/ai/PlayerState_TurnOnWithBall.h"
 #include "game/ai/PlayerState_TurnTo.h"
 #include "game/ai/PlayerState_Wait.h"
+#include "graphics/model/ProjectToScreen.h"
 #include <cstdint>
 
 class Team;
 class CInputController;
 class CAnimTable;
+class CTexture;
 struct MatchContext;
 struct PlayerInfo;
 
@@ -188,7 +190,13 @@ public:
     int8_t m_nZoneBack = 0;
     int32_t m_nLine = 0; // 0 goalkeeper, 1 defence, 2 midfield, 3 attack
     PlayerAnimBlock m_Anim;
-    int32_t m_aViewBlock[6] = {}; // owned by the match view
+    // Written and read only by the match view: the composed kit, the screen projection,
+    // the level of detail and the hair's bounce.
+    CTexture* m_pKitTexture = nullptr;
+    ProjectedPoint m_Proj{};
+    int32_t m_nDetail = 0;
+    int32_t m_nHairAngle = 0;
+    int32_t m_nHairStep = 0;
     int16_t m_nRenderAngle = 0;
     int32_t m_bMirror = 0;
     Vec3 m_RenderPos{};

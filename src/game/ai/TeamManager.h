@@ -63,6 +63,7 @@ public:
     Vec3 m_vIntroTarget{};
     int32_t m_nLevelSetting = 50;
     int32_t m_bRefereeActive = 0;
+    int32_t m_bDistanceCircle = 0; // a free kick starts the distance circle
     Player m_Referee;
 
 private:

@@ -14,6 +14,7 @@ constexpr uint32_t kGlOneMinusSrcAlpha = 0x0303;
 
 constexpr uint32_t kGlFront = 0x0404;
 constexpr uint32_t kGlBack = 0x0405;
+constexpr uint32_t kGlFrontAndBack = 0x0408;
 constexpr uint32_t kGlCw = 0x0900;
 constexpr uint32_t kGlCcw = 0x0901;
 

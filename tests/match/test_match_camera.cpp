@@ -1,6 +1,7 @@
-// The presentation objects the simulation drives: the match camera's types and scripted
-// views, the replay ring and its automatic playback, the card and the distance circle.
-#include "MatchFixture.h"
+// The match camera: its types and scripted views as the simulation drives them, the
+// broadcast boxes, the return move, the replay camera's free orbit and what it leaves
+// behind when it goes.
+#include "game/MatchFixture.h"
 
 #include "app/FixedMath.h"
 
@@ -145,88 +146,6 @@ TEST_F(MatchCamera, LookAtAndScriptedShots)
         Cam().Update();
     EXPECT_EQ(Cam().m_vTarget.x, 0);
     EXPECT_EQ(Cam().m_vEye.y, 2000) << "the full-time orbit";
-}
-
-TEST_F(MatchCamera, ReplayRingKeepsTheLastHundredFrames)
-{
-    CMatchView& view = m_World->view;
-    m_World->manager.SetMatchState(MATCH_PLAY, &m_World->A(), -1, -1);
-    for (int frame = 0; frame < 150; ++frame)
-    {
-        m_World->A().m_aPlayers[0].m_RenderPos.x = frame;
-        view.RecordFrame();
-    }
-    EXPECT_EQ(view.m_nStored, 100);
-    EXPECT_EQ(view.m_nWriteIndex, 50);
-    m_World->A().m_aPlayers[0].m_RenderPos.x = 7777;
-    Cam().SetType(CAMERA_NEAR);
-    view.StartReplay(&Cam());
-    EXPECT_EQ(view.m_nPlayPos, 50);
-    EXPECT_EQ(Cam().m_nType, CAMERA_REPLAY);
-    EXPECT_FALSE(view.UpdateReplay(false));
-    EXPECT_EQ(m_World->A().m_aPlayers[0].m_RenderPos.x, 50) << "the oldest stored frame first";
-    int frames = 1;
-    while (!view.UpdateReplay(false))
-        ++frames;
-    EXPECT_EQ(frames + 1, 100);
-    EXPECT_FALSE(view.IsReplaying());
-    EXPECT_EQ(m_World->A().m_aPlayers[0].m_RenderPos.x, 7777) << "the live frame is back";
-    EXPECT_EQ(m_World->Context().m_nCaption, CMatchView::kReplayEndCaption);
-    EXPECT_EQ(Cam().m_nType, CAMERA_NEAR);
-
-    view.StartReplay(&Cam());
-    for (int frame = 0; frame < 15; ++frame)
-        EXPECT_FALSE(view.UpdateReplay(true)) << "a skip counts only after 15 frames";
-    EXPECT_TRUE(view.UpdateReplay(true));
-
-    view.ResetReplay();
-    EXPECT_EQ(view.m_nStored, 0);
-    view.StartReplay(&Cam());
-    EXPECT_TRUE(view.UpdateReplay(false)) << "an empty ring ends at once";
-}
-
-TEST_F(MatchCamera, ReplaysLeaveOutTheEndOfAGoalAndTheFreeKickWait)
-{
-    CMatchView& view = m_World->view;
-    m_World->manager.SetMatchState(MATCH_GOAL, &m_World->B(), 0, 0);
-    m_World->Context().m_nStateTicks = 30;
-    view.RecordFrame();
-    m_World->Context().m_nStateTicks = 31;
-    view.RecordFrame();
-    EXPECT_EQ(view.m_nStored, 1);
-    m_World->manager.SetMatchState(MATCH_FREEKICK, &m_World->B(), 0, 0);
-    m_World->Context().m_nSubStep = 2;
-    view.RecordFrame();
-    EXPECT_EQ(view.m_nStored, 1) << "no taker yet";
-}
-
-TEST_F(MatchCamera, ScriptedReplayReturnsToItsShot)
-{
-    CMatchView& view = m_World->view;
-    Cam().SetType(CAMERA_NORMAL);
-    Cam().StartGoalView();
-    Cam().m_nDistance = 1234;
-    Cam().m_vTarget = Vec3{10, 20, 30};
-    view.StartReplay(&Cam());
-    Cam().m_nDistance = 999;
-    view.EndReplay();
-    EXPECT_EQ(Cam().m_nType, CAMERA_GOAL);
-    EXPECT_EQ(Cam().m_nDistance, 1234);
-}
-
-TEST_F(MatchCamera, CardAndDistanceCircle)
-{
-    CMatchView& view = m_World->view;
-    view.CreateCard(1);
-    EXPECT_EQ(view.m_bYellowCard, 1);
-    view.CreateCard(0);
-    EXPECT_EQ(view.m_bYellowCard, 0);
-    view.SetFadeTarget(Vec3{16000, 500, -3200}, false);
-    EXPECT_EQ(view.m_vCirclePos.x, 1000);
-    EXPECT_EQ(view.m_vCirclePos.y, 0);
-    EXPECT_EQ(view.m_nCircleCount, 0);
-    view.SetFadeTarget(Vec3{16000, 500, -3200}, true);
-    EXPECT_EQ(view.m_nCircleCount, 32);
 }
 
 TEST(DirectionRanker, BestAlignedCandidateWins)

@@ -1,0 +1,47 @@
+// A drawn match outside the game's scenes: the device object with its render context,
+// an application object with the engine camera, the model renderer and a 240 x 320
+// back buffer, and the texture list the match scene keeps. Each frame aims the engine
+// camera from the match camera and draws the match view into the back buffer, as the
+// match scene does; the stadium is not drawn (grass colour instead).
+#pragma once
+#include "app/CApp.h"
+#include "app/CDevice.h"
+#include "app/Types.h"
+#include "graphics/2d/CTextureList.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct MatchMachinery;
+
+class CMatchDrawing
+{
+public:
+    static constexpr int kWidth = 240, kHeight = 320;
+
+    CMatchDrawing();
+    ~CMatchDrawing();
+    CMatchDrawing(const CMatchDrawing&) = delete;
+    CMatchDrawing& operator=(const CMatchDrawing&) = delete;
+
+    CApp* GetApp() { return &m_app; }
+    CM3DRenderer* GetRenderer() const { return m_app.m_pModelRenderer; }
+
+    // The match scene's loading: the texture list, the view's assets step by step, the
+    // camera attached and set to the normal view. False when a step never ends.
+    bool LoadAssets(MatchMachinery& w);
+    // One frame of the machinery, drawn.
+    void Frame(MatchMachinery& w);
+    // The 3D frame of the current state without a tick: camera placed, match rendered.
+    void Draw(MatchMachinery& w);
+    bool SavePng(const std::string& path) const;
+    const std::vector<RGB565>& GetPixels() const { return m_aPixels; }
+
+private:
+    CDevice* m_pPrevious;
+    CApp m_app;
+    CDevice m_device{&m_app};
+    std::vector<RGB565> m_aPixels;
+    CTextureList m_textures;
+};
