@@ -1,6 +1,6 @@
-// A whole match machinery as the match container builds it, without the drawing.
-// With the built data folder (tests) the pack is opened first; without it (benchmarks)
-// the formations fall back to the plain 4-4-2 and every clip gets 20 frames.
+// A whole match machinery as the match container builds it, drawn only when given a
+// renderer. With the built data folder (tests) the pack is opened first; without it
+// (benchmarks) the formations fall back to the plain 4-4-2 and every clip gets 20 frames.
 #pragma once
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
@@ -35,7 +35,9 @@ struct BuiltPack
 
 struct MatchWorld : MatchMachinery
 {
-    explicit MatchWorld(int humanTeam = kNoTeam) : MatchMachinery(humanTeam)
+    explicit MatchWorld(int humanTeam = kNoTeam, CApp* app = nullptr,
+                        CM3DRenderer* renderer = nullptr)
+        : MatchMachinery(humanTeam, app, renderer)
     {
         if (!bClipsLoaded)
         {

@@ -1,5 +1,11 @@
 // The goal nets' spring grids: the roof's sag, the walls' damping and when each part
 // falls asleep, the hits and their ranges, and the near and far drawing of the cage.
+#include "game/MatchFixture.h"
+#include "graphics/2d/CTexture.h"
+#include "graphics/InstalledDevice.h"
+#include "graphics/model/CM3DMesh.h"
+#include "graphics/model/CM3DRenderer.h"
+#include "graphics/renderer/RenderEnums.h"
 #include "match/CGoalNet.h"
 #include "match/CGoalNetBack.h"
 #include "match/CGoalNetSide.h"
@@ -170,4 +176,36 @@ TEST(GoalNet, HardestHitsStayExact)
     for (int i = 0; i < 200; ++i)
         net.m_pSideA->Simulate();
     EXPECT_LT(LargestSpeed(*net.m_pSideA), first) << "the wall damps the blow";
+}
+
+TEST(GoalNet, CageIsTexturedUpTo8000AwayAndFlatGreyBeyond)
+{
+    BuiltPack pack;
+    InstalledDevice installed;
+    CRenderContext& ctx = *installed.Context();
+    ctx.Init();
+    CM3DRenderer renderer(&ctx, nullptr);
+    for (int side : {0, 1})
+    {
+        CGoalNet net(side, {8688, 0, 0});
+        net.Load(&renderer, nullptr);
+        ASSERT_NE(net.m_pCageTexture, nullptr);
+        ASSERT_NE(net.m_pCageMesh, nullptr);
+        ASSERT_GT(net.m_pCageMesh->m_nIndexCount, 0);
+        const int goal = side == 0 ? 8448 : -8448;
+        const int away = side == 0 ? 1 : -1;
+        ctx.m_color[3] = 255;
+        net.Render(&renderer, Vec3{(goal + away * 8000) * 16, 0, 0});
+        EXPECT_EQ(ctx.m_bTexture2D, 1) << side;
+        EXPECT_EQ(ctx.m_uBoundTexture, uint32_t(net.m_pCageTexture->m_nTextureObject));
+        EXPECT_EQ(ctx.m_color[3], 255);
+        net.Render(&renderer, Vec3{goal * 16, 8001 * 16, 0});
+        EXPECT_EQ(ctx.m_bTexture2D, 0) << side;
+        EXPECT_EQ(ctx.m_color[0], 229);
+        EXPECT_EQ(ctx.m_color[3], 101);
+        EXPECT_EQ(ctx.m_bBlend, 0) << "blending is off again";
+        EXPECT_EQ(ctx.m_bCullFace, 1);
+        EXPECT_EQ(ctx.m_uCullFaceMode, kGlBack);
+        EXPECT_EQ(ctx.m_matrixDepth, 0);
+    }
 }

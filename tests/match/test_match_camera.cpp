@@ -3,7 +3,10 @@
 // behind when it goes.
 #include "game/MatchFixture.h"
 
+#include "app/CApp.h"
+#include "app/CKeyInput.h"
 #include "app/FixedMath.h"
+#include "app/KeyBits.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,90 @@ TEST_F(MatchCamera, LookAtAndScriptedShots)
         Cam().Update();
     EXPECT_EQ(Cam().m_vTarget.x, 0);
     EXPECT_EQ(Cam().m_vEye.y, 2000) << "the full-time orbit";
+}
+
+TEST_F(MatchCamera, FreeOrbitOfTheReplayKeepsItsClamps)
+{
+    CApp app;
+    app.m_pKeyInput = new CKeyInput(&app);
+    Cam().m_pApp = &app;
+    Cam().SetType(CAMERA_NORMAL);
+    Cam().StartReplay();
+    EXPECT_EQ(Cam().m_nDistance, 4150) << "the free orbit starts where view 0 left it";
+    EXPECT_EQ(Cam().m_nPitch, 5461);
+    const struct
+    {
+        KeyBits keys;
+        int frames;
+        int32_t distance, pitch, yawStep;
+    } cases[] = {
+        {kKeyUp, 100, 1200, 5461, 0},         // in, down to the nearest distance
+        {kKey8, 200, 8000, 5461, 0},          // out, up to the farthest
+        {kKey7, 100, 8000, 12000, 0},         // the eye rises to the highest pitch
+        {kKey9, 100, 8000, 1500, 0},          // and sinks to the lowest
+        {kKey1, 300, 8000, 1500, 256},        // the yaw turns without a limit
+        {kKey3 | kKey1, 10, 8000, 1500, 256}, // 1 before 3
+    };
+    for (const auto& c : cases)
+    {
+        app.m_pKeyInput->m_nKeys = c.keys;
+        const int32_t yaw = Cam().m_nYaw;
+        for (int i = 0; i < c.frames; ++i)
+        {
+            m_World->ball.m_vRenderPos = Vec3{8448 - (i % 2) * 16896, 0, 5376};
+            Cam().Update();
+            EXPECT_LE(std::abs(Cam().m_vEye.x), 9472);
+            EXPECT_LE(std::abs(Cam().m_vEye.z), 6400);
+        }
+        EXPECT_EQ(Cam().m_nDistance, c.distance) << c.keys;
+        EXPECT_EQ(Cam().m_nPitch, c.pitch) << c.keys;
+        EXPECT_EQ(Cam().m_nYaw - yaw, c.yawStep * c.frames) << c.keys;
+    }
+    app.m_pKeyInput->m_nKeys = kKeyRight;
+    Cam().SetType(CAMERA_USER_TURN_HIGH);
+    for (int i = 0; i < 50; ++i)
+        Cam().Update();
+    EXPECT_EQ(Cam().m_nUserYaw, -8192) << "the user's turn stops at an eighth of a turn";
+    app.m_pKeyInput->m_nKeys = kKeyLeft;
+    for (int i = 0; i < 100; ++i)
+        Cam().Update();
+    EXPECT_EQ(Cam().m_nUserYaw, 8192);
+    Cam().m_pApp = nullptr;
+}
+
+TEST_F(MatchCamera, ViewMatrixLooksFromTheEyeAtTheTarget)
+{
+    Cam().SetType(CAMERA_NORMAL);
+    Mat34 view;
+    Cam().GetViewMatrix(view);
+    Vec3 target, eye;
+    Mat34TransformPoint(view, Cam().m_vTarget, target);
+    Mat34TransformPoint(view, Cam().m_vEye, eye);
+    EXPECT_NEAR(eye.x, 0, 2);
+    EXPECT_NEAR(eye.z, 0, 2);
+    EXPECT_NEAR(target.x, 0, 2);
+    EXPECT_NEAR(target.z, -4150, 4) << "the target lies ahead, down -z";
+}
+
+TEST_F(MatchCamera, AGoneCameraLeavesNoReferenceBehind)
+{
+    CApp app;
+    auto other = std::make_unique<CMatchCamera>();
+    other->m_pApp = &app;
+    app.m_pMatchCamera = other.get();
+    other->Attach(&m_World->manager, &m_World->ball, nullptr);
+    EXPECT_EQ(m_World->Context().m_pCamera, other.get());
+    other.reset();
+    EXPECT_EQ(m_World->Context().m_pCamera, nullptr);
+    EXPECT_EQ(app.m_pMatchCamera, nullptr);
+    m_World->Context().m_pCamera = &Cam();
+
+    // The other way round: the container goes first and the camera forgets it.
+    auto machinery = std::make_unique<MatchWorld>();
+    CMatchCamera& cam = machinery->camera;
+    machinery->pMatch.reset();
+    EXPECT_EQ(cam.m_pTeamManager, nullptr);
+    EXPECT_EQ(cam.m_pBall, nullptr);
 }
 
 TEST(DirectionRanker, BestAlignedCandidateWins)

@@ -93,7 +93,8 @@ void FillTube(CPaletteCanvas& c, const UvRect& r, uint32_t rgb)
             c.Put(x, y, Scale(rgb, QuarterLight(r, x)));
 }
 
-// A 3 x 5 digit scaled 2 x into the back quarter of the chest.
+// A 3 x 5 digit scaled 2 x into the back quarter of the chest, mirrored: the tube's u
+// runs from the player's left to his right across his back.
 void DrawNumber(CPaletteCanvas& c, int digit, int left, int top, uint32_t rgb)
 {
     static const char* const kDigits[10] = {"111101101101111", "010110010010111", "111001111100111",
@@ -105,7 +106,7 @@ void DrawNumber(CPaletteCanvas& c, int digit, int left, int top, uint32_t rgb)
         for (int col = 0; col < 3; ++col)
             if (d[row * 3 + col] == '1')
                 for (int k = 0; k < 4; ++k)
-                    c.Put(left + col * 2 + k % 2, top + row * 2 + k / 2, Scale(rgb, 0.9));
+                    c.Put(left + (2 - col) * 2 + k % 2, top + row * 2 + k / 2, Scale(rgb, 0.9));
 }
 
 uint32_t KitRgb(const DatabaseSources& s, int index)

@@ -30,6 +30,10 @@ CMatchDrawing::CMatchDrawing()
     m_app.m_renderDevice.CreateSurface(ctx, m_aPixels.data(), kWidth, kHeight, kWidth);
     m_app.m_camera.InitForScreen(kWidth, kHeight);
     m_app.m_renderDevice.SetCamera(&m_app.m_camera);
+    // The match scene's projection stage: the model slot holds the identity.
+    Mat34 identity;
+    Mat34Identity(identity);
+    m_app.m_pModelRenderer->SetTransform(0, identity);
 }
 
 CMatchDrawing::~CMatchDrawing()

@@ -1,0 +1,327 @@
+// The match view drawn: the level-of-detail choice, pictures of a headless match from
+// every camera type (written to test-output/match_view/ for looking at), and the same
+// match run drawn and undrawn giving the same ticks.
+#include "HeadlessMatch.h"
+#include "MatchDrawing.h"
+#include "app/FixedMath.h"
+#include "app/Random.h"
+#include "app/ShellGlobals.h"
+#include "game/MatchFixture.h"
+#include "graphics/InstalledDevice.h"
+#include "graphics/model/CM3DRenderer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+// Renderer whose view slot looks from the origin down -z: a player at (x, 0, -d) is d
+// deep, and one at +z is behind the eye.
+class Detail : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pRenderer = std::make_unique<CM3DRenderer>(m_installed.Context(), nullptr);
+        m_pWorld = std::make_unique<MatchWorld>(kNoTeam, nullptr, m_pRenderer.get());
+        Mat34 identity;
+        Mat34Identity(identity);
+        m_pRenderer->SetTransform(0, identity);
+        m_pRenderer->SetTransform(1, identity);
+        for (Player* p : m_pWorld->view.m_apPlayers)
+        {
+            p->m_nControl = 2;
+            p->m_RenderPos = Vec3{0, 0, 1000}; // behind the eye
+        }
+    }
+
+    // Players 0.. of the table at the depths, the others off screen.
+    void Place(std::initializer_list<int> depths)
+    {
+        int i = 0;
+        for (int d : depths)
+            m_pWorld->view.m_apPlayers[i++]->m_RenderPos = Vec3{(i % 3 - 1) * 100, 0, -d};
+    }
+    int NearPlayers() const
+    {
+        int n = 0;
+        for (const Player* p : m_pWorld->view.m_apPlayers)
+            n += p->m_nDetail;
+        return n;
+    }
+
+    BuiltPack m_Pack;
+    InstalledDevice m_installed;
+    std::unique_ptr<CM3DRenderer> m_pRenderer;
+    std::unique_ptr<MatchWorld> m_pWorld;
+};
+
+TEST_F(Detail, TheFewerOnScreenTheMoreAreDrawnNear)
+{
+    Place({900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000});
+    m_pWorld->view.UpdateDetail(false);
+    EXPECT_EQ(NearPlayers(), 1) << "12 on screen: one";
+    EXPECT_EQ(m_pWorld->view.m_apPlayers[0]->m_nDetail, 1) << "the nearest";
+
+    SetUp();
+    Place({3000, 5400, 5600});
+    m_pWorld->view.UpdateDetail(false);
+    EXPECT_EQ(NearPlayers(), 2) << "3 on screen may have 14, but only those nearer than 5500";
+
+    SetUp();
+    Place({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700});
+    m_pWorld->view.UpdateDetail(true);
+    EXPECT_EQ(NearPlayers(), 4) << "in a replay at most four";
+
+    SetUp();
+    Place({1000, 1100});
+    m_pWorld->view.m_apPlayers[0]->m_nControl = 0;
+    m_pWorld->ball.m_vRenderPos = Vec3{0, 0, -2400};
+    m_pWorld->view.UpdateDetail(false);
+    EXPECT_EQ(m_pWorld->view.m_apPlayers[1]->m_nDetail, 1);
+    EXPECT_EQ(m_pWorld->view.m_aSortKeys[kReplayPlayers - 1].nDepth, INT32_MAX)
+        << "a player off the pitch sorts last";
+    EXPECT_EQ(m_pWorld->ball.m_nMeshLevel, 1);
+    m_pWorld->ball.m_vRenderPos = Vec3{0, 0, -2600};
+    m_pWorld->view.UpdateDetail(false);
+    EXPECT_EQ(m_pWorld->ball.m_nMeshLevel, 0);
+}
+
+int DrawnPixels(const std::vector<RGB565>& pixels)
+{
+    int n = 0;
+    for (RGB565 p : pixels)
+        n += p != pixels[0];
+    return n;
+}
+
+// Pictures of one match from every camera type, near the +x goal and its corner.
+TEST(MatchPictures, EveryCameraTypeOverAHeadlessMatch)
+{
+    BuiltPack pack;
+    GameSrand(11);
+    ViewSrand(11);
+    CMatchDrawing drawing;
+    MatchWorld w(kNoTeam, drawing.GetApp(), drawing.GetRenderer());
+    w.LoadTeams(3, 1);
+    w.controller.StartMatch(0);
+    ASSERT_TRUE(drawing.LoadAssets(w));
+    while (w.Context().m_nState != MATCH_PLAY && w.Context().m_nTick < 2000)
+        drawing.Frame(w);
+    for (int i = 0; i < 40; ++i)
+        drawing.Frame(w);
+    ASSERT_EQ(w.Context().m_nState, MATCH_PLAY);
+
+    // Gather a few players round the ball near the goal and its corner flag.
+    const Vec3 spot{7200, 0, 3300};
+    for (int t = 0; t < 2; ++t)
+        for (int i = 1; i < 6; ++i)
+        {
+            Player& p = w.manager.m_aTeams[t].m_aPlayers[i];
+            p.m_RenderPos = Vec3{spot.x - 900 + i * 260, 0, spot.z - 500 + t * 700 - i * 90};
+            p.m_Pos = Vec3{p.m_RenderPos.x * 16, 0, p.m_RenderPos.z * 16};
+            p.m_nRenderAngle = int16_t(t == 0 ? 0x4000 : 0xC000);
+        }
+    Player& keeper = w.B().m_aPlayers[0];
+    keeper.m_RenderPos = Vec3{8300, 0, 150};
+    w.ball.m_vRenderPos = Vec3{spot.x, 0, spot.z};
+    w.ball.m_vPos = Vec3{spot.x * 16, 0, spot.z * 16};
+    w.ball.m_vVel = Vec3{0, 0, 0};
+    w.Context().m_pHolder = nullptr; // the broadcast views follow the ball
+    Player& booked = w.A().m_aPlayers[4];
+    Player& referee = w.manager.m_Referee;
+    w.manager.m_bRefereeActive = 1;
+    referee.m_nControl = 2;
+    referee.m_RenderPos = Vec3{booked.m_RenderPos.x + 160, 0, booked.m_RenderPos.z + 90};
+    referee.m_nRenderAngle = int16_t(0xC000);
+    w.view.CreateCard(1);
+    w.Context().m_pScorer = &w.A().m_aPlayers[5];
+    w.Context().m_pRestartTeam = &w.B();
+    w.A().m_nCardSlot = 4;
+    w.Context().m_pOffsidePlayer = &w.B().m_aPlayers[3];
+    for (int i = 0; i < 60; ++i)
+        w.view.RecordFrame();
+
+    CMatchCamera& cam = w.camera;
+    int32_t aim = 0x3000;
+    const std::string folder = std::string(STK_TEST_OUTPUT_DIR) + "/match_view/";
+    for (int type = 0; type <= CAMERA_REPLAY; ++type)
+    {
+        referee.m_Anim.m_nAnimId = type == CAMERA_CARD ? 77 : 0;
+        referee.m_Anim.m_uAnimClock = type == CAMERA_CARD ? 20 * 1024 : 0;
+        cam.SetType(CAMERA_NORMAL);
+        switch (type)
+        {
+        case CAMERA_FOCUS_REPLAY:
+            cam.SetType(type);
+            cam.m_nReplayView = 3;
+            break;
+        case CAMERA_USER_TURN_HIGH:
+        case CAMERA_USER_TURN_LOW:
+        case CAMERA_BEHIND:
+            cam.m_vTarget = Vec3{spot.x, 100, spot.z};
+            cam.m_vDirection = Vec3{2896, 0, -2896};
+            cam.m_nDistance = 1600;
+            cam.m_nUserYaw = type == CAMERA_USER_TURN_LOW ? 4096 : 0;
+            cam.SetType(type);
+            break;
+        case CAMERA_THROWIN:
+            cam.StartThrowInView(&w.A().m_aPlayers[2]);
+            break;
+        case CAMERA_AIM:
+            cam.StartAimView(w.ball.m_vPos, &aim);
+            break;
+        case CAMERA_LOOKAT:
+            cam.SetLookAt(Vec3{spot.x - 2500, 700, spot.z - 1800}, Vec3{spot.x, 100, spot.z},
+                          nullptr);
+            break;
+        case CAMERA_GOAL:
+            cam.StartGoalView();
+            break;
+        case CAMERA_HALFTIME:
+            cam.StartHalfTimeView();
+            break;
+        case CAMERA_FULLTIME:
+            cam.StartFullTimeView();
+            for (int i = 0; i < 320; ++i)
+                cam.Update();
+            break;
+        case CAMERA_CARD:
+            w.Context().m_nState = MATCH_CARD;
+            cam.StartCardView();
+            break;
+        case CAMERA_RETURN:
+            cam.StartReturn();
+            break;
+        case CAMERA_REPLAY:
+            w.match.StartReplay(0);
+            for (int i = 0; i < 70; ++i)
+                w.view.StepForward(); // into the frames recorded round the goal
+            w.camera.SetReplayView(5);
+            break;
+        default:
+            cam.RequestType(type);
+            break;
+        }
+        if (type < CAMERA_USER_TURN_HIGH || type == CAMERA_RETURN)
+            for (int i = 0; i < 31; ++i)
+                cam.Update();
+        if (type == CAMERA_RETURN)
+            EXPECT_EQ(cam.m_nType, CAMERA_NORMAL) << "handed back";
+        else
+            EXPECT_EQ(cam.m_nType, type);
+        w.Context().m_nState = MATCH_PLAY;
+        drawing.Draw(w);
+        char name[64];
+        std::snprintf(name, sizeof name, "camera_%02d.png", type);
+        ASSERT_TRUE(drawing.SavePng(folder + name));
+        EXPECT_GT(DrawnPixels(drawing.GetPixels()), 150) << name;
+        if (w.match.m_bReplay)
+            w.match.EndReplay();
+    }
+    EXPECT_EQ(booked.m_nControl, 2);
+}
+
+struct RunnerTrace
+{
+    int nResult = -1;
+    std::string text;
+};
+
+RunnerTrace RunRunner(std::vector<std::string> args, const std::string& name)
+{
+    const std::string trace =
+        std::string(STK_TEST_OUTPUT_DIR) + "/" + name + "_" + std::to_string(getpid()) + ".txt";
+    std::filesystem::create_directories(STK_TEST_OUTPUT_DIR);
+    args.insert(args.begin(), "match");
+    args.insert(args.end(), {"--trace", trace, "--data", std::string(STK_DATA_DIR) + "/.."});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    RunnerTrace run;
+    char savedDir[sizeof g_szExeDir];
+    std::memcpy(savedDir, g_szExeDir, sizeof g_szExeDir);
+    run.nResult = RunHeadlessMatch(int(argv.size()), argv.data());
+    std::memcpy(g_szExeDir, savedDir, sizeof g_szExeDir);
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.text = text.str();
+    std::filesystem::remove(trace);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(DrawnMatch, RunsTheSameTicksAsTheHeadlessOne)
+{
+    const std::vector<std::string> args = {"--teams", "7,20", "--seed", "21", "--every", "100"};
+    const RunnerTrace plain = RunRunner(args, "match_plain");
+    std::vector<std::string> drawnArgs = args;
+    drawnArgs.push_back("--draw");
+    const RunnerTrace drawn = RunRunner(drawnArgs, "match_drawn");
+    ASSERT_EQ(plain.nResult, 0) << plain.text;
+    ASSERT_EQ(drawn.nResult, 0) << drawn.text;
+    const std::vector<std::string> a = Lines(plain.text), b = Lines(drawn.text);
+    ASSERT_GT(a.size(), 60u) << "the whole match, every 100 ticks";
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
+}
+
+// The same check inside one process, on every player's and the ball's position each tick.
+TEST(DrawnMatch, PositionsMatchTickByTick)
+{
+    BuiltPack pack;
+    const auto run = [](bool draw)
+    {
+        GameSrand(4);
+        ViewSrand(4);
+        std::unique_ptr<CMatchDrawing> drawing;
+        if (draw)
+            drawing = std::make_unique<CMatchDrawing>();
+        MatchWorld w(0, drawing ? drawing->GetApp() : nullptr,
+                     drawing ? drawing->GetRenderer() : nullptr);
+        w.LoadTeams(12, 40);
+        w.controller.StartMatch(0);
+        if (drawing)
+        {
+            EXPECT_TRUE(drawing->LoadAssets(w));
+        }
+        std::vector<uint64_t> digest;
+        for (int tick = 0; tick < 1200; ++tick)
+        {
+            if (drawing)
+                drawing->Frame(w);
+            else
+                w.Frame();
+            const auto mix = [](uint64_t h, int32_t v)
+            { return (h ^ uint32_t(v)) * 1099511628211u; };
+            uint64_t h = mix(mix(mix(14695981039346656037u, w.Context().m_nState), w.ball.m_vPos.x),
+                             w.ball.m_vPos.z);
+            for (const Player* p : w.view.m_apPlayers)
+                h = mix(mix(mix(h, p->m_Pos.x), p->m_Pos.z), p->m_uAngle);
+            digest.push_back(h);
+        }
+        return digest;
+    };
+    const std::vector<uint64_t> plain = run(false);
+    const std::vector<uint64_t> drawn = run(true);
+    ASSERT_EQ(plain.size(), drawn.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        ASSERT_EQ(plain[i], drawn[i]) << "tick " << i + 1;
+}
+} // namespace
