@@ -1,5 +1,6 @@
 #include "match/CGoalNet.h"
 #include "app/FixedMath.h"
+#include "game/ai/PitchGeometry.h"
 #include "graphics/2d/CTexture.h"
 #include "graphics/model/CM3DMesh.h"
 #include "graphics/model/CM3DRenderer.h"
@@ -87,7 +88,7 @@ void CGoalNet::Render(CM3DRenderer* pRenderer, const Vec3& eye)
 {
     if (!pRenderer)
         return;
-    const int goalX = m_nSide == 0 ? kGoalX : -kGoalX;
+    const int goalX = m_nSide == 0 ? kModelGoalLineX : -kModelGoalLineX;
     SetAlphaBlend(true);
     pRenderer->SetCullMode(0);
     const Mat34 place = {{kCageScale, 0, 0}, {0, kCageScale, 0}, {0, 0, kCageScale}, {goalX, 0, 0}};

@@ -20,7 +20,6 @@ public:
     static constexpr int kParts = 4;
     // Beyond this distance (world units) from the goal the cage is drawn flat grey.
     static constexpr int32_t kTextureDistance = 8000;
-    static constexpr int32_t kGoalX = 8448;
 
     // side 0: the goal at +x; side 1: the goal at -x, drawn mirrored.
     CGoalNet(int side, const Vec3& position);

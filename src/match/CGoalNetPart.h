@@ -2,6 +2,7 @@
 // The outer rows and columns are fixed; the parts simulate their inner nodes.
 #pragma once
 #include "app/Types.h"
+#include "game/ai/PitchGeometry.h"
 #include <cstdint>
 
 class CGoalNet;
@@ -17,9 +18,8 @@ struct GoalNetNode
 class CGoalNetPart
 {
 public:
-    // Node spacing in simulation units (55 world units) and the goal line x.
+    // Node spacing in simulation units (55 world units).
     static constexpr int32_t kNodeSpacing = 880;
-    static constexpr int32_t kGoalLineX = 135168;
 
     CGoalNetPart(CGoalNet* pNet, const Vec3& origin, GoalNetNode* pNodes, int rows, int columns);
     virtual ~CGoalNetPart() = default;

@@ -5,6 +5,7 @@
 // (LoadAssets) and freed when the scene ends (FreeAssets).
 #pragma once
 #include "app/Types.h"
+#include "game/ai/AnimId.h"
 #include "game/ai/CAnimTable.h"
 #include "game/ai/MatchLinks.h"
 #include "graphics/model/CM3DAnimationList.h"
@@ -38,7 +39,7 @@ public:
     static constexpr int kReplayEndCaption = 27;
     static constexpr int kAnimationSteps = 91; // renderer, 88 clips, players, nets
     static constexpr int kAssetSteps = 59;
-    static constexpr int kCachedAnimations = 50; // drawn from flattened meshes
+    static constexpr int kCachedAnimations = ANIM_SLIDETACKLE_LEFT + 1; // flattened meshes
     static constexpr int kFlags = 16;
     static constexpr int kCorners = 4;
     static constexpr int kLights = 16;

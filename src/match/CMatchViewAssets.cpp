@@ -5,6 +5,7 @@
 #include "app/CMemoryStream.h"
 #include "app/Log.h"
 #include "game/ai/CMatchController.h"
+#include "game/ai/PitchGeometry.h"
 #include "game/ai/TeamManager.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CPalettedImage.h"
@@ -227,10 +228,11 @@ void CMatchView::LoadPitchSide(CTextureList* pList)
     for (CGoalNet* net : m_apNets)
         if (net)
             net->Load(m_pRenderer, pList);
-    const int16_t strip[4 * 6] = {-8, 0, -5376, 0, 0, 0, 8,  0, -5376, 0, 0, 0,
-                                  8,  0, 5376,  0, 0, 0, -8, 0, 5376,  0, 0, 0};
+    constexpr int16_t z = kModelTouchLineZ;
+    const int16_t strip[4 * 6] = {-8, 0, -z, 0, 0, 0, 8,  0, -z, 0, 0, 0,
+                                  8,  0, z,  0, 0, 0, -8, 0, z,  0, 0, 0};
     m_pOffsideStrip = MakePrimitive(kM3DQuadList, 1, kM3DFormatXyz, strip);
-    m_pOffsideLine = Line(0, 0, 5376, 0, 0, -5376);
+    m_pOffsideLine = Line(0, 0, z, 0, 0, -z);
     LoadCornerFlags(pList);
     m_pArrowTexture = LoadTexture("ShootArrow.gtx", true);
     m_apArrowQuads[0] = ArrowQuad(266);

@@ -5,6 +5,7 @@
 #include "app/CDevice.h"
 #include "app/CProfiler.h"
 #include "app/FixedMath.h"
+#include "game/ai/AnimId.h"
 #include "game/ai/CAimControl.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
@@ -34,7 +35,6 @@ constexpr Fix12 kPlayerScale = 5000;
 constexpr Fix12 kPlayerSize = 4505;
 constexpr int32_t kNearDepth = 5500;
 constexpr int32_t kBallNearDepth = 2500;
-constexpr int kRaiseCardAnim = 77;
 constexpr uint16_t kCardShownClock = 17407;
 
 Mat34 Placed(Fix12 scale, const Vec3& at)
@@ -187,14 +187,14 @@ void CMatchView::UpdateHairBounce(Player& p)
     int32_t& s = p.m_nHairStep;
     switch (p.m_Anim.m_nAnimId)
     {
-    case 2: // FASTRUN
+    case ANIM_FASTRUN:
         if (b > 8192)
             s = -800;
         else if (b <= 4096)
             s = 800;
         b += s;
         break;
-    case 1: // RUN
+    case ANIM_RUN:
         if (b > 4096)
             s = -400;
         else if (b <= 2048)
@@ -296,7 +296,7 @@ void CMatchView::DrawReferee()
         m_pRenderer->SetCullMode(1);
     }
     model->SetHeadMesh(nullptr, 0);
-    if (r.m_Anim.m_nAnimId == kRaiseCardAnim && r.m_Anim.m_uAnimClock > kCardShownClock)
+    if (r.m_Anim.m_nAnimId == ANIM_REFEREE_RAISECARD && r.m_Anim.m_uAnimClock > kCardShownClock)
     {
         model->SetCard(m_pCardQuad, int16_t(m_bYellowCard));
         model->Draw(m_pRefereeTexture, 0);

@@ -57,26 +57,26 @@ struct Picture
     int height = size;
 };
 const Picture kPictures[] = {
-    {"PShadow0.gtx", false, kTexelRgba4444, 64},   {"PShadow1.gtx", false, kTexelRgba4444, 64},
-    {"BallShadow.gtx", false, kTexelRgba4444, 32}, {"Light.gtx", false, kTexelRgba4444, 64},
-    {"ShootArrow.gtx", true, kTexelColorKey, 64},  {"cage_01.gtx", true, kTexelColorKey, 32},
-    {"CornerFlag.gtx", false, kTexelOpaque, 32},   {"Referee.gtx", false, kTexelOpaque, 64},
-    {"Player.gtx", false, kTexelOpaque, 64},       {"FootBall0.gtx", false, kTexelOpaque, 64, 32},
-    {"Flag\\forPal.gtx", false, kTexelOpaque, 32}, {"Flag\\forPal2.gtx", false, kTexelOpaque, 32},
+    {"PShadow0.gtx", false, TEXEL_RGBA4444, 64},   {"PShadow1.gtx", false, TEXEL_RGBA4444, 64},
+    {"BallShadow.gtx", false, TEXEL_RGBA4444, 32}, {"Light.gtx", false, TEXEL_RGBA4444, 64},
+    {"ShootArrow.gtx", true, TEXEL_COLOR_KEY, 64}, {"cage_01.gtx", true, TEXEL_COLOR_KEY, 32},
+    {"CornerFlag.gtx", false, TEXEL_OPAQUE, 32},   {"Referee.gtx", false, TEXEL_OPAQUE, 64},
+    {"Player.gtx", false, TEXEL_OPAQUE, 64},       {"FootBall0.gtx", false, TEXEL_OPAQUE, 64, 32},
+    {"Flag\\forPal.gtx", false, TEXEL_OPAQUE, 32}, {"Flag\\forPal2.gtx", false, TEXEL_OPAQUE, 32},
 };
 
 // Over a grass green: RGBA4444 blended by its alpha, keyed texels left out.
 uint16_t OverGrass(uint16_t texel, int mode)
 {
     const int gr = 6, gg = 36, gb = 8;
-    if (mode == kTexelRgba4444)
+    if (mode == TEXEL_RGBA4444)
     {
         const int a = texel & 15;
         const int r = (texel >> 12) * 2, g = ((texel >> 8) & 15) * 4, b = ((texel >> 4) & 15) * 2;
         return uint16_t((gr + (r - gr) * a / 15) << 11 | (gg + (g - gg) * a / 15) << 5 |
                         (gb + (b - gb) * a / 15));
     }
-    if (mode == kTexelColorKey && texel == 0)
+    if (mode == TEXEL_COLOR_KEY && texel == 0)
         return uint16_t(gr << 11 | gg << 5 | gb);
     return texel;
 }

@@ -111,7 +111,7 @@ TEST(GoalNet, NetSleepsWhenNoPartMovesAndWakesOnAHit)
     EXPECT_EQ(net.Simulate(), 0) << "asleep: nothing is stepped";
     EXPECT_EQ(Velocities(*net.m_pSideB), before);
 
-    net.m_pSideB->Hit(CGoalNetPart::kGoalLineX + 3 * 880, 2 * 880, 4000);
+    net.m_pSideB->Hit(kGoalLineX + 3 * 880, 2 * 880, 4000);
     EXPECT_EQ(net.m_bActive, 1);
     EXPECT_EQ(net.m_pSideB->IsFlagged(), 1);
     EXPECT_GT(net.Simulate(), 0);
@@ -125,7 +125,7 @@ TEST(GoalNet, HitsPickTheirNodeAndIgnoreMissesAndTheBackHoldsItsLimit)
         int32_t u, v, value;
         bool lands;
     };
-    const int32_t line = CGoalNetPart::kGoalLineX;
+    const int32_t line = kGoalLineX;
     const Case cases[] = {
         {0, line + 880, -11 * 880, 500, true},    // column 1, row 1
         {0, line + 7 * 880, 10 * 880, 500, true}, // column 7, row 22
@@ -170,7 +170,7 @@ TEST(GoalNet, HitsPickTheirNodeAndIgnoreMissesAndTheBackHoldsItsLimit)
 TEST(GoalNet, HardestHitsStayExact)
 {
     CGoalNet net(0, {8688, 0, 0});
-    net.m_pSideA->Hit(CGoalNetPart::kGoalLineX + 4 * 880, 880, INT32_MAX);
+    net.m_pSideA->Hit(kGoalLineX + 4 * 880, 880, INT32_MAX);
     const int64_t first = LargestSpeed(*net.m_pSideA);
     EXPECT_GT(first, 0);
     for (int i = 0; i < 200; ++i)
