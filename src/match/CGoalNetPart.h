@@ -63,3 +63,29 @@ private:
     int m_nRows;
     int m_nColumns;
 };
+
+// A part over a grid of rows x columns nodes of its own.
+template <int RowCount, int ColumnCount> class CGoalNetGrid : public CGoalNetPart
+{
+public:
+    static constexpr int kRows = RowCount, kColumns = ColumnCount;
+
+    CGoalNetGrid(CGoalNet* pNet, const Vec3& origin)
+        : CGoalNetPart(pNet, origin, &m_aNodes[0][0], RowCount, ColumnCount)
+    {
+    }
+
+private:
+    GoalNetNode m_aNodes[RowCount][ColumnCount];
+};
+
+// A side or back wall: every node but the frame moves, damped by 61/64.
+template <int RowCount, int ColumnCount>
+class CGoalNetWall : public CGoalNetGrid<RowCount, ColumnCount>
+{
+public:
+    using CGoalNetGrid<RowCount, ColumnCount>::CGoalNetGrid;
+
+    int Simulate() override { return this->SimulateWall(RowCount - 2, ColumnCount - 2); }
+    void Relax() override { this->RelaxRange(1, RowCount - 2, ColumnCount - 2); }
+};

@@ -3,21 +3,13 @@
 #pragma once
 #include "match/CGoalNetPart.h"
 
-class CGoalNetTop : public CGoalNetPart
+class CGoalNetTop : public CGoalNetGrid<24, 9>
 {
 public:
-    static constexpr int kRows = 24, kColumns = 9;
-
-    CGoalNetTop(CGoalNet* pNet, const Vec3& origin)
-        : CGoalNetPart(pNet, origin, &m_aNodes[0][0], kRows, kColumns)
-    {
-    }
+    using CGoalNetGrid::CGoalNetGrid;
 
     int Simulate() override;
     void Relax() override { RelaxRange(1, kRows - 2, kColumns - 2); }
     // Column from u past the goal line (1..7), row from v across the goal (1..22).
     void Hit(int32_t u, int32_t v, int32_t value) override;
-
-private:
-    GoalNetNode m_aNodes[kRows][kColumns];
 };

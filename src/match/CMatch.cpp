@@ -37,12 +37,13 @@ CMatch::~CMatch()
     m_pBall = nullptr;
     delete m_pInputs;
     m_pInputs = nullptr;
+    // The view frees the players' kits, so it goes before the team manager that holds them.
+    delete m_pView;
+    m_pView = nullptr;
     delete m_pTeamManager;
     m_pTeamManager = nullptr;
     delete m_pLinks;
     m_pLinks = nullptr;
-    delete m_pView;
-    m_pView = nullptr;
     delete m_pCollisionGrid;
     m_pCollisionGrid = nullptr;
 }

@@ -95,6 +95,22 @@ std::unique_ptr<CPalettedImage> ReadPicture(const char* szPath)
     return image;
 }
 
+// Meshes 0 and 1 of a numbered pair: their textures from the list, or the one texture.
+void LoadMeshPair(CM3DMesh* out[2], const char* szFormat, CM3DRenderer* pRenderer,
+                  CTextureList* pList, CTexture* pTexture)
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, szFormat, i);
+        out[i] = new CM3DMesh;
+        if (pList)
+            LoadM3DMeshWithTextureList(name, pRenderer, pList, out[i]);
+        else
+            LoadM3DMesh(name, pRenderer, pTexture, out[i]);
+    }
+}
+
 CTexture* LoadTexture(const char* szPath, bool keyed)
 {
     return new CTexture(szPath, keyed);
@@ -112,13 +128,7 @@ int CMatchView::LoadAssets(CTextureList* pList)
         LoadPlayerModels(pList);
         break;
     case 2:
-        for (int h = 0; h < 2; ++h)
-        {
-            char name[32];
-            std::snprintf(name, sizeof name, "hair_%d.mesh", h);
-            m_apHairMeshes[h] = new CM3DMesh;
-            LoadM3DMeshWithTextureList(name, m_pRenderer, pList, m_apHairMeshes[h]);
-        }
+        LoadMeshPair(m_apHairMeshes, "hair_%d.mesh", m_pRenderer, pList, nullptr);
         break;
     case 4:
         LoadReferee();
@@ -128,13 +138,7 @@ int CMatchView::LoadAssets(CTextureList* pList)
         break;
     case 6:
         m_pBallTexture = LoadTexture("FootBall0.gtx", false);
-        for (int level = 0; level < 2; ++level)
-        {
-            char name[32];
-            std::snprintf(name, sizeof name, "FootBall%d.mesh", level);
-            m_apBallMeshes[level] = new CM3DMesh;
-            LoadM3DMesh(name, m_pRenderer, m_pBallTexture, m_apBallMeshes[level]);
-        }
+        LoadMeshPair(m_apBallMeshes, "FootBall%d.mesh", m_pRenderer, nullptr, m_pBallTexture);
         break;
     case 7:
         LoadPitchSide(pList);

@@ -185,21 +185,22 @@ void CMatchView::UpdateHairBounce(Player& p)
 {
     int32_t& b = p.m_nHairAngle;
     int32_t& s = p.m_nHairStep;
+    // Running, the hair swings between low and high, by step each frame.
+    const auto swing = [&b, &s](int32_t high, int32_t low, int32_t step)
+    {
+        if (b > high)
+            s = -step;
+        else if (b <= low)
+            s = step;
+        b += s;
+    };
     switch (p.m_Anim.m_nAnimId)
     {
     case ANIM_FASTRUN:
-        if (b > 8192)
-            s = -800;
-        else if (b <= 4096)
-            s = 800;
-        b += s;
+        swing(8192, 4096, 800);
         break;
     case ANIM_RUN:
-        if (b > 4096)
-            s = -400;
-        else if (b <= 2048)
-            s = 400;
-        b += s;
+        swing(4096, 2048, 400);
         break;
     default:
         s = 0;

@@ -5,17 +5,13 @@
 #include "MatchDrawing.h"
 #include "app/FixedMath.h"
 #include "app/Random.h"
-#include "app/ShellGlobals.h"
+#include "game/HeadlessRun.h"
 #include "game/MatchFixture.h"
 #include "graphics/InstalledDevice.h"
 #include "graphics/model/CM3DRenderer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -228,35 +224,6 @@ TEST(MatchPictures, EveryCameraTypeOverAHeadlessMatch)
     EXPECT_EQ(booked.m_nControl, 2);
 }
 
-struct RunnerTrace
-{
-    int nResult = -1;
-    std::string text;
-};
-
-RunnerTrace RunRunner(std::vector<std::string> args, const std::string& name)
-{
-    const std::string trace =
-        std::string(STK_TEST_OUTPUT_DIR) + "/" + name + "_" + std::to_string(getpid()) + ".txt";
-    std::filesystem::create_directories(STK_TEST_OUTPUT_DIR);
-    args.insert(args.begin(), "match");
-    args.insert(args.end(), {"--trace", trace, "--data", std::string(STK_DATA_DIR) + "/.."});
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    RunnerTrace run;
-    char savedDir[sizeof g_szExeDir];
-    std::memcpy(savedDir, g_szExeDir, sizeof g_szExeDir);
-    run.nResult = RunHeadlessMatch(int(argv.size()), argv.data());
-    std::memcpy(g_szExeDir, savedDir, sizeof g_szExeDir);
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.text = text.str();
-    std::filesystem::remove(trace);
-    return run;
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -269,10 +236,10 @@ std::vector<std::string> Lines(const std::string& text)
 TEST(DrawnMatch, RunsTheSameTicksAsTheHeadlessOne)
 {
     const std::vector<std::string> args = {"--teams", "7,20", "--seed", "21", "--every", "100"};
-    const RunnerTrace plain = RunRunner(args, "match_plain");
+    const TraceRun plain = RunRunnerCommand(RunHeadlessMatch, "match", args);
     std::vector<std::string> drawnArgs = args;
     drawnArgs.push_back("--draw");
-    const RunnerTrace drawn = RunRunner(drawnArgs, "match_drawn");
+    const TraceRun drawn = RunRunnerCommand(RunHeadlessMatch, "match", drawnArgs);
     ASSERT_EQ(plain.nResult, 0) << plain.text;
     ASSERT_EQ(drawn.nResult, 0) << drawn.text;
     const std::vector<std::string> a = Lines(plain.text), b = Lines(drawn.text);
