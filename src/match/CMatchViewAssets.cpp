@@ -365,6 +365,7 @@ void CMatchView::FreeAssets()
     for (CM3DModel*& model : m_apPlayerModels)
         Free(model);
     Free(m_pCloseUpModel);
+    m_Anims.UnbindAll(); // the clips were bound to the frames of those models
     for (CM3DMesh*& mesh : m_apHairMeshes)
         Free(mesh);
     for (CM3DMesh*& mesh : m_apBallMeshes)

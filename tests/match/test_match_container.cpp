@@ -1,6 +1,7 @@
 // The match container: its 99 load steps and their failure, one tick per Update, and the
 // instant replay it controls: the ring, automatic playback with its skip, manual
 // playback, and the return to the live match and its camera.
+#include "FailingNothrowNew.h"
 #include "app/CApp.h"
 #include "app/CKeyInput.h"
 #include "app/CStylus.h"
@@ -11,31 +12,6 @@
 #include <gtest/gtest.h>
 #include <new>
 #include <string>
-
-namespace
-{
-// Arms the next nothrow allocation of the test program to fail.
-int g_nFailingAllocation = -1;
-} // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    if (g_nFailingAllocation == 0)
-    {
-        g_nFailingAllocation = -1;
-        return nullptr;
-    }
-    if (g_nFailingAllocation > 0)
-        --g_nFailingAllocation;
-    try
-    {
-        return ::operator new(size);
-    }
-    catch (...)
-    {
-        return nullptr;
-    }
-}
 
 namespace
 {
@@ -78,11 +54,11 @@ TEST(MatchContainer, AMemberThatCannotBeMadeStopsTheBuildingWithOneError)
         CMatch match(nullptr);
         for (int s = 0; s < step; ++s)
             ASSERT_EQ(match.LoadStep(nullptr), CMatch::kLoadPending);
-        g_nFailingAllocation = 0;
+        FailNextNothrowNew();
         CaptureStderr();
         EXPECT_EQ(match.LoadStep(nullptr), CMatch::kLoadOutOfMemory) << names[step];
         const std::string log = GetCapturedStderr();
-        g_nFailingAllocation = -1;
+        DisarmNothrowNew();
         EXPECT_NE(log.find(names[step]), std::string::npos) << log;
         EXPECT_EQ(match.m_nLoadStep, step) << "the step is not passed";
         EXPECT_EQ(match.m_pTeamManager, nullptr);

@@ -7,6 +7,7 @@
 #include "app/Random.h"
 #include "game/HeadlessRun.h"
 #include "game/MatchFixture.h"
+#include "game/ai/CInputController.h"
 #include "graphics/InstalledDevice.h"
 #include "graphics/model/CM3DRenderer.h"
 
@@ -104,7 +105,7 @@ TEST(MatchPictures, EveryCameraTypeOverAHeadlessMatch)
     GameSrand(11);
     ViewSrand(11);
     CMatchDrawing drawing;
-    MatchWorld w(kNoTeam, drawing.GetApp(), drawing.GetRenderer());
+    MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
     w.LoadTeams(3, 1);
     w.controller.StartMatch(0);
     ASSERT_TRUE(drawing.LoadAssets(w));
@@ -222,6 +223,27 @@ TEST(MatchPictures, EveryCameraTypeOverAHeadlessMatch)
             w.match.EndReplay();
     }
     EXPECT_EQ(booked.m_nControl, 2);
+
+    // The aim arrow at the goal the human's team attacks, while his player holds the ball.
+    Player* human = w.inputs.GetController(0)->GetPlayer();
+    ASSERT_NE(human, nullptr);
+    const int goalX = w.A().m_nSide ? 8448 : -8448;
+    w.ball.m_vRenderPos = Vec3{goalX - (goalX > 0 ? 500 : -500), 0, -150};
+    human->m_RenderPos = w.ball.m_vRenderPos;
+    cam.SetType(CAMERA_NEAR);
+    for (int i = 0; i < 3; ++i)
+    {
+        w.Context().m_pHolder = i == 2 ? human : nullptr;
+        drawing.Draw(w);
+    }
+    const std::vector<RGB565> withArrow = drawing.GetPixels();
+    ASSERT_TRUE(drawing.SavePng(folder + "aim_arrow.png"));
+    w.Context().m_pHolder = nullptr;
+    drawing.Draw(w);
+    int changed = 0;
+    for (size_t i = 0; i < withArrow.size(); ++i)
+        changed += withArrow[i] != drawing.GetPixels()[i];
+    EXPECT_GT(changed, 60) << "the arrow is drawn";
 }
 
 std::vector<std::string> Lines(const std::string& text)
