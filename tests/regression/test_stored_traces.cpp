@@ -82,7 +82,10 @@ TEST_P(StoredTrace, MatchesLineForLine)
     const TempFolder folder("stk-trace");
     LinkBuiltData(folder.Path());
     const fs::path trace = folder.Path() / "trace.txt";
-    const std::string command = kRunner.string() + " " + WithDir(run.szArgs) + " --data " +
+    // The runner's single-instance lock lies in the run's own folder: another run of the
+    // runner on this machine (another test, another checkout) must not count as a copy.
+    const std::string command = "XDG_RUNTIME_DIR=" + folder.Path().string() + " " +
+                                kRunner.string() + " " + WithDir(run.szArgs) + " --data " +
                                 folder.Path().string() + " --trace " + trace.string() +
                                 " > /dev/null 2>&1";
     const int status = std::system(command.c_str());
