@@ -14,7 +14,6 @@
 #include "frontend/CLanguageScene.h"
 #include "frontend/CLogoScene.h"
 #include "frontend/CMenuScene.h"
-#include "frontend/CMenuScreen.h"
 #include "frontend/COrientationSetting.h"
 #include "frontend/CPartnerLogoScene.h"
 #include "frontend/CScreenManager.h"
@@ -102,7 +101,7 @@ bool CApp::Init()
     m_pScreenManager = new CScreenManager(this);
     m_pScreenManager->LoadResources();
     LoadFonts();
-    CreateScreens();
+    m_pScreenManager->CreateAllScreens();
 
     m_pSaveData = new CSaveData;
     SetKeyMap();
@@ -113,20 +112,6 @@ bool CApp::Init()
         m_pSoundManager->StopAll();
     m_nNextSceneId = SCENE_LOGO;
     return true;
-}
-
-void CApp::CreateScreens()
-{
-    CScreenManager& manager = *m_pScreenManager;
-    while (manager.m_nCreatedScreens < CScreenManager::kScreenCount)
-    {
-        const int id = manager.m_nCreatedScreens;
-        if (manager.m_apScreens[id] == nullptr)
-            manager.m_apScreens[id] = manager.CreateScreen(id);
-        // A screen that could not be made counts as loaded, so start-up goes on.
-        if (manager.m_apScreens[id] == nullptr || manager.m_apScreens[id]->LoadStep() == 1)
-            ++manager.m_nCreatedScreens;
-    }
 }
 
 void CApp::ReadSettings()

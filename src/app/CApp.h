@@ -111,7 +111,6 @@ public:
     uint8_t m_bFocusLost = 0;
 
 private:
-    void CreateScreens();
     void ReadSettings();
     void RestartSound();
     void SetResumed();

@@ -11,11 +11,6 @@
 #include "match/CMatchScene.h"
 #include "platform/Platform.h"
 
-namespace
-{
-constexpr int kPauseScreen = 1;
-} // namespace
-
 void CApp::SetResumed()
 {
     if (m_pScreenManager != nullptr)
@@ -79,7 +74,7 @@ void CApp::Resume()
                 sound.StopAll();
             }
             m_pScene->m_nStage = CScene::kPaused;
-            m_pScreenManager->SwitchScreen(kPauseScreen);
+            m_pScreenManager->SwitchScreen(SCREEN_PAUSE_MENU);
         }
         else
         {

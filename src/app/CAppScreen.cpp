@@ -26,7 +26,6 @@ constexpr int kKeyMapRows[4][CApp::kKeyMapSize] = {
     {9, 8, 7, 4, 1, 2, 3, 6, 5, 0, 10, 11},
     {7, 4, 1, 2, 3, 6, 9, 8, 5, 0, 10, 11},
 };
-constexpr int kKitScreen = 2;
 constexpr int kConfirmValue = 5;
 } // namespace
 
@@ -49,7 +48,7 @@ void CApp::SetScreenSize(int landscape)
     m_camera.InitForScreen(m_nScreenWidth, m_nScreenHeight);
     m_renderDevice.SetCamera(&m_camera);
     const bool kitScreen = m_nSceneId == SCENE_MENU && m_pScreenManager != nullptr &&
-                           m_pScreenManager->m_nCurrentScreen == kKitScreen;
+                           m_pScreenManager->m_nCurrentScreen == SCREEN_KIT_SELECT;
     CDevice* pDevice = CDevice::GetInstance();
     CSurfaceImage* pImage = m_pDisplay != nullptr ? m_pDisplay->GetImage(index) : nullptr;
     if (kitScreen || pDevice == nullptr || pDevice->m_pRenderContext == nullptr ||
@@ -95,7 +94,7 @@ void CApp::LoadFonts()
 void CApp::SetKeyMap()
 {
     const int current = m_pOrientation != nullptr ? m_pOrientation->m_nCurrent : 1;
-    const int row = current == 2 ? 1 : (current == 4 ? 2 : (current == 8 ? 3 : 0));
+    const int row = CDisplay::OrientationIndex(current);
     std::memcpy(m_anKeyMap, kKeyMapRows[row], sizeof m_anKeyMap);
     for (int& key : m_anKeyMapAlt)
         key = -1;
@@ -110,11 +109,12 @@ const TouchLayout* CApp::GetTouchLayout(int variant) const
     const bool matchShown =
         m_nSceneId == SCENE_MATCH && m_pScene != nullptr && m_pScene->m_nStage != CScene::kPaused;
     if (m_nSceneId == SCENE_LANGUAGE)
-        layout = 35;
+        layout = TOUCH_LAYOUT_LANGUAGE;
     else if (m_nSceneId == SCENE_SOUND_OPTION)
-        layout = 36;
+        layout = TOUCH_LAYOUT_SOUND_OPTION;
     else if (matchShown)
-        layout = m_pMatch != nullptr && m_pMatch->m_bReplay != 0 ? 37 : 38;
+        layout = m_pMatch != nullptr && m_pMatch->m_bReplay != 0 ? TOUCH_LAYOUT_REPLAY
+                                                                 : TOUCH_LAYOUT_MATCH;
     if (layout < 0 || layout >= kTouchLayouts)
         return nullptr;
     return &m_pScreenManager->m_aTouchLayouts[layout * kTouchVariants + variant];
@@ -127,17 +127,14 @@ int CApp::HitTouchZone() const
     const TouchLayout* pLayout = GetTouchLayout(0);
     if (pLayout == nullptr)
         return -1;
-    const int32_t point[2] = {m_pStylus->m_nX, m_pStylus->m_nY};
-    const int count = pLayout->count < kTouchZonesPerLayout ? pLayout->count : kTouchZonesPerLayout;
-    for (int i = count - 1; i >= 0; --i)
-    {
-        const TouchZone& zone = pLayout->zones[i];
-        if (!PointInRect(&zone.x, point))
-            continue;
-        if (zone.param != kConfirmValue)
-            return zone.param;
-        if (m_pStylus->IsNewPress())
-            return kConfirmValue;
-    }
-    return -1;
+    int result = -1;
+    pLayout->ScanAt(m_pStylus->m_nX, m_pStylus->m_nY,
+                    [&](const TouchZone& zone)
+                    {
+                        if (zone.param == kConfirmValue && !m_pStylus->IsNewPress())
+                            return false;
+                        result = zone.param;
+                        return true;
+                    });
+    return result;
 }

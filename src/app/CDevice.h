@@ -4,6 +4,7 @@
 // the formation mini-map).
 #pragma once
 #include "app/HairColours.h"
+#include "app/MiniMapProjection.h"
 #include "app/Types.h"
 
 #include <cstdint>
@@ -47,7 +48,7 @@ public:
     uint8_t m_abDebugSequenceDone[kDebugSequences] = {};
     int m_anDebugSequencePos[kDebugSequences] = {};
     uint16_t m_wLastDebugKeys = 0;
-    int m_anFormationMap[12] = {};
+    MiniMapProjection m_MiniMapProjection = {};
     CRenderContext* m_pRenderContext = nullptr;
     Vec3* m_pPitchCorners = nullptr; // 4 corners, 4.12 pitch units
     Vec3* m_pGoalCentres = nullptr;  // 2 goal centres

@@ -28,6 +28,12 @@ public:
     bool IsLandscape() const { return !IsPortraitCode(m_nOrientation); }
 
     int GetOrientation() const { return m_nOrientation; }
+    // The orientation codes 1, 2, 4 and 8 in order 0..3 (any other code: 0), the index of
+    // the per-orientation tables.
+    static int OrientationIndex(int code)
+    {
+        return code == 2 ? 1 : code == 4 ? 2 : code == 8 ? 3 : 0;
+    }
     void SetOrientation(int code) { m_nOrientation = code; }
     // kPortrait or kLandscape: the buffer the last Present showed.
     int GetShownIndex() const { return m_nShown; }

@@ -11,6 +11,9 @@ public:
     void Render() override;
     void Update() override;
 
+    // The team whose flag stands for a language 0..6.
+    static int GetFlagTeam(int language);
+
     int m_nChoice;
 
 private:

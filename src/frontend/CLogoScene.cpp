@@ -1,8 +1,7 @@
 #include "frontend/CLogoScene.h"
 
 #include "app/CApp.h"
-#include "app/CMemoryStream.h"
-#include "app/Types.h"
+#include "frontend/FrontendPictures.h"
 #include "frontend/StartupDrawing.h"
 #include "graphics/2d/CPalettedImage.h"
 
@@ -12,9 +11,7 @@ CLogoScene::~CLogoScene() = default;
 
 bool CLogoScene::LoadPicture(const char* szName)
 {
-    CMemoryStream stream(szName);
-    m_pPicture = std::make_unique<CPalettedImage>(stream, szName);
-    m_pPicture->SetColorKey(kColorKey);
+    m_pPicture = LoadPalettedPicture(szName, true);
     return true;
 }
 

@@ -1,19 +1,17 @@
 #include "frontend/CMenuScene.h"
 
 #include "app/CApp.h"
-#include "frontend/CMenuScreen.h"
 #include "frontend/CScreenManager.h"
-
-namespace
-{
-constexpr int kMainMenu = 0;
-} // namespace
+#include "game/ai/CMatchController.h"
+#include "match/CMatch.h"
 
 CMenuScene::CMenuScene(CApp* pApp) : CScene(pApp)
 {
     // Coming back from a match, the match scene has chosen the screen already.
     if (pApp->m_nSceneId != SCENE_MATCH && pApp->m_pScreenManager != nullptr)
-        pApp->m_pScreenManager->SwitchScreen(kMainMenu);
+        pApp->m_pScreenManager->SwitchScreenHighlighted(SCREEN_MAIN_MENU);
+    if (pApp->m_pMatch != nullptr && pApp->m_pMatch->m_pController != nullptr)
+        pApp->m_pMatch->m_pController->m_bShootoutOnly = 0;
 }
 
 bool CMenuScene::LoadStage4()
@@ -24,18 +22,12 @@ bool CMenuScene::LoadStage4()
 
 void CMenuScene::Update()
 {
-    CScreenManager* pManager = m_pApp->m_pScreenManager;
-    if (pManager == nullptr)
-        return;
-    if (CMenuScreen* pScreen = pManager->GetCurrentScreen())
-        pScreen->Update();
-    pManager->m_bResumed = 0;
+    if (m_pApp->m_pScreenManager != nullptr)
+        m_pApp->m_pScreenManager->UpdateCurrent();
 }
 
 void CMenuScene::Render()
 {
-    CScreenManager* pManager = m_pApp->m_pScreenManager;
-    CMenuScreen* pScreen = pManager != nullptr ? pManager->GetCurrentScreen() : nullptr;
-    if (pScreen != nullptr)
-        pScreen->Draw(*m_pApp->m_pGraphics);
+    if (m_pApp->m_pScreenManager != nullptr)
+        m_pApp->m_pScreenManager->DrawCurrent(*m_pApp->m_pGraphics);
 }

@@ -2,6 +2,8 @@
 
 #include "app/CApp.h"
 #include "app/StringInGame.h"
+#include "frontend/CScreenManager.h"
+#include "frontend/MenuSpriteAnim.h"
 #include "frontend/StartupDrawing.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CPalettedImage.h"
@@ -43,6 +45,10 @@ void CPartnerLogoScene::Render()
 
 void CPartnerLogoScene::Update()
 {
-    if (m_nFrameCount > kShownFrames)
-        m_pApp->RequestScene(SCENE_LANGUAGE);
+    if (m_nFrameCount <= kShownFrames)
+        return;
+    // The flag cursor of the language choice.
+    if (m_pApp->m_pScreenManager != nullptr)
+        m_pApp->m_pScreenManager->SetSpriteAnim(0, MENU_ANIM_LANGUAGE_CURSOR);
+    m_pApp->RequestScene(SCENE_LANGUAGE);
 }

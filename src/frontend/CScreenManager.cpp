@@ -1,12 +1,28 @@
 #include "frontend/CScreenManager.h"
 
 #include "app/CApp.h"
+#include "app/CDisplay.h"
 #include "app/CFile.h"
+#include "app/CMemoryStream.h"
 #include "app/CSoundManager.h"
 #include "app/Log.h"
+#include "app/RunTrace.h"
+#include "frontend/CFormationMiniMap.h"
+#include "frontend/CMainMenuScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/CPlaceholderScreen.h"
+#include "frontend/CPlayMenuScreen.h"
+#include "frontend/FrontendPictures.h"
+#include "frontend/MenuSpriteAnim.h"
+#include "graphics/2d/CPalettedImage.h"
+#include "graphics/2d/CSprite.h"
 
 #include <cstring>
+
+const char* const CScreenManager::kFlagAtlasNames[kFlagAtlasCount] = {
+    "menu_flag_national.gtx", "menu_flag_England.gtx", "menu_flag_Italian.gtx",
+    "menu_flag_French.gtx",   "menu_flag_Spanish.gtx", "menu_flag_Bungesliga.gtx",
+    "menu_flag_other.gtx"};
 
 CScreenManager::CScreenManager(CApp* pApp) : m_pApp(pApp) {}
 
@@ -18,8 +34,24 @@ CScreenManager::~CScreenManager()
 
 int CScreenManager::LoadResources()
 {
+    m_pMenuSprite = std::make_unique<CSprite>("menu_select");
+    m_pMenuSprite->SetAnim(0, MENU_ANIM_FOCUS_BAR, true);
+    m_pBackground = LoadPalettedPicture("menu_bg.gtx", false);
+    LoadFlagAtlases();
+    m_pFormationMiniMap = std::make_unique<CFormationMiniMap>(this);
+    m_pVersus = LoadPalettedPicture("vs.gtx", false);
+    CMemoryStream mask("vs_mask.gtx");
+    m_pVersus->LoadAlphaMap(mask, "vs_mask.gtx");
+    m_pSoftCorner = LoadPalettedPicture("softcorner.gtx", true);
+    m_pBigFlags = LoadPalettedPicture("Flag.gtx", false);
     LoadTouchZones();
     return 1;
+}
+
+void CScreenManager::LoadFlagAtlases()
+{
+    for (int i = 0; i < kFlagAtlasCount; ++i)
+        m_apFlagAtlas[i] = LoadPalettedPicture(kFlagAtlasNames[i], i == 0);
 }
 
 void CScreenManager::LoadTouchZones()
@@ -28,58 +60,139 @@ void CScreenManager::LoadTouchZones()
     CFile file;
     if (!file.Open(kTouchFileName, kFileModeRead))
         return;
-    for (TouchLayout& layout : m_aTouchLayouts)
+    for (int k = 0; k < kTouchRecords; ++k)
     {
+        TouchLayout& layout = m_aTouchLayouts[k];
         int32_t count = 0;
         if (file.Read(&count, 4) != 4)
         {
-            LogError("%s: ends before its 117 layouts", kTouchFileName);
+            LogError("%s: ends before its %d layouts", kTouchFileName, kTouchRecords);
             break;
         }
         if (count <= 0)
             continue;
+        // The table holds 80 zones a record: the zones after them are read past.
+        const int32_t kept = count < kTouchZonesPerLayout ? count : kTouchZonesPerLayout;
         if (count > kTouchZonesPerLayout)
-        {
-            LogError("%s: a layout of %d zones (at most %d)", kTouchFileName, int(count),
-                     kTouchZonesPerLayout);
-            break;
-        }
-        const int32_t bytes = count * int32_t(sizeof(TouchZone));
-        if (file.Read(layout.zones, bytes) != bytes)
+            LogError("%s: record %d has %d zones; the first %d are kept", kTouchFileName, k,
+                     int(count), kTouchZonesPerLayout);
+        const int32_t bytes = kept * int32_t(sizeof(TouchZone));
+        if (file.Read(layout.zones, bytes) != bytes ||
+            (count > kept &&
+             !file.Seek((count - kept) * int32_t(sizeof(TouchZone)), kFileSeekCurrent)))
         {
             std::memset(&layout, 0, sizeof layout);
-            LogError("%s: ends inside a layout", kTouchFileName);
+            LogError("%s: ends inside record %d", kTouchFileName, k);
             break;
         }
-        layout.count = count;
+        layout.count = kept;
     }
     file.Close();
 }
 
 CMenuScreen* CScreenManager::CreateScreen(int id)
 {
-    if (id < 0 || id >= kScreenCount)
-        return nullptr;
-    return new CMenuScreen(m_pApp, id);
+    switch (id)
+    {
+    case SCREEN_MAIN_MENU:
+        return new CMainMenuScreen(this);
+    case SCREEN_PLAY_MENU:
+        return new CPlayMenuScreen(this);
+    default:
+        return id >= 0 && id < SCREEN_COUNT ? new CPlaceholderScreen(this, id) : nullptr;
+    }
+}
+
+void CScreenManager::CreateAllScreens()
+{
+    while (m_nLoadedScreens < SCREEN_COUNT)
+    {
+        CMenuScreen*& pScreen = m_apScreens[m_nLoadedScreens];
+        if (pScreen == nullptr)
+            pScreen = CreateScreen(m_nLoadedScreens);
+        if (pScreen->LoadStep() == 1)
+            ++m_nLoadedScreens;
+    }
 }
 
 CMenuScreen* CScreenManager::GetCurrentScreen() const
 {
-    return m_nCurrentScreen >= 0 && m_nCurrentScreen < kScreenCount ? m_apScreens[m_nCurrentScreen]
+    return m_nCurrentScreen >= 0 && m_nCurrentScreen < SCREEN_COUNT ? m_apScreens[m_nCurrentScreen]
                                                                     : nullptr;
+}
+
+void CScreenManager::SwitchScreenHighlighted(int id)
+{
+    if (CMenuScreen* pOld = GetCurrentScreen())
+        m_nSwitchHighlight = pOld->m_nHighlightSeed + 1;
+    SwitchScreen(id);
 }
 
 void CScreenManager::SwitchScreen(int id)
 {
-    if (id < 0 || id >= kScreenCount)
-        return;
     if (CMenuScreen* pOld = GetCurrentScreen())
         pOld->Leave();
+    m_nPreviousScreen = m_nCurrentScreen;
     m_nCurrentScreen = id;
-    CSoundManager* pSound = m_pApp->m_pSoundManager;
-    const bool titleScreen = id == 0 || id == 1 || id == 6 || id == 15 || id == 18;
-    if (titleScreen && pSound != nullptr && pSound->m_nCurrentMusic != kTitleMusic)
-        pSound->PlayMusic(kTitleMusic, true);
-    if (CMenuScreen* pNew = GetCurrentScreen())
-        pNew->Enter();
+    CMenuScreen* pNew = GetCurrentScreen();
+    if (pNew == nullptr)
+        return;
+    RunTrace("screen %d", id);
+    StartTitleMusic(id);
+    pNew->m_nCursor = 0;
+    pNew->m_nLastTouch = CMenuScreen::kNoTouch;
+    pNew->Enter();
+}
+
+void CScreenManager::StartTitleMusic(int id)
+{
+    const bool bTitleScreen = id == SCREEN_MAIN_MENU || id == SCREEN_PAUSE_MENU ||
+                              id == SCREEN_LINEUP || id == SCREEN_COMPETITION_HUB ||
+                              id == SCREEN_TRAINING_MENU;
+    CSoundManager* pSound = m_pApp != nullptr ? m_pApp->m_pSoundManager : nullptr;
+    if (!bTitleScreen || pSound == nullptr || pSound->m_nCurrentMusic == kTitleMusic)
+        return;
+    pSound->StopAll();
+    pSound->PlayMusic(kTitleMusic, true);
+}
+
+void CScreenManager::UpdateCurrent()
+{
+    if (CMenuScreen* pScreen = GetCurrentScreen())
+        pScreen->Update();
+    m_bResumed = 0;
+}
+
+void CScreenManager::DrawCurrent(CGraphics& g)
+{
+    if (CMenuScreen* pScreen = GetCurrentScreen())
+        pScreen->Draw(g);
+}
+
+bool CScreenManager::IsPortrait() const
+{
+    return m_pApp == nullptr || m_pApp->m_pDisplay == nullptr || !m_pApp->m_pDisplay->IsLandscape();
+}
+
+CSprite* CScreenManager::GetMenuSprite() const
+{
+    return IsPortrait() ? m_pMenuSprite.get() : m_pMenuSpriteLandscape.get();
+}
+
+CPalettedImage* CScreenManager::GetBackground() const
+{
+    return IsPortrait() ? m_pBackground.get() : m_pBackgroundLandscape.get();
+}
+
+void CScreenManager::SetSpriteAnim(int slot, int anim)
+{
+    if (CSprite* pSprite = GetMenuSprite())
+        pSprite->SetAnim(slot, anim, true);
+}
+
+TouchLayout* CScreenManager::GetTouchRecord(int variant, int layout)
+{
+    if (variant < 0 || variant >= kTouchVariants || layout < 0 || layout >= kTouchLayouts)
+        return nullptr;
+    return &m_aTouchLayouts[layout * kTouchVariants + variant];
 }

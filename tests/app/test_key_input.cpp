@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 class KeyFixture : public ::testing::Test
@@ -296,13 +298,19 @@ TEST(TouchZones, LayoutFileFillsItsRecordsInOrder)
     put32(2);  // record 3: two zones
     putZone(7, 1);
     putZone(9, 2);
-    put32(81); // record 4: too many zones: reading stops
+    put32(81); // record 4: more zones than a record holds: the first 80 are kept
+    for (int i = 0; i < 81; ++i)
+        putZone(int16_t(i), 4);
+    put32(1); // record 5: read on after it
+    putZone(11, 5);
     folder.Write("touch_240_320.db", bytes);
 
     CScreenManager manager(nullptr);
     testing::internal::CaptureStderr();
     manager.LoadTouchZones();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("touch_240_320.db"), std::string::npos);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("touch_240_320.db: record 4 has 81 zones"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log; // and the early end
     const TouchLayout* t = manager.m_aTouchLayouts;
     EXPECT_EQ(t[0].count, 1);
     EXPECT_EQ(t[0].zones[0].x, 5);
@@ -311,5 +319,9 @@ TEST(TouchZones, LayoutFileFillsItsRecordsInOrder)
     EXPECT_EQ(t[2].count, 0);
     EXPECT_EQ(t[3].count, 2);
     EXPECT_EQ(t[3].zones[1].x, 9);
-    EXPECT_EQ(t[4].count, 0);
+    EXPECT_EQ(t[4].count, 80);
+    EXPECT_EQ(t[4].zones[79].x, 79);
+    EXPECT_EQ(t[5].count, 1);
+    EXPECT_EQ(t[5].zones[0].x, 11);
+    EXPECT_EQ(t[6].count, 0); // the file ends here
 }

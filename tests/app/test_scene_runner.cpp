@@ -165,6 +165,8 @@ TEST_F(RunnerFixture, ResumeInARunningMatchOpensThePauseMenu)
     m_app.m_nSceneId = SCENE_MATCH;
     pScene->m_nStage = CScene::kRunning;
     m_app.m_pMatch->m_bReplay = 1;
+    CScreenManager& manager = *m_app.m_pScreenManager;
+    manager.m_apScreens[1] = manager.CreateScreen(1); // the pause screen
     m_app.Resume();
     EXPECT_EQ(m_app.m_pMatch->m_bReplay, 0);
     EXPECT_EQ(pScene->m_nStage, CScene::kPaused);

@@ -4,6 +4,7 @@
 #include "app/Types.h"
 #include "databuild/FontBuilder.h"
 #include "databuild/GtxWriter.h"
+#include "databuild/KeyedPalette.h"
 #include "databuild/Utf8.h"
 
 #include <ft2build.h>
@@ -15,20 +16,6 @@
 
 namespace
 {
-uint16_t Pack565(const Rgb& c)
-{
-    auto q = [](float v, int max) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * max)); };
-    return uint16_t(q(c.r, 31) << 11 | q(c.g, 63) << 5 | q(c.b, 31));
-}
-
-int Distance565(uint16_t a, uint16_t b)
-{
-    const int dr = ((a >> 11) & 31) - ((b >> 11) & 31);
-    const int dg = ((a >> 5) & 63) - ((b >> 5) & 63);
-    const int db = (a & 31) - (b & 31);
-    return 4 * dr * dr + dg * dg + 4 * db * db;
-}
-
 // Decodes one UTF-8 sequence; a malformed byte reads as itself.
 uint32_t NextCodePoint(const std::string& s, size_t& i)
 {
@@ -41,6 +28,19 @@ uint32_t NextCodePoint(const std::string& s, size_t& i)
 }
 } // namespace
 
+uint16_t PackRgb565(const Rgb& c)
+{
+    auto q = [](float v, int max) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * max)); };
+    return uint16_t(q(c.r, 31) << 11 | q(c.g, 63) << 5 | q(c.b, 31));
+}
+
+CPictureCanvas CPictureCanvas::Transparent(int width, int height)
+{
+    CPictureCanvas canvas(width, height, {0, 0, 0});
+    canvas.m_aAlpha.assign(size_t(width) * height, 0.0f);
+    return canvas;
+}
+
 CPictureCanvas::CPictureCanvas(int width, int height, Rgb fill)
     : m_nWidth(width), m_nHeight(height), m_aPixels(size_t(width) * height, fill)
 {
@@ -52,6 +52,17 @@ void CPictureCanvas::Blend(int x, int y, Rgb colour, float alpha)
         return;
     Rgb& p = m_aPixels[size_t(y) * m_nWidth + x];
     const float a = std::min(alpha, 1.0f);
+    if (!m_aAlpha.empty())
+    {
+        // Over a partly covered pixel the new colour weighs by its share of the coverage.
+        float& cover = m_aAlpha[size_t(y) * m_nWidth + x];
+        const float after = cover + a * (1.0f - cover);
+        const float weight = after > 0.0f ? a / after : 1.0f;
+        p = {p.r + (colour.r - p.r) * weight, p.g + (colour.g - p.g) * weight,
+             p.b + (colour.b - p.b) * weight};
+        cover = after;
+        return;
+    }
     p = {p.r + (colour.r - p.r) * a, p.g + (colour.g - p.g) * a, p.b + (colour.b - p.b) * a};
 }
 
@@ -82,6 +93,69 @@ void CPictureCanvas::Disc(float cx, float cy, float radius, Rgb colour)
             const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
             Blend(x, y, colour, radius + 0.5f - d);
         }
+}
+
+void CPictureCanvas::Ellipse(float cx, float cy, float rx, float ry, Rgb colour)
+{
+    std::vector<PointF> points;
+    for (int k = 0; k < 48; ++k)
+    {
+        const float a = 6.2831853f * float(k) / 48.0f;
+        points.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    Polygon(points, colour);
+}
+
+void CPictureCanvas::Polygon(const std::vector<PointF>& points, Rgb colour, float alpha)
+{
+    if (points.size() < 3)
+        return;
+    float minY = points[0].y, maxY = points[0].y;
+    for (const PointF& p : points)
+    {
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    constexpr int kSamples = 4;
+    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(m_nHeight - 1, int(maxY));
+    std::vector<float> coverage(size_t(m_nWidth), 0.0f);
+    std::vector<float> crossings;
+    for (int y = y0; y <= y1; ++y)
+    {
+        std::fill(coverage.begin(), coverage.end(), 0.0f);
+        for (int sy = 0; sy < kSamples; ++sy)
+        {
+            const float py = float(y) + (float(sy) + 0.5f) / kSamples;
+            crossings.clear();
+            for (size_t i = 0; i < points.size(); ++i)
+            {
+                const PointF& a = points[i];
+                const PointF& b = points[(i + 1) % points.size()];
+                if ((a.y <= py) != (b.y <= py))
+                    crossings.push_back(a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            // Sample sx lies at (sx + 0.5) / kSamples: the samples from first to end are inside.
+            const int samples = m_nWidth * kSamples;
+            for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+            {
+                const int first = std::max(0, int(std::ceil(crossings[i] * kSamples - 0.5f)));
+                const int end =
+                    std::min(samples, int(std::ceil(crossings[i + 1] * kSamples - 0.5f)));
+                for (int sx = first; sx < end; ++sx)
+                    coverage[size_t(sx / kSamples)] += 1.0f / (kSamples * kSamples);
+            }
+        }
+        for (int x = 0; x < m_nWidth; ++x)
+            Blend(x, y, colour, coverage[size_t(x)] * alpha);
+    }
+}
+
+void CPictureCanvas::Paste(const CPictureCanvas& source, int x, int y)
+{
+    for (int j = 0; j < source.m_nHeight; ++j)
+        for (int i = 0; i < source.m_nWidth; ++i)
+            Blend(x + i, y + j, source.At(i, j), source.AlphaAt(i, j));
 }
 
 void CPictureCanvas::Line(float x0, float y0, float x1, float y1, float width, Rgb colour)
@@ -143,46 +217,25 @@ bool CPictureCanvas::TextCentred(const std::string& utf8, const char* szTtf, int
 std::vector<uint16_t> CPictureCanvas::ToRgb565() const
 {
     std::vector<uint16_t> out(m_aPixels.size());
-    std::transform(m_aPixels.begin(), m_aPixels.end(), out.begin(), Pack565);
+    std::transform(m_aPixels.begin(), m_aPixels.end(), out.begin(), PackRgb565);
     return out;
 }
 
 Bytes CPictureCanvas::ToKeyedGtx(Rgb keyColour) const
 {
-    // Index 0 is the key; the 255 commonest other colours make the palette, and every other
-    // colour takes its nearest entry.
-    const uint16_t key = Pack565(keyColour);
+    const uint16_t key = PackRgb565(keyColour);
     const std::vector<uint16_t> pixels = ToRgb565();
-    std::map<uint16_t, int> counts;
-    for (uint16_t p : pixels)
-        if (p != key)
-            ++counts[p];
-    std::vector<std::pair<int, uint16_t>> byCount;
-    for (const auto& [colour, n] : counts)
-        byCount.push_back({n, colour});
-    std::sort(byCount.begin(), byCount.end(),
-              [](const auto& a, const auto& b)
-              { return a.first != b.first ? a.first > b.first : a.second < b.second; });
-    GtxPalette palette = {kColorKey};
-    for (size_t i = 0; i < byCount.size() && palette.size() < 256; ++i)
-        palette.push_back(byCount[i].second);
-    std::map<uint16_t, uint8_t> index;
-    std::vector<uint8_t> indices(pixels.size());
+    std::vector<uint8_t> keyed(pixels.size());
     for (size_t i = 0; i < pixels.size(); ++i)
-    {
-        const uint16_t p = pixels[i];
-        if (p == key)
-            continue;
-        auto found = index.find(p);
-        if (found == index.end())
-        {
-            size_t best = 1;
-            for (size_t k = 2; k < palette.size(); ++k)
-                if (Distance565(palette[k], p) < Distance565(palette[best], p))
-                    best = k;
-            found = index.emplace(p, uint8_t(best)).first;
-        }
-        indices[i] = found->second;
-    }
-    return WriteGtxPaletted(m_nWidth, m_nHeight, {palette}, indices);
+        keyed[i] = pixels[i] == key;
+    return WriteKeyedGtx(m_nWidth, m_nHeight, pixels, keyed);
+}
+
+Bytes CPictureCanvas::ToCoverageKeyedGtx() const
+{
+    const std::vector<uint16_t> pixels = ToRgb565();
+    std::vector<uint8_t> keyed(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i)
+        keyed[i] = !m_aAlpha.empty() && m_aAlpha[i] < 0.5f;
+    return WriteKeyedGtx(m_nWidth, m_nHeight, pixels, keyed);
 }
