@@ -1,0 +1,225 @@
+// The front end driven through the runner's input script, asserted on the run trace: the
+// boot into the main menu, the language choice and the sound question, taps and keys in the
+// menus, and golden frames of the start-up scenes and the two menus.
+#include "FrontendFixture.h"
+
+#include "app/CSoundManager.h"
+#include "app/StringInGame.h"
+#include "frontend/CMainMenuScreen.h"
+
+#include <sstream>
+
+namespace
+{
+// The boot's presses: language (f110), sound question (f120) and splash (f130).
+const char* const kBoot = "f110 key down return\nf112 key up return\n"
+                          "f120 key down return\nf122 key up return\n"
+                          "f130 key down 5\nf132 key up 5\n";
+
+class FlowTest : public FrontendFixture
+{
+protected:
+    // The events after "tick <t> " of the lines with one of the parts, in order.
+    static std::vector<std::string> EventsOf(std::initializer_list<const char*> parts)
+    {
+        std::vector<std::string> events;
+        for (const std::string& line : HeadlessTraceLines())
+            for (const char* part : parts)
+                if (line.find(part) != std::string::npos)
+                {
+                    events.push_back(line.substr(line.find(' ', 5) + 1));
+                    break;
+                }
+        return events;
+    }
+    // Frames presented from the start of the scene of id until it requested the next
+    // (the request stops all sound).
+    static int FramesBeforeRequest(int id)
+    {
+        int frames = 0;
+        bool bIn = false;
+        for (const std::string& line : HeadlessTraceLines())
+        {
+            if (line.find(" scene ") != std::string::npos)
+                bIn = line.substr(line.find(" scene ") + 7) == std::to_string(id);
+            else if (bIn && line.find(" sound stop all") != std::string::npos)
+                return frames;
+            else if (bIn && line.find(" present ") != std::string::npos)
+                ++frames;
+        }
+        return -1;
+    }
+    static std::string Tap(int frame, int x, int y)
+    {
+        std::ostringstream s;
+        s << 'f' << frame << " pen down " << x << ' ' << y << "\nf" << frame + 1 << " pen up " << x
+          << ' ' << y << '\n';
+        return s.str();
+    }
+    static std::string Press(int frame, const char* key)
+    {
+        std::ostringstream s;
+        s << 'f' << frame << " key down " << key << "\nf" << frame + 1 << " key up " << key << '\n';
+        return s.str();
+    }
+    CMainMenuScreen& Main() { return *static_cast<CMainMenuScreen*>(Manager().m_apScreens[0]); }
+};
+} // namespace
+
+TEST_F(FlowTest, BootRunsTheStartUpScenesIntoTheMainMenuAndStartsTheTitleMusicOnce)
+{
+    Start(kBoot);
+    RunFrames(170);
+    EXPECT_EQ(EventsOf({" scene ", " screen "}),
+              (std::vector<std::string>{"scene 5", "scene 6", "scene 9", "scene 7", "scene 4",
+                                        "screen 0", "scene 2"}));
+    EXPECT_EQ(FramesBeforeRequest(5), 51);
+    EXPECT_EQ(FramesBeforeRequest(6), 51);
+    EXPECT_EQ(Lines("sound music 5 plays").size(), 1u);
+    EXPECT_EQ(Manager().m_nCurrentScreen, 0);
+    EXPECT_EQ(App().m_bDemo, 0);
+}
+
+TEST_F(FlowTest, LeftFromTheFirstLanguageSelectsTheLastAndReloadsItsTextsAtOnce)
+{
+    Start(Press(105, "left"));
+    RunFrames(108);
+    EXPECT_EQ(App().m_nLanguage, 6);
+    EXPECT_STREQ(StringInGame::GetText(270), "Idioma");
+    EXPECT_STREQ(StringInGame::GetText(946), "Voltar");
+    Restart(Press(105, "left") + Press(107, "right"));
+    RunFrames(110);
+    EXPECT_EQ(App().m_nLanguage, 0);
+    EXPECT_STREQ(StringInGame::GetText(270), "Language");
+}
+
+TEST_F(FlowTest, SoundOnKeepsAVolumeThatIsSetAndSoundOffSetsZero)
+{
+    const std::string language = Press(110, "return"); // the sound question from frame 112
+    // Sound on with the volume already at 66 keeps it.
+    Start(language + Press(115, "up") + Press(118, "return"));
+    RunFrames(114);
+    App().m_pSoundManager->SetVolume(66);
+    const size_t before = Lines("sound set volume").size();
+    RunFrames(8);
+    EXPECT_EQ(App().m_nSceneId, 4);
+    EXPECT_EQ(App().m_pSoundManager->GetVolumeLevel(), 2);
+    EXPECT_EQ(Lines("sound set volume").size(), before);
+    // Sound on from silence gives the lowest level; sound off always 0.
+    Restart(language + Press(115, "down") + Press(118, "return"));
+    RunFrames(122);
+    EXPECT_EQ(App().m_nSceneId, 4);
+    EXPECT_EQ(App().m_pSoundManager->m_nVolume, 33 * 256 / 100);
+    Restart(language + Press(118, "return"));
+    RunFrames(114);
+    App().m_pSoundManager->SetVolume(66);
+    RunFrames(8);
+    EXPECT_EQ(App().m_nSceneId, 4);
+    EXPECT_EQ(App().m_pSoundManager->m_nVolume, 0);
+}
+
+TEST_F(FlowTest, UpAndSelectInOneFrameRunOnlyThePreviousItemMove)
+{
+    Start(std::string(kBoot) + "f150 key down up\nf150 key down return\nf152 key up up\n"
+                               "f152 key up return\n");
+    RunFrames(160);
+    EXPECT_EQ(Main().m_nCursor, 5);
+    EXPECT_EQ(Main().m_bSelectPending, 0);
+    EXPECT_EQ(Lines("sound effect 25").size(), 1u);
+    EXPECT_TRUE(Lines("sound effect 26").empty());
+}
+
+TEST_F(FlowTest, ATapOnAZonesRightOrBottomEdgeMisses)
+{
+    // The first item's zone is x 20..169, y 68..91.
+    Start(std::string(kBoot) + Tap(150, 170, 80) + Tap(154, 100, 92));
+    RunFrames(158);
+    EXPECT_EQ(Main().m_bSelectPending, 0);
+    EXPECT_EQ(Main().m_nCursor, 0);
+    Restart(std::string(kBoot) + Tap(150, 169, 91));
+    RunFrames(153);
+    EXPECT_EQ(Main().m_bSelectPending, 1);
+    EXPECT_EQ(Main().m_nCursor, 0);
+    EXPECT_EQ(Main().m_nLastTouch, 0);
+}
+
+TEST_F(FlowTest, PlayMenuBackReturnsToTheMainMenuWithoutRestartingTheTitleMusic)
+{
+    Start(std::string(kBoot) + Press(150, "down") + Press(152, "return") + Press(230, "f2"));
+    RunFrames(240);
+    EXPECT_EQ(EventsOf({" screen "}),
+              (std::vector<std::string>{"screen 0", "screen 7", "screen 0"}));
+    EXPECT_EQ(Lines("sound music 5 plays").size(), 1u);
+    EXPECT_TRUE(Lines("sound stop all").size() >= 1);
+    EXPECT_EQ(App().m_pSoundManager->m_nCurrentMusic, 5);
+}
+
+TEST_F(FlowTest, EveryRowOfBothMenusIsReachableByThePenAndItsPlaceholderGoesBack)
+{
+    const int mainTargets[6] = {4, 7, 9, 19, 33, 34};
+    for (int item = 0; item < 6; ++item)
+    {
+        Restart(std::string(kBoot) + Tap(150, 60, 68 + 26 * item + 12));
+        RunFrames(230);
+        EXPECT_EQ(Manager().m_nCurrentScreen, mainTargets[item]) << item;
+    }
+    // The play menu's rows, then back from each placeholder to the play menu.
+    const int playTargets[5] = {8, 8, 9, 4, 12};
+    for (int item = 0; item < 5; ++item)
+    {
+        Restart(std::string(kBoot) + Tap(150, 60, 68 + 26 + 12) +
+                Tap(230, 80, 101 + 26 * item + 12) + Tap(240, 120, 160));
+        RunFrames(235);
+        EXPECT_EQ(Manager().m_nCurrentScreen, playTargets[item]) << item;
+        RunFrames(10);
+        EXPECT_EQ(Manager().m_nCurrentScreen, 7) << item;
+    }
+}
+
+namespace
+{
+struct GoldenFrame
+{
+    const char* szName;
+    int nFrame;
+};
+} // namespace
+
+TEST_F(FlowTest, GoldenFramesOfTheStartUpScenesAndTheMenus)
+{
+    const GoldenFrame frames[] = {{"language_choice", 108},
+                                  {"sound_question", 118},
+                                  {"splash", 128},
+                                  {"main_menu", 160},
+                                  {"play_menu", 230}};
+    const std::string folder =
+        std::string(STK_TEST_OUTPUT_DIR) + "/frontend_golden_" + std::to_string(getpid());
+    std::vector<uint32_t> numbers;
+    for (const GoldenFrame& f : frames)
+        numbers.push_back(uint32_t(f.nFrame));
+    HeadlessCapturePng(folder, numbers);
+    Start(std::string(kBoot) + Press(180, "down") + Press(182, "return"));
+    RunFrames(232);
+    for (const GoldenFrame& f : frames)
+    {
+        char file[64];
+        std::snprintf(file, sizeof file, "/frame_%06d.png", f.nFrame);
+        std::vector<uint16_t> actual, golden;
+        int w = 0, h = 0, gw = 0, gh = 0;
+        ASSERT_TRUE(ReadPngRgb565(folder + file, actual, w, h)) << f.szName;
+        const std::string out = std::string(STK_TEST_OUTPUT_DIR) + "/frontend_" + f.szName + ".png";
+        std::filesystem::copy_file(folder + file, out,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string goldenPath =
+            std::string(STK_TEST_SOURCE_DIR) + "/frontend/golden/" + f.szName + ".png";
+        if (!ReadPngRgb565(goldenPath, golden, gw, gh))
+        {
+            ADD_FAILURE() << "no golden " << goldenPath << "; review " << out;
+            continue;
+        }
+        EXPECT_TRUE(w == gw && h == gh && actual == golden)
+            << out << " differs from " << goldenPath;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}

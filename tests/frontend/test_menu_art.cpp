@@ -1,0 +1,156 @@
+// The menu art the data builder makes, read through the game's loaders: the menu sprite has
+// every animation the screens draw, in sizes that fit the layouts; the footballer has his
+// twelve moves; the flag atlases hold a flag for every team. Each test also saves a preview
+// sheet under the test output for review.
+#include "FrontendFixture.h"
+
+#include "app/StringInGame.h"
+#include "frontend/CLanguageScene.h"
+#include "graphics/2d/CPalettedImage.h"
+#include "graphics/2d/CSprite.h"
+
+#include <memory>
+#include <set>
+
+namespace
+{
+// A drawing target of its own size, saved as PNG.
+class Sheet
+{
+public:
+    Sheet(int width, int height)
+        : m_pixels(size_t(width) * height, 0x2104),
+          m_image(width, height, width * 2, m_pixels.data())
+    {
+    }
+    void Bind(CGraphics& g)
+    {
+        g.SetTarget(&m_image);
+        g.SetClip(0, 0, m_image.m_uWidth, m_image.m_uHeight);
+    }
+    void Save(const std::string& name)
+    {
+        std::filesystem::create_directories(STK_TEST_OUTPUT_DIR);
+        WritePngRgb565(std::string(STK_TEST_OUTPUT_DIR) + "/" + name, m_pixels.data(),
+                       m_image.m_uWidth, m_image.m_uHeight, m_image.m_nPitch);
+    }
+
+private:
+    std::vector<uint16_t> m_pixels;
+    CSurfaceImage m_image;
+};
+
+int FirstFrameWidth(const CSprite& s, int anim)
+{
+    return s.GetFrameWidth(s.GetAnimFrameFrame(anim, 0));
+}
+} // namespace
+
+TEST_F(FrontendFixture, MenuSpriteHasTheAnimationsTheScreensDrawInSizesThatFit)
+{
+    Start();
+    const CSprite& s = *Manager().m_pMenuSprite;
+    for (int anim : {0,  2,  4,  7,  8,  13, 14, 15, 16, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                     32, 33, 34, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53})
+        EXPECT_GT(s.GetAnimLength(anim), 0) << "animation " << anim;
+    EXPECT_GE(s.GetAnimLength(4), 5); // buttons take the frame of its fourth and fifth steps
+    EXPECT_GE(s.GetAnimLength(16), 2);
+    EXPECT_EQ(s.GetAnimLength(27), 2); // the blinking arrows alternate two frames
+    for (int role = 0; role < 4; ++role)
+        EXPECT_GE(s.GetAnimLength(22 + role), s.GetAnimLength(24));
+    // The list width is frame 4's, the list arrows are centred by frame 31's.
+    EXPECT_EQ(s.GetFrameWidth(4), FirstFrameWidth(s, 2));
+    EXPECT_EQ(s.GetAnimFrameFrame(4, 0), 4);
+    EXPECT_EQ(s.GetAnimFrameFrame(26, 0), 31);
+    // The value box lies between the row arrows (row bar x + 94 .. + 191), the name bar
+    // inside the name window, the flag cursors round a 21 x 14 flag.
+    EXPECT_EQ(FirstFrameWidth(s, 15), 206);
+    EXPECT_LE(94 + FirstFrameWidth(s, 13), 191);
+    EXPECT_LT(FirstFrameWidth(s, 14), FirstFrameWidth(s, 31));
+    EXPECT_EQ(FirstFrameWidth(s, 32), 4 + 21 + 4);
+    EXPECT_EQ(FirstFrameWidth(s, 53), 3 + 21 + 3);
+
+    Sheet sheet(240, 420);
+    sheet.Bind(Graphics());
+    CSprite& sprite = *Manager().m_pMenuSprite;
+    int x = 4, y = 4, rowHeight = 0;
+    for (int anim = 0; anim < sprite.GetAnimCount(); ++anim)
+        for (int step = 0; step < sprite.GetAnimLength(anim) && step < 2; ++step)
+        {
+            const int frame = sprite.GetAnimFrameFrame(anim, step);
+            const int w = sprite.GetFrameWidth(frame), h = sprite.GetFrameHeight(frame);
+            if (anim == 8 || anim == 7)
+            {
+                sprite.PaintAnimFrame(Graphics(), anim, step, 0, 396, 0); // the soft-key bar
+                continue;
+            }
+            if (x + w > 236)
+            {
+                x = 4;
+                y += rowHeight + 4;
+                rowHeight = 0;
+            }
+            sprite.PaintAnimFrame(Graphics(), anim, step, x, y, 0);
+            x += w + 4;
+            rowHeight = std::max(rowHeight, h);
+        }
+    sheet.Save("menu_select_sheet.png");
+}
+
+TEST_F(FrontendFixture, FootballerHasTwelveMovesThatEndWhereTheNextBegins)
+{
+    Start();
+    CSprite actor("menu_actor");
+    ASSERT_EQ(actor.GetAnimCount(), 12);
+    Sheet sheet(6 * 60 + 8, 12 * 76 + 4);
+    sheet.Bind(Graphics());
+    for (int move = 0; move < 12; ++move)
+    {
+        EXPECT_GE(actor.GetAnimLength(move), 4) << move;
+        for (int step = 0; step < actor.GetAnimLength(move); ++step)
+            actor.PaintAnimFrame(Graphics(), move, step, 34 + 60 * step, 72 + 76 * move, 0);
+    }
+    sheet.Save("menu_actor_moves.png");
+}
+
+TEST_F(FrontendFixture, FlagAtlasesHoldAFlagForEveryTeamAndTheLanguagesShowTheirNations)
+{
+    Start();
+    CScreenManager& manager = Manager();
+    const int rows[CScreenManager::kFlagAtlasCount] = {87, 20, 20, 20, 20, 18, 24};
+    for (int i = 0; i < CScreenManager::kFlagAtlasCount; ++i)
+    {
+        ASSERT_NE(manager.m_apFlagAtlas[i], nullptr);
+        EXPECT_EQ(manager.m_apFlagAtlas[i]->m_uWidth, 21) << i;
+        EXPECT_EQ(manager.m_apFlagAtlas[i]->m_uHeight, 14 * rows[i]) << i;
+    }
+    EXPECT_EQ(manager.m_pBigFlags->m_uWidth, 29 * 8);
+    EXPECT_EQ(manager.m_pBigFlags->m_uHeight, 20 * 26);
+    // The flag of a language is that of its nation.
+    const char* const nations[7] = {"ENG", "FRA", "GER", "ITA", "ESP", "POR", "BRA"};
+    for (int language = 0; language < 7; ++language)
+        EXPECT_STREQ(
+            StringInGame::GetText(kTeamShortNameTextBase + CLanguageScene::GetFlagTeam(language)),
+            nations[language]);
+
+    // No two teams share a flag.
+    const CPalettedImage& big = *manager.m_pBigFlags;
+    std::set<std::vector<uint8_t>> seen;
+    for (int team = 0; team < CScreenManager::kTeamCount; ++team)
+    {
+        std::vector<uint8_t> cell;
+        for (int y = 0; y < 20; ++y)
+        {
+            const uint8_t* row =
+                big.m_pPixels + (20 * (team / 8) + y) * big.m_nPitch + 29 * (team % 8);
+            cell.insert(cell.end(), row, row + 29);
+        }
+        EXPECT_TRUE(seen.insert(cell).second) << "team " << team;
+    }
+
+    Sheet sheet(16 * 26, 13 * 19 + 8);
+    sheet.Bind(Graphics());
+    for (int team = 0; team < CScreenManager::kTeamCount; ++team)
+        manager.DrawTeamFlag(Graphics(), team, 4 + 26 * (team % 16), 4 + 19 * (team / 16));
+    sheet.Save("menu_flags.png");
+}
