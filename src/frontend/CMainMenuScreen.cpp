@@ -72,7 +72,7 @@ void CMainMenuScreen::Enter()
         m_pActor->SetAnim(slot, slot, false);
     m_bSelectPending = 0;
     m_nActorState = ViewRand() % 6;
-    m_pManager->m_nMenuMode = -1;
+    m_pManager->m_nMenuMode = MENU_MODE_NONE;
     m_pManager->SetSpriteAnim(kFocusBarSlot, MENU_ANIM_FOCUS_BAR);
     m_pManager->SetSpriteAnim(1, MENU_ANIM_LIST_ARROW);
     m_pManager->SetSpriteAnim(2, MENU_ANIM_LIST_ARROW);
@@ -132,17 +132,17 @@ void CMainMenuScreen::SelectItem()
     switch (m_nCursor)
     {
     case 0:
-        m_pApp->m_nMatchType = 0;
+        m_pApp->m_nMatchType = MATCH_TYPE_NORMAL;
         next = SCREEN_MATCH_TEAMS;
         break;
     case 1:
-        m_pApp->m_nMatchType = 0;
+        m_pApp->m_nMatchType = MATCH_TYPE_NORMAL;
         next = SCREEN_PLAY_MENU;
         break;
     case 2:
-        m_pApp->m_nMatchType = 0;
+        m_pApp->m_nMatchType = MATCH_TYPE_NORMAL;
         if (pController != nullptr)
-            pController->m_CupLeague.SetType(2);
+            pController->m_CupLeague.SetType(CCupLeague::kFinals);
         next = SCREEN_COMPETITION_LOAD;
         break;
     case 3:

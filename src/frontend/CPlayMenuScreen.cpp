@@ -43,8 +43,11 @@ void CPlayMenuScreen::OnLeftSoftKey()
     switch (m_nCursor)
     {
     case 0:
+        manager.m_nMenuMode = MENU_MODE_CUPS;
+        manager.SwitchScreenHighlighted(SCREEN_COMPETITION_SELECT);
+        break;
     case 1:
-        manager.m_nMenuMode = m_nCursor; // 0 cups, 1 leagues
+        manager.m_nMenuMode = MENU_MODE_LEAGUES;
         manager.SwitchScreenHighlighted(SCREEN_COMPETITION_SELECT);
         break;
     case 2:
@@ -53,11 +56,11 @@ void CPlayMenuScreen::OnLeftSoftKey()
         manager.SwitchScreenHighlighted(SCREEN_COMPETITION_LOAD);
         break;
     case 3:
-        manager.m_nMenuMode = 2;
+        manager.m_nMenuMode = MENU_MODE_SHOOTOUT;
         manager.SwitchScreenHighlighted(SCREEN_MATCH_TEAMS);
         break;
     case 4:
-        manager.m_nMenuMode = 6;
+        manager.m_nMenuMode = MENU_MODE_TRAINING;
         manager.SwitchScreenHighlighted(SCREEN_TEAM_SELECT);
         break;
     default:

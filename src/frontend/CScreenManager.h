@@ -11,6 +11,23 @@
 #include <cstdint>
 #include <memory>
 
+// How the front end was entered (the manager's m_nMenuMode), read by the screens to choose
+// their texts, items and next screen.
+enum MenuMode
+{
+    MENU_MODE_NONE = -1,
+    MENU_MODE_CUPS = 0,
+    MENU_MODE_LEAGUES = 1,
+    MENU_MODE_SHOOTOUT = 2,
+    MENU_MODE_IN_MATCH = 3,    // the pause menu's sub-screens
+    MENU_MODE_HUB_ROUND = 4,   // the hub plays a round through the fixtures
+    MENU_MODE_HUB_TABLE = 5,   // the hub shows the table or the bracket
+    MENU_MODE_TRAINING = 6,    // team choice for training
+    MENU_MODE_RANDOM_DRAW = 7, // the draw of a new competition ...
+    MENU_MODE_MANUAL_DRAW = 8,
+    MENU_MODE_FIXED_GROUPS = 9,
+};
+
 class CApp;
 class CFormationMiniMap;
 class CGraphics;
@@ -96,7 +113,7 @@ public:
     CFormationMiniMap* GetFormationMiniMap() const { return m_pFormationMiniMap.get(); }
     bool IsPortrait() const;
 
-    int m_nMenuMode = -1;
+    int m_nMenuMode = MENU_MODE_NONE;
     CApp* m_pApp;
     CMenuScreen* m_apScreens[SCREEN_COUNT] = {};
     int m_nCurrentScreen = 0;

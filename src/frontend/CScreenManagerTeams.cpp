@@ -90,7 +90,8 @@ void CScreenManager::DrawTeamBox(CGraphics& g, const CTeamSlot& slot, int x, int
     const CMatchController* pController = m_pApp != nullptr && m_pApp->m_pMatch != nullptr
                                               ? m_pApp->m_pMatch->m_pController
                                               : nullptr;
-    if (pController != nullptr && pController->m_CupLeague.m_nType == 2 && m_nMenuMode == 9)
+    if (pController != nullptr && pController->m_CupLeague.m_nType == CCupLeague::kFinals &&
+        m_nMenuMode == MENU_MODE_FIXED_GROUPS)
         FindTeamGroup(slot.m_nTeamId, group, index);
     int fx, mx, infoOffset = 0, flagTop, nameTop, infoLine;
     if (bPortrait)

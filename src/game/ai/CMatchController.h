@@ -16,9 +16,11 @@ enum MatchMode
     MODE_PRACTICE_BOTH = 6,
 };
 
-// The two drills among the match types 0..8 (the others run as the mode of their number).
+// The normal match and the two drills among the match types 0..8 (the others run as the
+// mode of their number).
 enum MatchType
 {
+    MATCH_TYPE_NORMAL = 0,
     MATCH_TYPE_FIRST_DRILL = 7,
     MATCH_TYPE_SECOND_DRILL = 8,
 };
