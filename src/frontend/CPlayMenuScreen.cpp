@@ -39,33 +39,26 @@ void CPlayMenuScreen::OnSelect()
 
 void CPlayMenuScreen::OnLeftSoftKey()
 {
-    CScreenManager& manager = *m_pManager;
-    switch (m_nCursor)
+    // Each item: the menu mode it sets (the qualifying sets the competition instead) and the
+    // screen it opens.
+    static constexpr struct
     {
-    case 0:
-        manager.m_nMenuMode = MENU_MODE_CUPS;
-        manager.SwitchScreenHighlighted(SCREEN_COMPETITION_SELECT);
-        break;
-    case 1:
-        manager.m_nMenuMode = MENU_MODE_LEAGUES;
-        manager.SwitchScreenHighlighted(SCREEN_COMPETITION_SELECT);
-        break;
-    case 2:
+        int mode, screen;
+    } kChoices[kItemCount] = {{MENU_MODE_CUPS, SCREEN_COMPETITION_SELECT},
+                              {MENU_MODE_LEAGUES, SCREEN_COMPETITION_SELECT},
+                              {MENU_MODE_NONE, SCREEN_COMPETITION_LOAD},
+                              {MENU_MODE_SHOOTOUT, SCREEN_MATCH_TEAMS},
+                              {MENU_MODE_TRAINING, SCREEN_TEAM_SELECT}};
+    if (m_nCursor < 0 || m_nCursor >= kItemCount)
+        return;
+    if (kChoices[m_nCursor].screen == SCREEN_COMPETITION_LOAD)
+    {
         if (CMatchController* pController = GetMatchController())
             pController->m_CupLeague.SetType(CCupLeague::kQualifying);
-        manager.SwitchScreenHighlighted(SCREEN_COMPETITION_LOAD);
-        break;
-    case 3:
-        manager.m_nMenuMode = MENU_MODE_SHOOTOUT;
-        manager.SwitchScreenHighlighted(SCREEN_MATCH_TEAMS);
-        break;
-    case 4:
-        manager.m_nMenuMode = MENU_MODE_TRAINING;
-        manager.SwitchScreenHighlighted(SCREEN_TEAM_SELECT);
-        break;
-    default:
-        break;
     }
+    else
+        m_pManager->m_nMenuMode = kChoices[m_nCursor].mode;
+    m_pManager->SwitchScreenHighlighted(kChoices[m_nCursor].screen);
 }
 
 void CPlayMenuScreen::OnRightSoftKey()
