@@ -17,6 +17,7 @@
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSprite.h"
 
+#include <cstdint>
 #include <cstring>
 
 const char* const CScreenManager::kFlagAtlasNames[kFlagAtlasCount] = {
@@ -77,9 +78,10 @@ void CScreenManager::LoadTouchZones()
             LogError("%s: record %d has %d zones; the first %d are kept", kTouchFileName, k,
                      int(count), kTouchZonesPerLayout);
         const int32_t bytes = kept * int32_t(sizeof(TouchZone));
+        const int64_t skipped = int64_t(count - kept) * int64_t(sizeof(TouchZone));
         if (file.Read(layout.zones, bytes) != bytes ||
-            (count > kept &&
-             !file.Seek((count - kept) * int32_t(sizeof(TouchZone)), kFileSeekCurrent)))
+            (skipped > 0 &&
+             (skipped > INT32_MAX || !file.Seek(int32_t(skipped), kFileSeekCurrent))))
         {
             std::memset(&layout, 0, sizeof layout);
             LogError("%s: ends inside record %d", kTouchFileName, k);

@@ -325,3 +325,23 @@ TEST(TouchZones, LayoutFileFillsItsRecordsInOrder)
     EXPECT_EQ(t[5].zones[0].x, 11);
     EXPECT_EQ(t[6].count, 0); // the file ends here
 }
+
+TEST(TouchZones, AHugeZoneCountKeepsTheFirstEightyAndEndsTheReading)
+{
+    TempDataFolder folder;
+    std::vector<uint8_t> bytes = {0xFF, 0xFF, 0xFF, 0x7F}; // record 0: 2147483647 zones
+    for (int i = 0; i < 81; ++i)
+        for (int16_t v : {int16_t(i), int16_t(0), int16_t(10), int16_t(10), int16_t(0), int16_t(0)})
+        {
+            bytes.push_back(uint8_t(v));
+            bytes.push_back(uint8_t(uint16_t(v) >> 8));
+        }
+    folder.Write("touch_240_320.db", bytes);
+    CScreenManager manager(nullptr);
+    testing::internal::CaptureStderr();
+    manager.LoadTouchZones();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("ends inside record 0"), std::string::npos) << log;
+    EXPECT_EQ(manager.m_aTouchLayouts[0].count, 0); // the record cannot be read whole
+    EXPECT_EQ(manager.m_aTouchLayouts[1].count, 0);
+}
