@@ -15,6 +15,16 @@ public:
     void Update() {}
     void ClearAim() { m_nOrderCode = 0; }
     void ClearOneTwo() {}
+    void ClearOrder() { m_nOrderCode = 0; }
+    // The seven order words; 1 when an order is ready. Stand-in: no order is ever ready,
+    // the words carry the code alone.
+    int GetOrder(int32_t out[7]) const
+    {
+        for (int i = 0; i < 7; ++i)
+            out[i] = 0;
+        out[0] = m_nOrderCode;
+        return 0;
+    }
 
     CInputController* m_pOwner;
     int32_t m_nOrderCode = 0; // 0x200000 short pass, 0x100000 long pass, 0x400000 shot
@@ -22,4 +32,5 @@ public:
     uint32_t m_uPenaltyAimY = 0;
     int32_t m_nAimMarker = 0;
     int32_t m_bModifier = 0;
+    int32_t m_bShotAimed = 0;
 };

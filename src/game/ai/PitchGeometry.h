@@ -18,6 +18,10 @@ constexpr int kCrossbarY = 6750; // underside; a ball is under the bar at y <= 6
 constexpr int kGoalBackX = 140544;
 constexpr int kPenaltyKeeperLineX = 134656;
 constexpr int kShootoutKeeperLineX = 133888;
+// The ball is out of play once it lies this far beyond a line; kicks aim no further.
+constexpr int kOutMargin = 2560;
+constexpr int kPlayAreaX = kGoalLineX + kOutMargin;
+constexpr int kPlayAreaZ = kTouchLineZ + kOutMargin;
 
 // The lines in the presentation's 4.12 model units: pitch units shifted right by 4.
 constexpr int PitchToModel(int v)
@@ -56,3 +60,7 @@ bool IsInHalfOpenRange(int v, int lo, int hi);
 // flag 1 the area at -x, any other value the one at +x. y is not looked at.
 int IsInPenaltyArea(int x, int z, int side);
 int IsBallInPenaltyArea(const Vec3& ballPos, int side);
+
+// Moves target back along the line from `from` until it lies within |x| <= halfX and
+// |z| <= halfZ (from itself is taken as inside); the direction of the kick is kept.
+void ClampAlongLine(const Vec3& from, Vec3* target, int halfX, int halfZ);

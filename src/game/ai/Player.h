@@ -24,6 +24,7 @@
 #include "game/ai/PlayerCommand_TurnOn.h"
 #include "game/ai/PlayerCommand_TurnTo.h"
 #include "game/ai/PlayerCommand_Wait.h"
+#include "game/ai/PlayerParams.h"
 #include "game/ai/PlayerRecords.h"
 #include "game/ai/PlayerState_Emotion.h"
 #include "game/ai/PlayerState_Fool.h"
@@ -129,6 +130,35 @@ public:
     PlayerState* FindState(int id);
     PlayerCommand* FindCommand(int id);
     int GetCommandId() const { return m_pCommand ? m_pCommand->GetId() : 0; }
+
+    // Kick selection, ball contact and pass targeting.
+    bool IsBallInReach(int reach, int sector, int yLow, int yHigh) const;
+    bool IsPointInReach(const Vec3* point, int reach, int yHigh) const;
+    bool IsBallPlayable() const;
+    bool CanContactAt(const ContactWindow* window, KickSelection* sel) const;
+    bool SelectKickAnimation(int kind, int wantSector, int param, KickSelection* out);
+    bool SelectKickAnimation(int kind, int wantSector, const KickOrder* order, KickSelection* out);
+    bool FindPassTarget(int direction, int kind, int power, Vec3* outPoint, Player** outReceiver);
+    bool FindShortPassReceiver(int sector, int mode, int power, Vec3* outPoint,
+                               Player** outReceiver);
+    bool FindCrossTarget(int power, Vec3* outPoint, Player** outReceiver);
+    void ComputeShotTarget(int* power, Vec3* outPoint);
+    void EnterLongPass(const KickSelection* sel, const Vec3* point, Player* receiver, int lobKind);
+    void EnterShortPass(const KickSelection* sel, int power, const Vec3* point, Player* receiver,
+                        bool oneTwo);
+    void EnterShot(const KickSelection* sel, int power, const Vec3* point);
+    bool TryKickOrder(int code, int power, Player* other, const Vec3* point);
+    bool TryEvent();
+    bool TouchBall(int reach, int sector);
+    void PushBall();
+    bool TryTackle();
+
+    // The human's ball keys.
+    int HandleInputWithBall(bool* handled);
+    bool HandleMoveInput();
+    void StartOneTwo(Player* partner);
+    void ClearAimInput();
+    void ResetInputKeys(bool fire, bool direction);
 
     // Actions and the animation clock.
     void SetAnimation(int action);
@@ -254,4 +284,11 @@ public:
     PlayerEvent m_Event;
     PlayerCommand* m_pCommand = nullptr;
     PlayerState* m_pState = nullptr;
+
+private:
+    bool SelectKick(int kind, int wantSector, int param, const KickOrder* order,
+                    KickSelection* out);
+    bool TryKickCandidate(int action, int low, int high, KickSelection* out) const;
+    bool TryRunTouch(KickSelection* out) const;
+    void BuildBallAction(const KickSelection* sel, const Vec3* point, BallActionParam* out) const;
 };

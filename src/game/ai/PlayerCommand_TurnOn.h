@@ -1,7 +1,7 @@
-// Command 7 "TURNON".
-// Placeholder: finishes as soon as it is started; the full behaviour replaces it here.
+// Command 7 "TURNON": turn to a compass direction through the TURNON state.
 #pragma once
 #include "game/ai/PlayerCommand.h"
+#include <cstdint>
 
 class PlayerCommand_TurnOn : public PlayerCommand
 {
@@ -9,5 +9,9 @@ public:
     const char* GetName() const override { return "TURNON"; }
     int GetId() const override { return COMMAND_TURNON; }
     void Execute() override;
-    void Start(const void* param) override;
+    void Start(const void* param) override; // the Direction16 (int32_t)
+
+private:
+    int32_t m_nPhase = 0;
+    int32_t m_nDir = 0;
 };

@@ -1,4 +1,6 @@
 #include "game/ai/PlayerState.h"
+#include "game/ai/CAnimTable.h"
+#include "game/ai/CInputController.h"
 #include "game/ai/MatchContext.h"
 #include "game/ai/Player.h"
 
@@ -15,4 +17,15 @@ void PlayerState::Enter(const void*)
 {
     m_bPaused = 0;
     m_bFinished = 0;
+}
+
+void PlayerState::ClearPadDirection()
+{
+    if (m_pPlayer && m_pPlayer->m_pInput)
+        m_pPlayer->m_pInput->ResetKeys(false, true);
+}
+
+int PlayerState::FrameCount(int animId) const
+{
+    return m_pView ? m_pView->GetFrameCount(animId) : 0;
 }

@@ -58,6 +58,11 @@ public:
     bool IsPaused() const { return m_bPaused != 0; }
 
 protected:
+    // Clears the pad direction of the player's input controller, keeping the fire key.
+    void ClearPadDirection();
+    // The frame count of an animation in the match view's table (0 without a table).
+    int FrameCount(int animId) const;
+
     CBall* m_pBall = nullptr;
     Player* m_pPlayer = nullptr;
     const CAnimTable* m_pView = nullptr;

@@ -1,13 +1,117 @@
 #include "game/ai/PlayerState_Wait.h"
+#include "game/ai/AnimId.h"
+#include "game/ai/CInputController.h"
+#include "game/ai/MatchContext.h"
+#include "game/ai/Player.h"
 
-// Placeholder: finishes at once.
+namespace
+{
+constexpr int kActionStand = 0;
+constexpr int kActionShield = 83;
+constexpr int kActionFreeKickStance = 94;
+constexpr int kTouchReach = 1000;
+} // namespace
+
 void PlayerState_Wait::Enter(const void* param)
 {
     PlayerState::Enter(param);
+    ClearPadDirection();
+    Player& p = *m_pPlayer;
+    p.m_nSpeed = 0;
+    p.m_Vel = Vec3{0, 0, 0};
+    p.m_uAngle = static_cast<uint16_t>(p.m_uDir << 12);
     SetFinished(true);
+    const MatchContext& c = *p.m_pContext;
+    const bool restartTaker = (c.m_nState == MATCH_GOAL || c.m_nState == MATCH_KICKOFF) &&
+                              c.m_nSubStep >= 3 && c.m_pHolder == &p;
+    p.SetAnimation(restartTaker ? kActionFreeKickStance : kActionStand);
+    m_nShieldTicks = 0;
+    m_nShieldLength = FrameCount(ANIM_STRUGGLE_COVER) - 2;
+    m_nWantDir = -1;
+}
+
+bool PlayerState_Wait::PlayLooseOrOwnBall()
+{
+    Player& p = *m_pPlayer;
+    const MatchContext& c = *p.m_pContext;
+    const bool eventPending = p.m_Event.nCode != 0;
+    int result = 0;
+    if (eventPending)
+    {
+        if (p.TryEvent())
+            return true;
+    }
+    else
+    {
+        bool handled = false;
+        result = p.HandleInputWithBall(&handled);
+        if (handled)
+            return true;
+    }
+    if (c.m_pHolder || eventPending || result != 0)
+        return false;
+
+    KickSelection sel;
+    BallActionParam param;
+    if (m_nWantDir != -1)
+    {
+        if (!p.SelectKickAnimation(SELECT_TURN, m_nWantDir, 0, &sel))
+            return false;
+        SetFinished(true);
+        param.nAction = sel.nAction;
+        param.nFinalDir = sel.nAction == 1 || sel.nAction == 2 ? p.m_uDir : m_nWantDir;
+        param.nTurn = 0;
+        param.vMove = sel.vMove;
+        param.nLow = sel.nLow;
+        param.nHigh = sel.nHigh;
+        p.ChangeState(STATE_TURNONWITHBALL, &param);
+        return true;
+    }
+    if (p.SelectKickAnimation(SELECT_TRAP, p.m_uDir, 0, &sel))
+    {
+        param.nAction = sel.nAction;
+        param.nFinalDir = p.m_uDir;
+        param.nTurn = sel.nTurn;
+        param.vMove = sel.vMove;
+        param.nLow = sel.nLow;
+        param.nHigh = sel.nHigh;
+        p.ChangeState(STATE_TRAP, &param);
+    }
+    return false;
 }
 
 void PlayerState_Wait::Update()
 {
-    SetFinished(true);
+    Player& p = *m_pPlayer;
+    const MatchContext& c = *p.m_pContext;
+    m_nWantDir = p.m_pInput ? p.m_pInput->GetDirection() : -1;
+
+    if (c.m_pHolder && c.m_pHolder != &p)
+    {
+        // The keeper challenges only outside the penalty area he defends.
+        if (p.MayChallengeHolder() && (p.m_nIndex != 0 || !p.IsInPenaltyArea(1)) && p.TryTackle())
+            return;
+    }
+    else if (PlayLooseOrOwnBall())
+        return;
+
+    if (c.m_pHolder == &p)
+    {
+        if (p.HandleMoveInput())
+            return;
+    }
+    else if (!c.m_pHolder)
+        p.TouchBall(kTouchReach, -1);
+
+    if (c.m_pHolder == &p && p.m_bChallenged && p.m_nActionId != kActionShield)
+    {
+        p.SetAnimation(kActionShield);
+        m_nShieldTicks = 0;
+    }
+    if (p.m_nActionId == kActionShield)
+    {
+        m_nShieldTicks += 1;
+        if (m_nShieldTicks >= m_nShieldLength)
+            p.SetAnimation(kActionStand);
+    }
 }

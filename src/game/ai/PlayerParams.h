@@ -1,0 +1,156 @@
+// Records the kicking code passes around: the kick selection and kick order of the
+// selector, and the parameter records the player states and commands are entered or
+// started with. Every record is a run of 32-bit words (pointers where a word names a
+// player); the states copy them whole.
+#pragma once
+#include "app/Types.h"
+#include <cstdint>
+
+class Player;
+
+// Kick codes: the first word of a kick order and of a pending event.
+constexpr int32_t kKickCodeLongPass = 0x100000;
+constexpr int32_t kKickCodeLongPassLob1 = static_cast<int32_t>(0x80100000u);
+constexpr int32_t kKickCodeLongPassLob2 = static_cast<int32_t>(0xC0100000u);
+constexpr int32_t kKickCodeShortPass = 0x200000;
+constexpr int32_t kKickCodeOneTwo = static_cast<int32_t>(0x80200000u);
+constexpr int32_t kKickCodeShot = 0x400000;
+
+// The kinds of touch SelectKickAnimation looks for.
+enum KickSelectKind
+{
+    SELECT_TRAP = 0,      // param: trap mode 1 stop, 2 fast break, other 0
+    SELECT_TRAP_RUN = 1,  // a trap on the run
+    SELECT_TURN = 2,      // a touch or turn with the ball; param: forced-turn flag
+    SELECT_PASS = 3,      // param: distance to the target point, kNoReceiverDistance without one
+    SELECT_LONG_PASS = 4, // a long pass or cross; takes a KickOrder
+    SELECT_SHOT = 5,      // takes a KickOrder
+    SELECT_TACKLE = 6,
+    SELECT_SLIDE = 7,
+};
+constexpr int kNoReceiverDistance = 65535;
+
+// The kinds of FindPassTarget.
+enum PassTargetKind
+{
+    PASS_SHORT = 0,
+    PASS_LONG = 1,
+    PASS_CROSS = 2,
+    PASS_LAYOFF = 3,
+    PASS_THROUGH = 4,
+    PASS_ANGLE = 5, // a lofted ball on an exact Angle16
+};
+
+// What SelectKickAnimation found: the action, the move from the contact point to the
+// predicted ball, the turn still to make and the band of ball heights tested.
+struct KickSelection
+{
+    int32_t nAction = 0;
+    Vec3 vMove{};
+    int32_t nTurn = 0;
+    int32_t nLow = 0;
+    int32_t nHigh = 0;
+};
+
+// The seven words of an aim order; callers that build one fill only the power.
+struct KickOrder
+{
+    int32_t nOrderCode = 0;
+    uint32_t uPower = 0; // low 16 bits
+    int32_t bPressured = 0;
+    int32_t nPassKind = 0; // 1 clearance, 2 long pass charged from midfield
+    int32_t bSpecialShot = 0;
+    int32_t nOrderFlag = 0; // the fake shot
+    uint32_t uOrderTicks = 0;
+};
+
+// TRAP, TURNONWITHBALL and the head of the pass and shot parameters.
+struct BallActionParam
+{
+    int32_t nAction = 0;
+    int32_t nFinalDir = 0;
+    int32_t nTurn = 0;
+    Vec3 vMove{};
+    int32_t nLow = 0;
+    int32_t nHigh = 0;
+    int32_t nFollowUp = 0; // paused state resumed at the end, 0 none
+};
+
+enum RunMode
+{
+    RUN_PLAIN = 0,
+    RUN_AT_SPEED = 1,
+    RUN_RECEIVE = 2,
+    RUN_CHASE = 3,
+    RUN_MEET = 4,
+};
+
+struct RunToParam
+{
+    int32_t nMode = RUN_PLAIN;
+    int32_t nSpeed = 0; // sprint flag, wanted speed or meeting path index by mode
+    int32_t bFace = 0;
+    Vec3 vTarget{};
+    int32_t bStickBreaks = 0;
+};
+
+struct RunToWithBallParam
+{
+    int32_t bSprint = 0;
+    Vec3 vDest{};
+    int32_t bForceSprint = 0;
+    int32_t nKickOrder = 0;
+    int32_t nPower = 0;
+    Vec3 vKickTarget{};
+    Player* pKickTarget = nullptr;
+};
+
+struct TurnToParam
+{
+    Vec3 vTarget{};
+    int32_t nFollowUp = 0;
+};
+
+struct TurnOnParam
+{
+    int32_t nDir = 0; // -1: the player's wanted direction
+    int32_t nFollowUp = 0;
+};
+
+struct ShortPassParam
+{
+    BallActionParam action;
+    Vec3 vTarget{};
+    int32_t bOneTwo = 0;
+    Player* pTarget = nullptr;
+    int32_t nPower = 0;
+};
+
+struct LongPassParam
+{
+    BallActionParam action;
+    Vec3 vTarget{}; // y carries the power the receiver search gets
+    Player* pTarget = nullptr;
+    int32_t nLobKind = 0;
+};
+
+struct ShootParam
+{
+    BallActionParam action;
+    Vec3 vTarget{};
+    int32_t nPower = 0;
+};
+
+// Orders of the pass and shot commands.
+struct PassOrderParam
+{
+    Player* pTarget = nullptr;
+    Vec3 vTarget{}; // the long pass reads y == 1 as the lob flag
+};
+
+struct ShootOrderParam
+{
+    Player* pTarget = nullptr;
+    Vec3 vTarget{};
+    int32_t nPower = 0;
+};
