@@ -1,13 +1,43 @@
 #include "game/ai/PlayerCommand_RunTo.h"
+#include "game/ai/MatchContext.h"
+#include "game/ai/Player.h"
 
-// Placeholder: finishes at once.
 void PlayerCommand_RunTo::Start(const void* param)
 {
     PlayerCommand::Start(param);
-    SetFinished(true);
+    m_nPhase = 0;
+    // Without a target there is nowhere to run: done at once rather than never.
+    if (!param)
+    {
+        SetFinished(true);
+        return;
+    }
+    m_Param = *static_cast<const RunToParam*>(param);
+    m_Param.bStickBreaks = 0;
+    SetFinished(false);
 }
 
 void PlayerCommand_RunTo::Execute()
 {
-    SetFinished(true);
+    Player& p = *m_pPlayer;
+    if (m_nPhase == 0)
+    {
+        if (!p.IsStateDone())
+            return;
+        m_nPhase = 1;
+        RunToParam param = m_Param;
+        // The one-two passer keeps running to his point whatever the pad says.
+        param.bStickBreaks = p.m_pContext->m_apOneTwoPasser[p.GetTeamIndex() & 1] == &p ? 0 : 1;
+        p.ChangeState(STATE_RUNTO, &param);
+    }
+    else if (m_nPhase == 1 && p.IsStateDone())
+    {
+        SetFinished(true);
+        m_nPhase = 2;
+    }
+}
+
+void PlayerCommand_RunTo::SetDestination(const Vec3* point)
+{
+    m_pPlayer->m_StateRunTo.SetDestination(point);
 }

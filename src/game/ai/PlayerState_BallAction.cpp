@@ -1,0 +1,132 @@
+#include "game/ai/PlayerState_BallAction.h"
+#include "app/FixedMath.h"
+#include "game/ai/AiGeometry.h"
+#include "game/ai/BallMessages.h"
+#include "game/ai/CBall.h"
+#include "game/ai/CInputController.h"
+#include "game/ai/CMatchController.h"
+#include "game/ai/MatchContext.h"
+#include "game/ai/MatchSound.h"
+#include "game/ai/Player.h"
+#include "game/ai/PlayerAction.h"
+#include "game/ai/TeamManager.h"
+
+namespace
+{
+constexpr int kHeaderSlack = 4;
+constexpr int kFlickTicks = 20;
+constexpr int kFlickEndSpeed = 100;
+} // namespace
+
+void PlayerState_BallAction::EnterTimeline(int endOffset)
+{
+    Player& p = *m_pPlayer;
+    GetAnimationContact(m_Action.nAction, &m_ContactWindow);
+    const int k = m_ContactWindow.nFirst;
+    if (k != 0)
+    {
+        m_vStep = Vec3{m_Action.vMove.x / k, m_Action.vMove.y / k, m_Action.vMove.z / k};
+        m_nAngleStep = (m_Action.nTurn << 12) / k;
+        m_nEndTick = FrameCount(m_ContactWindow.nAnimId) - endOffset;
+    }
+    else
+    {
+        m_vStep = m_Action.vMove;
+        m_nAngleStep = m_Action.nTurn << 12;
+        m_nEndTick = 1;
+    }
+    m_nTick = 0;
+    m_nStartDir = p.m_uDir;
+    p.m_nSpeed = Vec3Length(m_vStep);
+    p.m_Vel = m_vStep;
+    p.SetAnimation(m_Action.nAction);
+}
+
+bool PlayerState_BallAction::CanPlayBall() const
+{
+    const Player& p = *m_pPlayer;
+    const Player* holder = p.m_pContext->m_pHolder;
+    return (!holder || holder == &p) &&
+           p.IsBallInReach(m_ContactWindow.nReach, m_nStartDir, m_Action.nLow, m_Action.nHigh);
+}
+
+void PlayerState_BallAction::TurnBeforeContact()
+{
+    if (m_nTick < m_ContactWindow.nFirst)
+        m_pPlayer->m_uAngle = static_cast<uint16_t>(m_pPlayer->m_uAngle + m_nAngleStep);
+}
+
+bool PlayerState_BallAction::AdvanceTick()
+{
+    m_nTick += 1;
+    return m_nTick >= m_nEndTick;
+}
+
+void PlayerState_BallAction::FaceFinalDir()
+{
+    m_pPlayer->m_uDir = static_cast<uint16_t>(m_Action.nFinalDir & 15);
+    m_pPlayer->m_uAngle = static_cast<uint16_t>(m_pPlayer->m_uDir << 12);
+}
+
+void PlayerState_BallAction::FinishTimeline()
+{
+    SetFinished(true);
+    if (m_Action.nFollowUp != 0)
+        m_pPlayer->ForceState(m_Action.nFollowUp);
+}
+
+void PlayerState_BallAction::PushBallAhead(int distance, int direction, int ticks, uint32_t tail)
+{
+    const Player& p = *m_pPlayer;
+    Vec3 v;
+    GetDirectionVector16(&v, distance, direction);
+    KickRollMsg msg;
+    msg.bHasTarget = 1;
+    msg.nX = p.m_Pos.x + v.x;
+    msg.nZ = p.m_Pos.z + v.z;
+    msg.nTicks = ticks;
+    msg.uTail = tail;
+    m_pBall->KickRoll(&msg);
+}
+
+void PlayerState_BallAction::Flick(Vec3* flickTarget)
+{
+    Player& p = *m_pPlayer;
+    p.TakeBall();
+    PlayMatchEffect(EFFECT_SHOOT);
+    Vec3 v;
+    GetDirectionVector16(&v, p.m_Motion.m_nSpeedRun * 25, m_Action.nFinalDir);
+    *flickTarget = Vec3{p.m_Pos.x + v.x, 0, p.m_Pos.z + v.z};
+    KickRollMsg msg;
+    msg.bHasTarget = 1;
+    msg.nX = flickTarget->x;
+    msg.nZ = flickTarget->z;
+    msg.nTicks = kFlickTicks;
+    msg.uTail = Tail(0, kFlickEndSpeed);
+    m_pBall->KickRoll(&msg);
+    if (p.m_pInput)
+        p.m_pInput->ResetKeys(true, false);
+}
+
+bool PlayerState_BallAction::IsHeaderAction(int action)
+{
+    return action == 38 || action == 60 || action == 61;
+}
+
+bool PlayerState_BallAction::IsInHeaderWindow() const
+{
+    const int k = m_ContactWindow.nFirst;
+    return m_nTick >= k - kHeaderSlack && m_nTick <= k + kHeaderSlack;
+}
+
+CMatchController* PlayerState_BallAction::GetController() const
+{
+    const TeamManager* manager = m_pPlayer->m_pContext->m_pManager;
+    return manager ? manager->m_Links.m_pController : nullptr;
+}
+
+bool PlayerState_BallAction::IsDrill() const
+{
+    const CMatchController* controller = GetController();
+    return controller && controller->m_nMatchMode == MODE_TRAINING;
+}
