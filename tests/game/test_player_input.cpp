@@ -19,6 +19,9 @@ struct DeviceWorld
     {
         CDevice::SetInstance(&device);
         P().AttachInput(&controller);
+        // The ball lies far off: a standing player would trap a ball at his feet.
+        w->ball.m_vPos = Vec3{60000, 0, 60000};
+        P().m_nBallDist = 80000;
         P().ChangeState(STATE_WAIT, nullptr);
     }
     ~DeviceWorld() { CDevice::SetInstance(nullptr); }

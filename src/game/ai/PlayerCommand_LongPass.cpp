@@ -1,13 +1,30 @@
 #include "game/ai/PlayerCommand_LongPass.h"
+#include "game/ai/Player.h"
 
-// Placeholder: finishes at once.
+namespace
+{
+constexpr int kOrderPower = 100;
+} // namespace
+
 void PlayerCommand_LongPass::Start(const void* param)
 {
     PlayerCommand::Start(param);
-    SetFinished(true);
+    m_nPhase = PHASE_WAIT;
+    // Without an order there is nothing to pass: done at once.
+    if (!param)
+    {
+        m_nPhase = PHASE_DONE;
+        SetFinished(true);
+        return;
+    }
+    m_Param = *static_cast<const PassOrderParam*>(param);
 }
 
-void PlayerCommand_LongPass::Execute()
+void PlayerCommand_LongPass::Launch()
 {
-    SetFinished(true);
+    const int code = m_Param.vTarget.y == 1 ? kKickCodeLongPassLob2 : kKickCodeLongPass;
+    if (m_pPlayer->TryKickOrder(code, kOrderPower, m_Param.pTarget, &m_Param.vTarget))
+        m_nPhase = PHASE_KICK;
+    else
+        RunWithOrder(code, kOrderPower, m_Param.vTarget, m_Param.pTarget);
 }

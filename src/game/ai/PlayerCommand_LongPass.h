@@ -1,13 +1,17 @@
-// Command 10 "LONGPASS".
-// Placeholder: finishes as soon as it is started; the full behaviour replaces it here.
+// Command 10 "LONGPASS": a lofted pass to a team-mate or a point (a target y of 1 asks for the higher lob).
 #pragma once
-#include "game/ai/PlayerCommand.h"
+#include "game/ai/PlayerCommand_Kick.h"
+#include "game/ai/PlayerParams.h"
 
-class PlayerCommand_LongPass : public PlayerCommand
+class PlayerCommand_LongPass : public PlayerCommand_Kick
 {
 public:
     const char* GetName() const override { return "LONGPASS"; }
     int GetId() const override { return COMMAND_LONGPASS; }
-    void Execute() override;
-    void Start(const void* param) override;
+    void Start(const void* param) override; // PassOrderParam
+
+private:
+    void Launch() override;
+
+    PassOrderParam m_Param;
 };

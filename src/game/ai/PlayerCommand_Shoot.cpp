@@ -1,13 +1,39 @@
 #include "game/ai/PlayerCommand_Shoot.h"
+#include "game/ai/AiGeometry.h"
+#include "game/ai/Player.h"
 
-// Placeholder: finishes at once.
 void PlayerCommand_Shoot::Start(const void* param)
 {
     PlayerCommand::Start(param);
-    SetFinished(true);
+    m_nPhase = PHASE_WAIT;
+    // Without an order there is nothing to shoot: done at once.
+    if (!param)
+    {
+        m_nPhase = PHASE_DONE;
+        SetFinished(true);
+        return;
+    }
+    m_Param = *static_cast<const ShootOrderParam*>(param);
 }
 
-void PlayerCommand_Shoot::Execute()
+void PlayerCommand_Shoot::Launch()
 {
-    SetFinished(true);
+    Player& p = *m_pPlayer;
+    int power = m_Param.nPower;
+    Vec3 target;
+    p.ComputeShotTarget(&power, &target);
+    KickOrder order;
+    order.uPower = static_cast<uint32_t>(m_Param.nPower) & 0xFFFF;
+    KickSelection sel;
+    if (p.SelectKickAnimation(SELECT_SHOT,
+                              GetDirection16(target.x - p.m_Pos.x, target.z - p.m_Pos.z), &order,
+                              &sel))
+    {
+        if (p.m_pState)
+            p.m_pState->SetFinished(true);
+        p.EnterShot(&sel, power, &target);
+        m_nPhase = PHASE_KICK;
+        return;
+    }
+    RunWithOrder(kKickCodeShot, m_Param.nPower, m_Param.vTarget, m_Param.pTarget);
 }

@@ -1,13 +1,18 @@
-// Command 11 "SHOOT".
-// Placeholder: finishes as soon as it is started; the full behaviour replaces it here.
+// Command 11 "SHOOT": the computer's order to shoot at once, or to run to the ball with
+// the shot order attached.
 #pragma once
-#include "game/ai/PlayerCommand.h"
+#include "game/ai/PlayerCommand_Kick.h"
+#include "game/ai/PlayerParams.h"
 
-class PlayerCommand_Shoot : public PlayerCommand
+class PlayerCommand_Shoot : public PlayerCommand_Kick
 {
 public:
     const char* GetName() const override { return "SHOOT"; }
     int GetId() const override { return COMMAND_SHOOT; }
-    void Execute() override;
-    void Start(const void* param) override;
+    void Start(const void* param) override; // ShootOrderParam
+
+private:
+    void Launch() override;
+
+    ShootOrderParam m_Param;
 };

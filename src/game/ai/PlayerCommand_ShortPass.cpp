@@ -1,13 +1,29 @@
 #include "game/ai/PlayerCommand_ShortPass.h"
+#include "game/ai/Player.h"
 
-// Placeholder: finishes at once.
+namespace
+{
+constexpr int kOrderPower = 100;
+} // namespace
+
 void PlayerCommand_ShortPass::Start(const void* param)
 {
     PlayerCommand::Start(param);
-    SetFinished(true);
+    m_nPhase = PHASE_WAIT;
+    // Without an order there is nothing to pass: done at once.
+    if (!param)
+    {
+        m_nPhase = PHASE_DONE;
+        SetFinished(true);
+        return;
+    }
+    m_Param = *static_cast<const PassOrderParam*>(param);
 }
 
-void PlayerCommand_ShortPass::Execute()
+void PlayerCommand_ShortPass::Launch()
 {
-    SetFinished(true);
+    if (m_pPlayer->TryKickOrder(kKickCodeShortPass, kOrderPower, m_Param.pTarget, &m_Param.vTarget))
+        m_nPhase = PHASE_KICK;
+    else
+        RunWithOrder(kKickCodeShortPass, kOrderPower, m_Param.vTarget, m_Param.pTarget);
 }

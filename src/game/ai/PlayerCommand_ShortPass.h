@@ -1,13 +1,17 @@
-// Command 9 "SHORTPASS".
-// Placeholder: finishes as soon as it is started; the full behaviour replaces it here.
+// Command 9 "SHORTPASS": a ground pass to a team-mate or a point.
 #pragma once
-#include "game/ai/PlayerCommand.h"
+#include "game/ai/PlayerCommand_Kick.h"
+#include "game/ai/PlayerParams.h"
 
-class PlayerCommand_ShortPass : public PlayerCommand
+class PlayerCommand_ShortPass : public PlayerCommand_Kick
 {
 public:
     const char* GetName() const override { return "SHORTPASS"; }
     int GetId() const override { return COMMAND_SHORTPASS; }
-    void Execute() override;
-    void Start(const void* param) override;
+    void Start(const void* param) override; // PassOrderParam
+
+private:
+    void Launch() override;
+
+    PassOrderParam m_Param;
 };

@@ -49,6 +49,8 @@ public:
     void ClearOneTwo();
     void RememberHolderPoint();
     void ClearOffsideList();
+    bool IsOffside(Player* p, bool setLine);
+    void MarkOffside(Team* kickingTeam);
     bool IsInOffsideList(const Player* player) const;
 
     MatchLinks m_Links;
