@@ -42,6 +42,11 @@ TEST(AnimFrameCounts, BadSourcesAreRefusedNamingTheClip)
     const std::string valid = ValidText();
     const Case cases[] = {
         {Replace(valid, "48 SLIDETACKLE 21", "48 SLIDETACKLE 20"), "SLIDETACKLE"},
+        // The header window of a pass runs 4 ticks past the contact frame.
+        {Replace(valid, "35 HEADER_JUMP 17", "35 HEADER_JUMP 16"), "HEADER_JUMP has 16 frames, fewer than the 17 that SHORTPASS needs"},
+        // A shot reads the fire-key latch at its third tick.
+        {Replace(valid, "30 KICK_FAST 6", "30 KICK_FAST 5"), "KICK_FAST"},
+        {Replace(valid, "42 STOPBALL 14", "42 STOPBALL 13"), "TRAP"},
         {Replace(valid, "76 GET_UP 12", ""), "GET_UP has no frame count"},
         {Replace(valid, "0 WAIT 3", "0 WAIT 3\n0 WAIT 3"), "appears twice"},
         {Replace(valid, "1 RUN 3", "1 RUNNING 3"), "RUNNING"},

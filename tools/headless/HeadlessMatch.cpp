@@ -1,4 +1,5 @@
 #include "HeadlessMatch.h"
+#include "HeadlessOrders.h"
 #include "HeadlessSupport.h"
 
 #include "MatchDrawing.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -33,6 +35,8 @@ struct MatchOptions
     bool bDraw = false;
     std::string pngFolder;
     long nPngEvery = 25;
+    bool bPlayers = false;
+    std::vector<HeadlessOrder> orders;
 };
 
 void Usage()
@@ -41,7 +45,8 @@ void Usage()
                  "usage: match [--type N] [--teams A,B] [--seed N] [--cpu] [--ticks N]\n"
                  "             [--max-ticks N] [--extra-time R] [--half-length C] [--shootout]\n"
                  "             [--every N] [--trace FILE] [--data FOLDER] [--draw]\n"
-                 "             [--png FOLDER] [--png-every N]\n");
+                 "             [--png FOLDER] [--png-every N] [--players]\n"
+                 "             [--order TICK:PLAYER:KIND[:ARG...]]...\n");
 }
 
 bool ParseTeams(const char* text, int& a, int& b)
@@ -80,6 +85,11 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             o.bDraw = true;
             continue;
         }
+        if (name == "--players")
+        {
+            o.bPlayers = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const char* value = argv[++i];
@@ -109,6 +119,8 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             o.pngFolder = value, o.bDraw = true;
         else if (name == "--png-every" && number && n > 0)
             o.nPngEvery = n;
+        else if (name == "--order" && ParseHeadlessOrder(value, o.orders.emplace_back()))
+            continue;
         else
             return false;
     }
@@ -184,8 +196,10 @@ int RunMatch(const MatchOptions& o, FILE* out)
     const bool untilFullTime = o.nTicks < 0;
     const long limit = untilFullTime ? o.nMaxTicks : o.nTicks;
     long tick = 0;
+    CPlayerTrace players;
     while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
     {
+        GiveHeadlessOrders(o.orders, tick, w.manager);
         if (drawing)
             drawing->Frame(w);
         else
@@ -199,6 +213,8 @@ int RunMatch(const MatchOptions& o, FILE* out)
         }
         if (Changed(seen, w.manager) || (o.nEvery > 0 && tick % o.nEvery == 0))
             TraceLine(out, "tick", tick, w.manager);
+        if (o.bPlayers)
+            players.Trace(out, tick, w.manager);
     }
     TraceLine(out, "end", tick, w.manager);
     return untilFullTime && w.manager.m_Context.m_nState != MATCH_FULLTIME ? 1 : 0;

@@ -19,6 +19,8 @@
 //   --draw          draw every frame of the match view as the match scene does
 //   --png FOLDER    draw, and save every --png-every N-th frame (default 25) as
 //                   FOLDER/match_<tick>.png
+//   --players       also trace every footballer whose state, command or action changed
+//   --order O       give a footballer a command at a tick (see HeadlessOrders.h); repeatable
 // Returns 0 when the run ended as asked, 1 when it stopped at --max-ticks before full
 // time, 2 on bad options or an unwritable trace.
 int RunHeadlessMatch(int argc, char** argv);

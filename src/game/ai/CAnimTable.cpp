@@ -24,41 +24,114 @@ constexpr bool IdsInOrder()
 }
 static_assert(IdsInOrder());
 
-// Scripted ticks of the states: a tackle's window, the throw's release, the keeper's
-// kick-out, dives and the get-up all wait on these frames.
+// Scripted ticks of the states that name a clip directly: a tackle's window, the
+// throw's release, the keeper's kick-out, dives and the get-up all wait on these frames.
 struct ScriptedMinimum
 {
     int nAnim;
     int nFrames;
+    const char* szState;
 };
 constexpr ScriptedMinimum kScripted[] = {
-    {ANIM_TACKLE, 17},
-    {ANIM_SLIDETACKLE, 21},
-    {ANIM_SLIDETACKLE_LEFT, 21},
-    {ANIM_THROW_IN, 21},
-    {ANIM_GK_KICK_OUT, 28},
-    {ANIM_GK_SAVE_RIGHT_JUMP, 39},
-    {ANIM_GK_SAVE_RIGHT_SIDE_DOWN, 27},
-    {ANIM_GK_THROW_BALL, 28},
-    {ANIM_GET_UP, 12},
+    {ANIM_TACKLE, 17, "TACKLE"},
+    {ANIM_SLIDETACKLE, 21, "SLIDETACKLE"},
+    {ANIM_SLIDETACKLE_LEFT, 21, "SLIDETACKLE"},
+    {ANIM_THROW_IN, 21, "THROWIN"},
+    {ANIM_GK_KICK_OUT, 28, "GK_KICKOUT"},
+    {ANIM_GK_SAVE_RIGHT_JUMP, 39, "GK_SAVE"},
+    {ANIM_GK_SAVE_RIGHT_SIDE_DOWN, 27, "GK_SAVE"},
+    {ANIM_GK_THROW_BALL, 28, "GK_KICKOUT"},
+    {ANIM_GET_UP, 12, "FOOL"},
+};
+
+// The ticks the ball-action states script on the clips of their actions. A state ends
+// at the frame count minus endOffset; the last tick it needs must come before that: the
+// contact frame plus `afterContact`, or the tick `atLeast` (whichever is later).
+struct ActionMinimum
+{
+    int nFirstAction;
+    int nLastAction;
+    int nEndOffset;
+    int nAfterContact;
+    int nAtLeast;
+    const char* szState;
+};
+constexpr int kHeaderWindow = 4;  // a header meets the ball up to 4 ticks after K
+constexpr int kShotLatchTick = 3; // the fire-key latch is read at the third tick
+constexpr ActionMinimum kActionMinimums[] = {
+    {62, 75, 2, 0, 0, "TRAP"},
+    {18, 29, 1, 0, 0, "TURNONWITHBALL"},
+    {44, 52, 2, 0, 0, "SHORTPASS"},
+    {34, 36, 2, 0, 0, "SHORTPASS"},
+    {38, 38, 2, kHeaderWindow, 0, "SHORTPASS"},
+    {60, 61, 2, kHeaderWindow, 0, "SHORTPASS"},
+    {33, 33, 2, 0, 0, "LONGPASS"},
+    {42, 43, 2, 0, 0, "LONGPASS"},
+    {53, 59, 2, 0, 0, "LONGPASS"},
+    {38, 38, 2, kHeaderWindow, 0, "LONGPASS"},
+    {60, 61, 2, kHeaderWindow, 0, "LONGPASS"},
+    {30, 41, 2, 0, kShotLatchTick, "SHOOT"},
+    {44, 49, 2, 0, kShotLatchTick, "SHOOT"},
+    {53, 61, 2, 0, kShotLatchTick, "SHOOT"},
+    {77, 79, 2, 0, kShotLatchTick, "SHOOT"},
+    {118, 118, 2, 0, 0, "SHOOT"},
+    {12, 17, 1, 0, 1, "TURNON"},
+    {83, 83, 2, 0, 0, "WAIT"},
 };
 
 constexpr int kMinFrames = 3;
 
-// A clip that has a contact window must run at least three frames past its last
-// contact frame: the states end two frames before the clip does.
-int ContactMinimum(int anim)
+constexpr const char* kContactWindow = "the contact window";
+
+struct Minimum
 {
-    int minimum = 0;
+    int nFrames = kMinFrames;
+    const char* szState = "any state";
+};
+
+// A state's own need names the state when it ties with the contact window's.
+void Raise(Minimum& m, int frames, const char* state)
+{
+    if (frames > m.nFrames || (frames == m.nFrames && m.szState == kContactWindow))
+    {
+        m.nFrames = frames;
+        m.szState = state;
+    }
+}
+
+// A clip with a contact window runs at least three frames past its last contact frame:
+// the tackles end two frames before the clip does. The ball-action states add their own
+// ticks on top.
+Minimum MinimumOf(int anim)
+{
+    Minimum m;
     for (int action = 0; action < kActionCount; ++action)
     {
         const ActionClip clip = GetActionClip(action);
+        const bool plays = clip.nKind == ACTION_CLIP && clip.nAnimId == anim;
+        // The ball-action states count the frames of the action's own animation, which
+        // for a few actions is not the clip they play.
+        const bool counts = plays || (anim != ANIM_WAIT && GetAnimationOfAction(action) == anim);
+        if (!counts)
+            continue;
         ContactWindow w;
-        if (clip.nKind == ACTION_CLIP && clip.nAnimId == anim && GetAnimationContact(action, &w) &&
-            w.nLast + 3 > minimum)
-            minimum = w.nLast + 3;
+        const bool contact = GetAnimationContact(action, &w);
+        if (contact && plays)
+            Raise(m, w.nLast + 3, kContactWindow);
+        for (const ActionMinimum& a : kActionMinimums)
+        {
+            if (action < a.nFirstAction || action > a.nLastAction)
+                continue;
+            const int contactTick = contact ? w.nFirst + a.nAfterContact : 0;
+            const int last = contactTick > a.nAtLeast ? contactTick : a.nAtLeast;
+            // The tick `last` must still run: the end tick lies past it.
+            Raise(m, last + 1 + a.nEndOffset, a.szState);
+        }
     }
-    return minimum;
+    for (const ScriptedMinimum& s : kScripted)
+        if (s.nAnim == anim)
+            Raise(m, s.nFrames, s.szState);
+    return m;
 }
 } // namespace
 
@@ -69,14 +142,12 @@ const char* CAnimTable::GetClipName(int id)
 
 int CAnimTable::GetMinFrames(int id)
 {
-    int minimum = kMinFrames;
-    const int contact = ContactMinimum(id);
-    if (contact > minimum)
-        minimum = contact;
-    for (const ScriptedMinimum& s : kScripted)
-        if (s.nAnim == id && s.nFrames > minimum)
-            minimum = s.nFrames;
-    return minimum;
+    return MinimumOf(id).nFrames;
+}
+
+const char* CAnimTable::GetMinFramesState(int id)
+{
+    return MinimumOf(id).szState;
 }
 
 bool CAnimTable::IsFrameCountValid(int id, int frames, const char* source)
@@ -89,8 +160,8 @@ bool CAnimTable::IsFrameCountValid(int id, int frames, const char* source)
     const int minimum = GetMinFrames(id);
     if (frames < minimum)
     {
-        LogError("%s: clip %s has %d frames, fewer than the %d its states need", source,
-                 kClipNames[id], frames, minimum);
+        LogError("%s: clip %s has %d frames, fewer than the %d that %s needs", source,
+                 kClipNames[id], frames, minimum, GetMinFramesState(id));
         return false;
     }
     if (frames > kAnimMaxFrames)

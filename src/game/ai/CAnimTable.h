@@ -19,6 +19,8 @@ public:
     static const char* GetClipName(int id);
     // The fewest frames a clip may have for the states that wait on its frames.
     static int GetMinFrames(int id);
+    // The state (or "the contact window") whose scripted ticks set that minimum.
+    static const char* GetMinFramesState(int id);
     // Checks one count against its minimum and the maximum; logs the clip and the source.
     static bool IsFrameCountValid(int id, int frames, const char* source);
 
