@@ -354,10 +354,10 @@ TEST(PlayerRun, AStepLongerThanTheWayLeftEndsOnTheTarget)
     RunToParam run;
     run.nSpeed = 1;
     run.bFace = 1;
-    run.vTarget = Vec3{31000, 0, 0};
+    run.vTarget = Vec3{31300, 0, 0}; // 1300 left after 12 steps
     p.ChangeState(STATE_RUNTO, &run);
     int last = 0;
     RunToEnd(g, p, run.vTarget, 100, &last);
     EXPECT_TRUE(p.m_StateRunTo.IsFinished());
-    EXPECT_EQ(p.m_Pos.x, 31000);
+    EXPECT_EQ(p.m_Pos.x, 31300);
 }
