@@ -43,7 +43,8 @@ TEST(AnimFrameCounts, BadSourcesAreRefusedNamingTheClip)
     const Case cases[] = {
         {Replace(valid, "48 SLIDETACKLE 21", "48 SLIDETACKLE 20"), "SLIDETACKLE"},
         // The header window of a pass runs 4 ticks past the contact frame.
-        {Replace(valid, "35 HEADER_JUMP 17", "35 HEADER_JUMP 16"), "HEADER_JUMP has 16 frames, fewer than the 17 that SHORTPASS needs"},
+        {Replace(valid, "35 HEADER_JUMP 17", "35 HEADER_JUMP 16"),
+         "HEADER_JUMP has 16 frames, fewer than the 17 that SHORTPASS needs"},
         // A shot reads the fire-key latch at its third tick.
         {Replace(valid, "30 KICK_FAST 6", "30 KICK_FAST 5"), "KICK_FAST"},
         {Replace(valid, "42 STOPBALL 14", "42 STOPBALL 13"), "TRAP"},

@@ -63,7 +63,8 @@ struct PlayWorld
             for (Player& p : t.m_aPlayers)
             {
                 p.m_nBallDist = Length2D(b.x - p.m_Pos.x, b.z - p.m_Pos.z);
-                p.m_uWantDir = static_cast<uint16_t>(GetDirection16(b.x - p.m_Pos.x, b.z - p.m_Pos.z));
+                p.m_uWantDir =
+                    static_cast<uint16_t>(GetDirection16(b.x - p.m_Pos.x, b.z - p.m_Pos.z));
             }
     }
 

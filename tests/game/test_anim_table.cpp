@@ -19,9 +19,8 @@ TEST(AnimTable, MinimumsCoverTheStatesScriptedFrames)
     {
         int id, minimum;
     };
-    const Case cases[] = {{48, 21}, {49, 21}, {47, 17}, {58, 21}, {65, 28},
-                          {67, 39}, {68, 27}, {76, 12}, {0, 3},   {23, 14},
-                          {24, 17}, {35, 17}, {30, 6},  {42, 14}};
+    const Case cases[] = {{48, 21}, {49, 21}, {47, 17}, {58, 21}, {65, 28}, {67, 39}, {68, 27},
+                          {76, 12}, {0, 3},   {23, 14}, {24, 17}, {35, 17}, {30, 6},  {42, 14}};
     for (const Case& c : cases)
         EXPECT_EQ(CAnimTable::GetMinFrames(c.id), c.minimum) << CAnimTable::GetClipName(c.id);
     for (int id = 0; id < kAnimCount; ++id)

@@ -17,9 +17,9 @@ TEST(PlayerTurn, TurnsPickTheSnapThe90AndThe180DegreeClip)
         int action; // -1: snapped without a clip
     };
     const Case cases[] = {
-        {4, 5, false, -1}, {4, 3, false, -1}, {4, 8, false, 13}, {4, 9, false, 13},
-        {4, 0, false, 12}, {4, 15, false, 12}, {4, 10, false, 16}, {4, 12, false, 16},
-        {4, 14, false, 16}, {4, 8, true, 15},  {4, 0, true, 14},  {4, 12, true, 17},
+        {4, 5, false, -1},  {4, 3, false, -1},  {4, 8, false, 13},  {4, 9, false, 13},
+        {4, 0, false, 12},  {4, 15, false, 12}, {4, 10, false, 16}, {4, 12, false, 16},
+        {4, 14, false, 16}, {4, 8, true, 15},   {4, 0, true, 14},   {4, 12, true, 17},
     };
     for (const Case& c : cases)
     {
@@ -193,9 +193,9 @@ TEST(PlayerRun, EveryRunModeStopsOnTheTarget)
     {
         int mode, speed, face;
     };
-    const Case cases[] = {{RUN_PLAIN, 0, 1}, {RUN_PLAIN, 1, 1},   {RUN_AT_SPEED, 900, 1},
+    const Case cases[] = {{RUN_PLAIN, 0, 1},      {RUN_PLAIN, 1, 1},   {RUN_AT_SPEED, 900, 1},
                           {RUN_AT_SPEED, 900, 0}, {RUN_RECEIVE, 0, 1}, {RUN_CHASE, 0, 1},
-                          {RUN_MEET, 60, 1},  {RUN_MEET, 60, 0}};
+                          {RUN_MEET, 60, 1},      {RUN_MEET, 60, 0}};
     for (const Case& c : cases)
     {
         PlayWorld g;

@@ -1,4 +1,5 @@
-// Command 10 "LONGPASS": a lofted pass to a team-mate or a point (a target y of 1 asks for the higher lob).
+// Command 10 "LONGPASS": a lofted pass to a team-mate or a point (a target y of 1 asks for the
+// higher lob).
 #pragma once
 #include "game/ai/PlayerCommand_Kick.h"
 #include "game/ai/PlayerParams.h"

@@ -25,9 +25,8 @@ void PlayerCommand_Shoot::Launch()
     KickOrder order;
     order.uPower = static_cast<uint32_t>(m_Param.nPower) & 0xFFFF;
     KickSelection sel;
-    if (p.SelectKickAnimation(SELECT_SHOT,
-                              GetDirection16(target.x - p.m_Pos.x, target.z - p.m_Pos.z), &order,
-                              &sel))
+    if (p.SelectKickAnimation(
+            SELECT_SHOT, GetDirection16(target.x - p.m_Pos.x, target.z - p.m_Pos.z), &order, &sel))
     {
         if (p.m_pState)
             p.m_pState->SetFinished(true);

@@ -174,11 +174,12 @@ bool Player::SelectKick(int kind, int wantSector, int param, const KickOrder* or
     out->nTurn = t;
 
     const bool wantOff = Abs(FoldDirectionDiff(m_uWantDir - m_uDir)) > 2; // S
-    const bool fast = m_Motion.m_nSpeedRun < m_nSpeed;                   // F
-    const bool right = cdiff > 0;                                        // R
+    const bool fast = m_Motion.m_nSpeedRun < m_nSpeed;                    // F
+    const bool right = cdiff > 0;                                         // R
     const bool held = c.m_pHolder != nullptr;
     const int power = order ? static_cast<int>(order->uPower & 0xFFFF) : 0;
-    auto Try = [&](int action, int low, int high) { return TryKickCandidate(action, low, high, out); };
+    auto Try = [&](int action, int low, int high)
+    { return TryKickCandidate(action, low, high, out); };
     auto TurnZero = [&]() { out->nTurn = 0; };
     auto HighPair = [&]() { return Try(38, 3840, 5632) || Try(34, 1792, 3840); };
 

@@ -8,7 +8,6 @@
 #include "game/ai/Player.h"
 #include "game/ai/Team.h"
 
-
 namespace
 {
 constexpr const char* kSourceFile = "..\\..\\src\\game\\ai\\Player.cpp";
@@ -85,7 +84,8 @@ void Player::EnterLongPass(const KickSelection* sel, const Vec3* point, Player* 
 bool Player::TryKickOrder(int code, int power, Player* other, const Vec3* point)
 {
     KickSelection sel;
-    auto Finish = [&]() {
+    auto Finish = [&]()
+    {
         if (m_pState)
             m_pState->SetFinished(true);
     };
@@ -121,8 +121,8 @@ bool Player::TryKickOrder(int code, int power, Player* other, const Vec3* point)
         order.uPower = static_cast<uint32_t>(power) & 0xFFFF;
         Vec3 target;
         ComputeShotTarget(&power, &target);
-        if (!SelectKickAnimation(SELECT_SHOT, GetDirection16(target.x - m_Pos.x, target.z - m_Pos.z),
-                                 &order, &sel))
+        if (!SelectKickAnimation(
+                SELECT_SHOT, GetDirection16(target.x - m_Pos.x, target.z - m_Pos.z), &order, &sel))
             return false;
         Finish();
         EnterShot(&sel, power, &target);
@@ -198,8 +198,7 @@ void Player::PushBall()
 bool Player::TryTackle()
 {
     const MatchContext& c = *m_pContext;
-    if (!c.m_pBall ||
-        m_nBallDist >= (c.m_nDifficulty == 2 ? kTackleBallDistHard : kTackleBallDist))
+    if (!c.m_pBall || m_nBallDist >= (c.m_nDifficulty == 2 ? kTackleBallDistHard : kTackleBallDist))
         return false;
     const Player* holder = c.m_pHolder;
     if (!holder || holder->m_pTeam == m_pTeam)

@@ -98,7 +98,8 @@ bool Player::FindShortPassReceiver(int sector, int mode, int power, Vec3* outPoi
         angleDist -= kOpenPlayBias;
         distDist -= kOpenPlayBias;
     }
-    auto Fallback = [&]() {
+    auto Fallback = [&]()
+    {
         Vec3 v;
         GetDirectionVector16(&v, kFallbackPassLength, sector);
         *outPoint = Vec3{m_Pos.x + v.x, m_Pos.y + v.y, m_Pos.z + v.z};
@@ -271,7 +272,8 @@ bool Player::FindPassTarget(int direction, int kind, int power, Vec3* outPoint,
                 continue;
             const int to = GetDirection16(mate.m_Pos.x - m_Pos.x, mate.m_Pos.z - m_Pos.z);
             const int d = Distance3(m_Pos, mate.m_Pos);
-            if (IsDirectionWithin(1, sector, to) && d >= near && d <= far && (!best || d < bestDist))
+            if (IsDirectionWithin(1, sector, to) && d >= near && d <= far &&
+                (!best || d < bestDist))
             {
                 best = &mate;
                 bestDist = d;
@@ -320,8 +322,9 @@ void Player::ComputeShotTarget(int* power, Vec3* outPoint)
         {
             ShotRange range;
             GetShotTargetRange(this, &range);
-            const int z = Clamp(aim->m_nAimMarker, -10, 10) * ((range.nMaxZ - range.nMinZ) / 2) / 10 +
-                          (range.nMaxZ + range.nMinZ) / 2;
+            const int z =
+                Clamp(aim->m_nAimMarker, -10, 10) * ((range.nMaxZ - range.nMinZ) / 2) / 10 +
+                (range.nMaxZ + range.nMinZ) / 2;
             heading = HeadingOf(goalX - m_Pos.x, z - m_Pos.z);
             aim->m_bShotAimed = 0;
         }

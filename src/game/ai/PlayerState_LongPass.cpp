@@ -61,9 +61,11 @@ int PlayerState_LongPass::Kick()
     p.TakeBall();
     p.LoseBall();
     if (RepicksReceiver(action))
-        p.FindPassTarget(GetDirection16(m_Param.vTarget.x - p.m_Pos.x, m_Param.vTarget.z - p.m_Pos.z),
-                         PASS_LONG, m_nTargetHeight + 200, &m_Param.vTarget, &m_Param.pTarget);
-    const int kind = m_Param.nLobKind == 0 ? KICK_LOB : (m_Param.nLobKind == 1 ? KICK_LOFTED : KICK_CROSS);
+        p.FindPassTarget(
+            GetDirection16(m_Param.vTarget.x - p.m_Pos.x, m_Param.vTarget.z - p.m_Pos.z), PASS_LONG,
+            m_nTargetHeight + 200, &m_Param.vTarget, &m_Param.pTarget);
+    const int kind =
+        m_Param.nLobKind == 0 ? KICK_LOB : (m_Param.nLobKind == 1 ? KICK_LOFTED : KICK_CROSS);
     Vec3 point{m_Param.vTarget.x, 0, m_Param.vTarget.z};
     ClampAlongLine(p.m_Pos, &point, kPlayAreaX, kPlayAreaZ);
     c.m_pKicker = c.m_pLastToucher;

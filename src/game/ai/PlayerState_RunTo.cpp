@@ -110,8 +110,8 @@ void PlayerState_RunTo::StartRun()
     const int dx = m_Param.vTarget.x - p.m_Pos.x;
     const int dz = m_Param.vTarget.z - p.m_Pos.z;
     const int d = FoldDirectionDiff(GetDirection16(dx, dz) - p.m_uDir);
-    const bool chasing = m_Param.nMode == RUN_RECEIVE || m_Param.nMode == RUN_CHASE ||
-                         m_Param.nMode == RUN_MEET;
+    const bool chasing =
+        m_Param.nMode == RUN_RECEIVE || m_Param.nMode == RUN_CHASE || m_Param.nMode == RUN_MEET;
     int action;
     int speed;
     if (!m_Param.bFace && d >= 3 && d <= 6)

@@ -103,8 +103,9 @@ void PlayerState_Shoot::Kick()
     if (action == 33)
     {
         kind = KICK_LOB;
-        target = Vec3{p.m_Pos.x + (target.x - p.m_Pos.x) / 3, p.m_Pos.y + (target.y - p.m_Pos.y) / 3,
-                      p.m_Pos.z + (target.z - p.m_Pos.z) / 3};
+        target =
+            Vec3{p.m_Pos.x + (target.x - p.m_Pos.x) / 3, p.m_Pos.y + (target.y - p.m_Pos.y) / 3,
+                 p.m_Pos.z + (target.z - p.m_Pos.z) / 3};
         power = 0;
     }
     else if (IsHeaderAtGoal(action))
