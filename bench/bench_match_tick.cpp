@@ -3,6 +3,8 @@
 // the animation step that follows every tick. The squads come from the built data
 // folder beside the benchmark when it is there. The ball is kicked afresh every 100 ticks
 // so that it keeps moving; a match that reaches full time starts again off the clock.
+// The second run keeps all 22 footballers busy with the movement and kicking commands:
+// runs to points at every pace, turns, and passes and shots by whoever holds the ball.
 #include "game/MatchFixture.h"
 
 #include "app/DataPath.h"
@@ -22,7 +24,49 @@ void StartInPlay(MatchWorld& w)
         w.Frame();
 }
 
-void BM_MatchTick(benchmark::State& state)
+// A new command for every footballer whose command has finished (the keepers keep theirs).
+void GiveCommands(MatchWorld& w)
+{
+    for (Team& t : w.manager.m_aTeams)
+        for (int s = 1; s < kTeamPlayers; ++s)
+        {
+            Player& p = t.m_aPlayers[s];
+            if (p.m_pCommand && p.GetCommandId() != COMMAND_WAIT && !p.m_pCommand->IsFinished())
+                continue;
+            if (p.IsBallHolder())
+            {
+                Player& mate = t.m_aPlayers[1 + GameRand() % 10];
+                if (t.MirrorX(p.m_Pos.x) > 70000)
+                {
+                    ShootOrderParam shot;
+                    shot.nPower = 40 + GameRand() % 60;
+                    p.SetCommand(COMMAND_SHOOT, &shot);
+                }
+                else if (&mate != &p)
+                {
+                    const PassOrderParam pass{&mate, mate.m_Pos};
+                    p.SetCommand(GameRand() % 3 ? COMMAND_SHORTPASS : COMMAND_LONGPASS, &pass);
+                }
+                continue;
+            }
+            const int pick = GameRand() % 8;
+            if (pick == 0)
+            {
+                const int dir = GameRand() % 16;
+                p.SetCommand(COMMAND_TURNON, &dir);
+                continue;
+            }
+            RunToParam run;
+            run.nMode = pick < 4 ? RUN_PLAIN : (pick < 6 ? RUN_AT_SPEED : RUN_CHASE);
+            run.nSpeed = run.nMode == RUN_AT_SPEED ? 900 : pick & 1;
+            run.bFace = pick != 5;
+            run.vTarget =
+                pick >= 6 ? w.ball.m_vPos : Vec3{RandomSigned(100000), 0, RandomSigned(70000)};
+            p.SetCommand(COMMAND_RUNTO, &run);
+        }
+}
+
+void RunTicks(benchmark::State& state, bool busy)
 {
     GetModuleDirectory(PlatformExeDir().c_str());
     CResourcePack pack;
@@ -36,10 +80,18 @@ void BM_MatchTick(benchmark::State& state)
     w.LoadTeams(0, 1);
     StartInPlay(w);
     int tick = 0;
+    const int kicks = w.ball.m_nKickCount;
+    int64_t running = 0;
     for (auto _ : state)
     {
+        if (busy)
+            for (const Team& t : w.manager.m_aTeams)
+                for (const Player& p : t.m_aPlayers)
+                    running += p.m_nStateId == STATE_RUNTO;
         if (++tick % 100 == 0 && !w.Context().m_pHolder)
             w.ball.KickTo(0, RandomSigned(100000), RandomSigned(60000), 80);
+        if (busy)
+            GiveCommands(w);
         benchmark::DoNotOptimize(w.controller.Update());
         w.controller.AnimatePlayers();
         if (w.Context().m_nState == MATCH_FULLTIME)
@@ -49,7 +101,24 @@ void BM_MatchTick(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+    if (busy && tick > 0)
+    {
+        // What the footballers did: kicks per 1000 ticks, the share of them running.
+        state.counters["kicks_per_1000"] = (w.ball.m_nKickCount - kicks) * 1000.0 / tick;
+        state.counters["running_share"] = double(running) / (22.0 * tick);
+    }
     CResourcePackList::SetCurrent(nullptr);
 }
+
+void BM_MatchTick(benchmark::State& state)
+{
+    RunTicks(state, false);
+}
 BENCHMARK(BM_MatchTick);
+
+void BM_MatchTickFootballersBusy(benchmark::State& state)
+{
+    RunTicks(state, true);
+}
+BENCHMARK(BM_MatchTickFootballersBusy);
 } // namespace
