@@ -2,6 +2,19 @@
 #include "game/ai/CBall.h"
 #include "game/ai/Player.h"
 
+void PlayerCommand_Kick::Start(const void* param)
+{
+    PlayerCommand::Start(param);
+    m_nPhase = PHASE_WAIT;
+    if (!param)
+    {
+        m_nPhase = PHASE_DONE;
+        SetFinished(true);
+        return;
+    }
+    CopyOrder(param);
+}
+
 void PlayerCommand_Kick::Execute()
 {
     Player& p = *m_pPlayer;

@@ -11,6 +11,8 @@ class Player;
 class PlayerCommand_Kick : public PlayerCommand
 {
 public:
+    // Without an order there is nothing to kick: done at once.
+    void Start(const void* param) override;
     void Execute() override;
 
 protected:
@@ -22,6 +24,7 @@ protected:
         PHASE_DONE = 3,
     };
 
+    virtual void CopyOrder(const void* param) = 0;
     // Starts the kick or the run and sets the phase.
     virtual void Launch() = 0;
     // The run to the ball that carries the kick order.

@@ -9,9 +9,9 @@ class PlayerCommand_LongPass : public PlayerCommand_Kick
 public:
     const char* GetName() const override { return "LONGPASS"; }
     int GetId() const override { return COMMAND_LONGPASS; }
-    void Start(const void* param) override; // PassOrderParam
 
 private:
+    void CopyOrder(const void* param) override; // PassOrderParam
     void Launch() override;
 
     PassOrderParam m_Param;

@@ -2,17 +2,8 @@
 #include "game/ai/AiGeometry.h"
 #include "game/ai/Player.h"
 
-void PlayerCommand_Shoot::Start(const void* param)
+void PlayerCommand_Shoot::CopyOrder(const void* param)
 {
-    PlayerCommand::Start(param);
-    m_nPhase = PHASE_WAIT;
-    // Without an order there is nothing to shoot: done at once.
-    if (!param)
-    {
-        m_nPhase = PHASE_DONE;
-        SetFinished(true);
-        return;
-    }
     m_Param = *static_cast<const ShootOrderParam*>(param);
 }
 

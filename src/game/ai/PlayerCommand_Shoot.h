@@ -9,9 +9,9 @@ class PlayerCommand_Shoot : public PlayerCommand_Kick
 public:
     const char* GetName() const override { return "SHOOT"; }
     int GetId() const override { return COMMAND_SHOOT; }
-    void Start(const void* param) override; // ShootOrderParam
 
 private:
+    void CopyOrder(const void* param) override; // ShootOrderParam
     void Launch() override;
 
     ShootOrderParam m_Param;

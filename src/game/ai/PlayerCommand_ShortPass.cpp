@@ -6,17 +6,8 @@ namespace
 constexpr int kOrderPower = 100;
 } // namespace
 
-void PlayerCommand_ShortPass::Start(const void* param)
+void PlayerCommand_ShortPass::CopyOrder(const void* param)
 {
-    PlayerCommand::Start(param);
-    m_nPhase = PHASE_WAIT;
-    // Without an order there is nothing to pass: done at once.
-    if (!param)
-    {
-        m_nPhase = PHASE_DONE;
-        SetFinished(true);
-        return;
-    }
     m_Param = *static_cast<const PassOrderParam*>(param);
 }
 

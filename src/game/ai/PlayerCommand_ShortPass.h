@@ -8,9 +8,9 @@ class PlayerCommand_ShortPass : public PlayerCommand_Kick
 public:
     const char* GetName() const override { return "SHORTPASS"; }
     int GetId() const override { return COMMAND_SHORTPASS; }
-    void Start(const void* param) override; // PassOrderParam
 
 private:
+    void CopyOrder(const void* param) override; // PassOrderParam
     void Launch() override;
 
     PassOrderParam m_Param;

@@ -28,13 +28,7 @@ int Distance2(const Vec3& a, const Vec3& b)
 void Player::BuildBallAction(const KickSelection* sel, const Vec3* point,
                              BallActionParam* out) const
 {
-    out->nAction = sel->nAction;
-    out->nFinalDir = GetDirection16(point->x - m_Pos.x, point->z - m_Pos.z);
-    out->nTurn = 0;
-    out->vMove = sel->vMove;
-    out->nLow = sel->nLow;
-    out->nHigh = sel->nHigh;
-    out->nFollowUp = 0;
+    *out = BallActionFrom(*sel, GetDirection16(point->x - m_Pos.x, point->z - m_Pos.z), 0);
 }
 
 void Player::EnterShot(const KickSelection* sel, int power, const Vec3* point)
@@ -216,13 +210,7 @@ bool Player::TryTackle()
         return false;
     if (m_pState)
         m_pState->SetFinished(true);
-    BallActionParam param;
-    param.nAction = sel.nAction;
-    param.nFinalDir = m_uDir;
-    param.nTurn = sel.nTurn;
-    param.vMove = sel.vMove;
-    param.nLow = sel.nLow;
-    param.nHigh = sel.nHigh;
+    const BallActionParam param = BallActionFrom(sel, m_uDir, sel.nTurn);
     ChangeState(STATE_TACKLE, &param);
     return true;
 }

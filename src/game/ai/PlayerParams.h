@@ -76,6 +76,25 @@ struct BallActionParam
     int32_t nFollowUp = 0; // paused state resumed at the end, 0 none
 };
 
+// The ball action a selection starts, facing finalDir at the end.
+inline BallActionParam BallActionFrom(const KickSelection& sel, int finalDir, int turn)
+{
+    BallActionParam param;
+    param.nAction = sel.nAction;
+    param.nFinalDir = finalDir;
+    param.nTurn = turn;
+    param.vMove = sel.vMove;
+    param.nLow = sel.nLow;
+    param.nHigh = sel.nHigh;
+    return param;
+}
+
+// A turn with the ball ends toward the wanted direction, except a plain run touch.
+inline int TurnWithBallDir(const KickSelection& sel, int facing, int want)
+{
+    return sel.nAction == 1 || sel.nAction == 2 ? facing : want;
+}
+
 enum RunMode
 {
     RUN_PLAIN = 0,

@@ -1,5 +1,6 @@
 #include "game/ai/PlayerState_BallAction.h"
 #include "app/FixedMath.h"
+#include "app/Log.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/BallMessages.h"
 #include "game/ai/CBall.h"
@@ -75,6 +76,23 @@ void PlayerState_BallAction::FinishTimeline()
         m_pPlayer->ForceState(m_Action.nFollowUp);
 }
 
+void PlayerState_BallAction::EndKick(bool flicked, const Vec3& flickTarget)
+{
+    Player& p = *m_pPlayer;
+    SetFinished(true);
+    p.CancelGetBall();
+    p.ClearAimInput();
+    if (m_Action.nFollowUp != 0)
+        p.ForceState(m_Action.nFollowUp);
+    else if (flicked && IsFlickAction(m_Action.nAction))
+    {
+        RunToWithBallParam run;
+        run.vDest = flickTarget;
+        run.bForceSprint = 1;
+        p.ChangeState(STATE_RUNTOWITHBALL, &run);
+    }
+}
+
 void PlayerState_BallAction::PushBallAhead(int distance, int direction, int ticks, uint32_t tail)
 {
     const Player& p = *m_pPlayer;
@@ -108,15 +126,25 @@ void PlayerState_BallAction::Flick(Vec3* flickTarget)
         p.m_pInput->ResetKeys(true, false);
 }
 
-bool PlayerState_BallAction::IsHeaderAction(int action)
+void PlayerState_BallAction::AimFlick()
 {
-    return action == 38 || action == 60 || action == 61;
+    if (!IsFlickAction(m_Action.nAction))
+        return;
+    m_Action.nFinalDir = (m_pPlayer->m_uDir + (m_Action.nAction == 42 ? -2 : 2)) & 15;
+    m_Action.nTurn = 0;
 }
 
-bool PlayerState_BallAction::IsInHeaderWindow() const
+bool PlayerState_BallAction::IsKickTick(int kicked, const char* earlyFormat) const
 {
+    const int action = m_Action.nAction;
     const int k = m_ContactWindow.nFirst;
-    return m_nTick >= k - kHeaderSlack && m_nTick <= k + kHeaderSlack;
+    if (action != 38 && action != 60 && action != 61)
+        return m_nTick == k;
+    if (kicked || m_nTick < k - kHeaderSlack || m_nTick > k + kHeaderSlack)
+        return false;
+    if (m_nTick < k)
+        DebugPrint(earlyFormat, k - m_nTick);
+    return true;
 }
 
 CMatchController* PlayerState_BallAction::GetController() const

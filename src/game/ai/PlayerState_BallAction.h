@@ -28,13 +28,19 @@ protected:
     void FaceFinalDir();
     // SetFinished and the follow-up state.
     void FinishTimeline();
+    // The end of a kick: finished, the player's GETBALL and aim cleared, then the
+    // follow-up state, or after a flick the run after the ball.
+    void EndKick(bool flicked, const Vec3& flickTarget);
     // Rolls the ball distance ahead of the player in a direction.
     void PushBallAhead(int distance, int direction, int ticks, uint32_t tail);
     // The flick of actions 42 and 43: knock the ball past and keep it.
     void Flick(Vec3* flickTarget);
-    // The header window: actions that may meet the ball up to 4 ticks either side of K.
-    static bool IsHeaderAction(int action);
-    bool IsInHeaderWindow() const;
+    static bool IsFlickAction(int action) { return action == 42 || action == 43; }
+    // The flicks turn two sectors away from the facing and make no turn before contact.
+    void AimFlick();
+    // Whether the pass is kicked this tick: a header in the window of 4 ticks either side
+    // of K while not yet kicked (logging an early touch), anything else at K.
+    bool IsKickTick(int kicked, const char* earlyFormat) const;
     CMatchController* GetController() const;
     bool IsDrill() const;
 

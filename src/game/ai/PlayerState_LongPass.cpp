@@ -11,11 +11,6 @@
 
 namespace
 {
-bool IsFlick(int action)
-{
-    return action == 42 || action == 43;
-}
-
 // Headers and volleys pick their receiver again when they meet the ball.
 bool RepicksReceiver(int action)
 {
@@ -34,11 +29,7 @@ void PlayerState_LongPass::Enter(const void* param)
     m_nTargetHeight = m_Param.vTarget.y;
     m_Param.vTarget.y = 0;
     m_Action = m_Param.action;
-    if (IsFlick(m_Action.nAction))
-    {
-        m_Action.nFinalDir = (p.m_uDir + (m_Action.nAction == 42 ? -2 : 2)) & 15;
-        m_Action.nTurn = 0;
-    }
+    AimFlick();
     m_bFlicked = 0;
     m_vFlickTarget = Vec3{0, 0, 0};
     EnterTimeline(2);
@@ -52,7 +43,7 @@ int PlayerState_LongPass::Kick()
     if (!CanPlayBall())
         return 0;
     const int action = m_Action.nAction;
-    if (IsFlick(action))
+    if (IsFlickAction(action))
     {
         Flick(&m_vFlickTarget);
         m_bFlicked = 1;
@@ -87,16 +78,7 @@ void PlayerState_LongPass::Update()
 {
     Player& p = *m_pPlayer;
     const int action = m_Action.nAction;
-    if (IsHeaderAction(action))
-    {
-        if (!m_bKicked && IsInHeaderWindow())
-        {
-            if (m_nTick < ContactTick())
-                DebugPrint("长传头球提前%d贞碰到球\n", ContactTick() - m_nTick);
-            m_bKicked = Kick();
-        }
-    }
-    else if (IsContactTick())
+    if (IsKickTick(m_bKicked, "长传头球提前%d贞碰到球\n"))
         m_bKicked = Kick();
 
     if (m_nTick < ContactTick())
@@ -105,7 +87,7 @@ void PlayerState_LongPass::Update()
     {
         int speed = 10;
         int dir = p.m_uDir;
-        if (IsFlick(action))
+        if (IsFlickAction(action))
             speed = p.m_Motion.m_nSpeedRun, dir = m_Action.nFinalDir;
         else if (action == 44 || action == 45)
             speed = p.m_Motion.m_nSpeedRun / 2;
@@ -120,16 +102,5 @@ void PlayerState_LongPass::Update()
         FaceFinalDir();
     p.m_nSpeed = 0;
     p.m_Vel = Vec3{0, 0, 0};
-    SetFinished(true);
-    p.CancelGetBall();
-    p.ClearAimInput();
-    if (m_Action.nFollowUp != 0)
-        p.ForceState(m_Action.nFollowUp);
-    else if (m_bFlicked && IsFlick(action))
-    {
-        RunToWithBallParam run;
-        run.vDest = m_vFlickTarget;
-        run.bForceSprint = 1;
-        p.ChangeState(STATE_RUNTOWITHBALL, &run);
-    }
+    EndKick(m_bFlicked != 0, m_vFlickTarget);
 }

@@ -220,31 +220,16 @@ bool PlayerState_RunTo::WatchBall(bool forcedTurn)
             receive = result == 0;
         }
         KickSelection sel;
-        BallActionParam param;
-        if (receive && m_nWantDir == -1 &&
-            p.SelectKickAnimation(SELECT_TRAP_RUN, p.m_uDir, 0, &sel))
+        const bool trap = m_nWantDir == -1;
+        if (receive &&
+            (trap ? p.SelectKickAnimation(SELECT_TRAP_RUN, p.m_uDir, 0, &sel)
+                  : p.SelectKickAnimation(SELECT_TURN, m_nWantDir, forcedTurn ? 1 : 0, &sel)))
         {
             SetFinished(true);
             ClearPadDirection();
-            param.nAction = sel.nAction;
-            param.nFinalDir = p.m_uDir;
-            param.vMove = sel.vMove;
-            param.nLow = sel.nLow;
-            param.nHigh = sel.nHigh;
-            p.ChangeState(STATE_TRAP, &param);
-            return true;
-        }
-        if (receive && m_nWantDir != -1 &&
-            p.SelectKickAnimation(SELECT_TURN, m_nWantDir, forcedTurn ? 1 : 0, &sel))
-        {
-            SetFinished(true);
-            ClearPadDirection();
-            param.nAction = sel.nAction;
-            param.nFinalDir = sel.nAction == 1 || sel.nAction == 2 ? p.m_uDir : m_nWantDir;
-            param.vMove = sel.vMove;
-            param.nLow = sel.nLow;
-            param.nHigh = sel.nHigh;
-            p.ChangeState(STATE_TURNONWITHBALL, &param);
+            const BallActionParam param = BallActionFrom(
+                sel, trap ? p.m_uDir : TurnWithBallDir(sel, p.m_uDir, m_nWantDir), 0);
+            p.ChangeState(trap ? STATE_TRAP : STATE_TURNONWITHBALL, &param);
             return true;
         }
     }

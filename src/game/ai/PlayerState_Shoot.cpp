@@ -27,11 +27,6 @@ constexpr int kGetUpAction = 118;
 constexpr int kDeflectedMin = 35840;
 constexpr int kDeflectedStep = 3584;
 
-bool IsFlick(int action)
-{
-    return action == 42 || action == 43;
-}
-
 bool IsHeaderAtGoal(int action)
 {
     return action == 34 || action == 35 || action == 38 || action == 60 || action == 61;
@@ -46,11 +41,7 @@ void PlayerState_Shoot::Enter(const void* param)
     Player& p = *m_pPlayer;
     m_Param = param ? *static_cast<const ShootParam*>(param) : ShootParam{};
     m_Action = m_Param.action;
-    if (IsFlick(m_Action.nAction))
-    {
-        m_Action.nFinalDir = (p.m_uDir + (m_Action.nAction == 42 ? -2 : 2)) & 15;
-        m_Action.nTurn = 0;
-    }
+    AimFlick();
     m_bFlicked = 0;
     m_vFlickTarget = Vec3{0, 0, 0};
     EnterTimeline(2);
@@ -88,7 +79,7 @@ void PlayerState_Shoot::Kick()
     Player& p = *m_pPlayer;
     MatchContext& c = *p.m_pContext;
     const int action = m_Action.nAction;
-    if (IsFlick(action))
+    if (IsFlickAction(action))
     {
         Flick(&m_vFlickTarget);
         m_bFlicked = 1;
@@ -155,19 +146,11 @@ void PlayerState_Shoot::Kick()
     }
 }
 
-void PlayerState_Shoot::End()
-{
-    Player& p = *m_pPlayer;
-    SetFinished(true);
-    p.CancelGetBall();
-    p.ClearAimInput();
-}
-
 void PlayerState_Shoot::ShotTick()
 {
     Player& p = *m_pPlayer;
     const int action = m_Action.nAction;
-    if (m_nTick == kLatchTick && !IsFlick(action) && ReselectOnLatch())
+    if (m_nTick == kLatchTick && !IsFlickAction(action) && ReselectOnLatch())
         return;
     if (IsContactTick() && CanPlayBall())
         Kick();
@@ -183,10 +166,11 @@ void PlayerState_Shoot::ShotTick()
             speed = 0;
         else if (action == 37)
             speed = run / 4 + run / 2;
-        else if (IsFlick(action))
+        else if (IsFlickAction(action))
             speed = run;
         p.m_nSpeed = speed;
-        GetDirectionVector16(&p.m_Vel, speed, IsFlick(action) ? m_Action.nFinalDir : p.m_uDir);
+        GetDirectionVector16(&p.m_Vel, speed,
+                             IsFlickAction(action) ? m_Action.nFinalDir : p.m_uDir);
     }
     if (!AdvanceTick())
         return;
@@ -203,25 +187,13 @@ void PlayerState_Shoot::ShotTick()
         p.SetAnimation(kGetUpAction);
         return;
     }
-    End();
-    if (m_Action.nFollowUp != 0)
-        p.ForceState(m_Action.nFollowUp);
-    else if (m_bFlicked && IsFlick(action))
-    {
-        RunToWithBallParam run;
-        run.vDest = m_vFlickTarget;
-        run.bForceSprint = 1;
-        p.ChangeState(STATE_RUNTOWITHBALL, &run);
-    }
+    EndKick(m_bFlicked != 0, m_vFlickTarget);
 }
 
 void PlayerState_Shoot::RecoveryTick()
 {
-    if (!AdvanceTick())
-        return;
-    End();
-    if (m_Action.nFollowUp != 0)
-        m_pPlayer->ForceState(m_Action.nFollowUp);
+    if (AdvanceTick())
+        EndKick(false, m_vFlickTarget);
 }
 
 void PlayerState_Shoot::Update()

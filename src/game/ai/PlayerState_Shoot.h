@@ -21,7 +21,6 @@ private:
     void Kick();
     void ShotTick();
     void RecoveryTick();
-    void End();
 
     int32_t m_bFlicked = 0;
     Vec3 m_vFlickTarget{};

@@ -123,16 +123,7 @@ void PlayerState_ShortPass::Update()
 {
     Player& p = *m_pPlayer;
     const int action = m_Action.nAction;
-    if (IsHeaderAction(action))
-    {
-        if (!m_bKicked && IsInHeaderWindow())
-        {
-            if (m_nTick < ContactTick())
-                DebugPrint("短传头球提前%d贞碰到球\n", ContactTick() - m_nTick);
-            m_bKicked = Kick();
-        }
-    }
-    else if (IsContactTick())
+    if (IsKickTick(m_bKicked, "短传头球提前%d贞碰到球\n"))
         m_bKicked = Kick();
 
     if (m_nTick < ContactTick())

@@ -97,12 +97,7 @@ void PlayerState_Trap::CheckInterrupt()
     if (turn && want != -1 && p.SelectKickAnimation(SELECT_TURN, want, 0, &sel))
     {
         SetFinished(true);
-        BallActionParam param;
-        param.nAction = sel.nAction;
-        param.nFinalDir = sel.nAction == 1 || sel.nAction == 2 ? p.m_uDir : want;
-        param.vMove = sel.vMove;
-        param.nLow = sel.nLow;
-        param.nHigh = sel.nHigh;
+        const BallActionParam param = BallActionFrom(sel, TurnWithBallDir(sel, p.m_uDir, want), 0);
         p.ChangeState(STATE_TURNONWITHBALL, &param);
         return;
     }

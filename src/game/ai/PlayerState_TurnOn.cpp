@@ -50,12 +50,7 @@ void PlayerState_TurnOn::Enter(const void* param)
     int base = p.m_uDir;
     if (m_bBigTurn)
     {
-        const bool fast = p.m_nSpeed > p.m_Motion.m_nSpeedRun;
-        p.m_nSpeed = 0;
-        p.m_Vel = Vec3{0, 0, 0};
-        int move = 0;
-        p.SetAnimation(PickBigTurnAction(d, fast, &move));
-        base += move;
+        base += StartBigTurn(p, d);
         m_nDuration = FrameCount(p.m_Anim.m_nAnimId) - 1;
     }
     else if (p.m_nSpeed <= p.m_Motion.m_nSpeedJog && (d <= 1 && d >= -1))

@@ -4,20 +4,23 @@
 #include "game/ai/MatchContext.h"
 #include "game/ai/Player.h"
 
-int PickBigTurnAction(int d, bool fast, int* baseMove)
+int StartBigTurn(Player& p, int d)
 {
+    const bool fast = p.m_nSpeed > p.m_Motion.m_nSpeedRun;
+    p.m_nSpeed = 0;
+    p.m_Vel = Vec3{0, 0, 0};
     if (d == 4 || d == 5)
     {
-        *baseMove = 4;
-        return fast ? 15 : 13;
+        p.SetAnimation(fast ? 15 : 13);
+        return 4;
     }
     if (d == -4 || d == -5)
     {
-        *baseMove = -4;
-        return fast ? 14 : 12;
+        p.SetAnimation(fast ? 14 : 12);
+        return -4;
     }
-    *baseMove = 8;
-    return fast ? 17 : 16;
+    p.SetAnimation(fast ? 17 : 16);
+    return 8;
 }
 
 void PlayerState_TurnTo::Enter(const void* param)
@@ -42,14 +45,7 @@ void PlayerState_TurnTo::Enter(const void* param)
     m_bBigTurn = d > 3 || d < -3 ? 1 : 0;
     int base = p.m_uDir;
     if (m_bBigTurn)
-    {
-        const bool fast = p.m_nSpeed > p.m_Motion.m_nSpeedRun;
-        p.m_nSpeed = 0;
-        p.m_Vel = Vec3{0, 0, 0};
-        int move = 0;
-        p.SetAnimation(PickBigTurnAction(d, fast, &move));
-        base += move;
-    }
+        base += StartBigTurn(p, d);
     else if (p.m_nSpeed <= p.m_Motion.m_nSpeedJog)
     {
         p.SetAnimation(1);

@@ -5,9 +5,12 @@
 #include "game/ai/PlayerState.h"
 #include <cstdint>
 
-// The clip of a turn of d sectors (|d| > 3): 90 degrees either way or 180. Returns the
-// action and the sectors the clip itself turns the body by.
-int PickBigTurnAction(int d, bool fast, int* baseMove);
+class Player;
+
+// A turn of d sectors (|d| > 3) on the spot: the player stops and plays the 90-degree
+// clip either way or the 180-degree one (the fast variant above running speed). Returns
+// the sectors the clip itself turns the body by.
+int StartBigTurn(Player& p, int d);
 
 class PlayerState_TurnTo : public PlayerState
 {

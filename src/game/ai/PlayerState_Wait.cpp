@@ -52,29 +52,19 @@ bool PlayerState_Wait::PlayLooseOrOwnBall()
         return false;
 
     KickSelection sel;
-    BallActionParam param;
     if (m_nWantDir != -1)
     {
         if (!p.SelectKickAnimation(SELECT_TURN, m_nWantDir, 0, &sel))
             return false;
         SetFinished(true);
-        param.nAction = sel.nAction;
-        param.nFinalDir = sel.nAction == 1 || sel.nAction == 2 ? p.m_uDir : m_nWantDir;
-        param.nTurn = 0;
-        param.vMove = sel.vMove;
-        param.nLow = sel.nLow;
-        param.nHigh = sel.nHigh;
+        const BallActionParam param =
+            BallActionFrom(sel, TurnWithBallDir(sel, p.m_uDir, m_nWantDir), 0);
         p.ChangeState(STATE_TURNONWITHBALL, &param);
         return true;
     }
     if (p.SelectKickAnimation(SELECT_TRAP, p.m_uDir, 0, &sel))
     {
-        param.nAction = sel.nAction;
-        param.nFinalDir = p.m_uDir;
-        param.nTurn = sel.nTurn;
-        param.vMove = sel.vMove;
-        param.nLow = sel.nLow;
-        param.nHigh = sel.nHigh;
+        const BallActionParam param = BallActionFrom(sel, p.m_uDir, sel.nTurn);
         p.ChangeState(STATE_TRAP, &param);
     }
     return false;
