@@ -52,10 +52,35 @@ TEST(HeadlessMatch, StopsAtTheTickLimit)
     EXPECT_NE(run.text.find("end tick=50"), std::string::npos);
 }
 
+TEST(HeadlessMatch, OrdersAndThePlayerTraceFollowARunAndAPass)
+{
+    // From tick 410 the ball is in play at the feet of A10, the kick-off taker.
+    const TraceRun run =
+        RunMatchCommand({"--teams", "3,120", "--seed", "5", "--cpu", "--ticks", "540", "--players",
+                         "--order", "420:A9:runto:-10000:20000", "--order", "470:A10:pass:9"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    const size_t runs = run.text.find("A9 state=RUNTO command=RUNTO action=1");
+    const size_t arrived = run.text.find("A9 state=WAIT command=WAIT action=0 pos=-10000,20000");
+    const size_t pass = run.text.find("A10 state=SHORTPASS command=SHORTPASS");
+    const size_t trap = run.text.find("A9 state=TRAP");
+    const size_t held = run.text.find("ball=held", trap == std::string::npos ? 0 : trap);
+    ASSERT_NE(runs, std::string::npos) << run.text;
+    EXPECT_LT(runs, arrived);
+    EXPECT_LT(arrived, pass);
+    EXPECT_LT(pass, trap);
+    EXPECT_NE(held, std::string::npos);
+}
+
 TEST(HeadlessMatch, BadOptionsAreRefused)
 {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--type", "9"}, {"--teams", "3"}, {"--ticks"}, {"--bogus", "1"}})
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--type", "9"},
+                                                 {"--teams", "3"},
+                                                 {"--ticks"},
+                                                 {"--bogus", "1"},
+                                                 {"--order", "10:C1:runto:0:0"},
+                                                 {"--order", "10:A11:wait:1"},
+                                                 {"--order", "10:A1:runto:0"},
+                                                 {"--order", "10:A1:fly:1"}})
         EXPECT_EQ(RunMatchCommand(args).nResult, 2) << args[0];
 }
 } // namespace
