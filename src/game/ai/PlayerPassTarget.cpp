@@ -25,7 +25,6 @@ constexpr int kDeepX = 109568;
 constexpr int kThroughMaxX = 132608;
 constexpr int kLongNear = 30720;
 constexpr int kLongFar = 122880;
-constexpr int kLongMid = 76800;
 constexpr int kLayOffNear = 12288;
 constexpr int kLayOffFar = 24576;
 constexpr int kCrossLineX = 122368;
