@@ -32,6 +32,18 @@ int StepUntilKicked(PlayWorld& g, Player& p, int limit)
     return -1;
 }
 
+// A shot along the ground at the goal, action 30 at power 80.
+void StartShot(Player& p)
+{
+    ShootParam param;
+    param.action.nAction = 30;
+    param.action.nFinalDir = 4;
+    param.action.nHigh = 1280;
+    param.vTarget = Vec3{137728, 0, 0};
+    param.nPower = 80;
+    p.ChangeState(STATE_SHOOT, &param);
+}
+
 // Ticks the match until the ball comes closest to a point; returns that distance.
 int ClosestApproach(PlayWorld& g, const Vec3& point, int ticks)
 {
@@ -434,13 +446,7 @@ TEST(Shooting, AShotInTheShootOutChangesNoStatistic)
         g.Context().m_nPeriod = period;
         Player& p = Kicker(g);
         g.PlaceBall(2200, 0, 0);
-        ShootParam param;
-        param.action.nAction = 30;
-        param.action.nFinalDir = 4;
-        param.action.nHigh = 1280;
-        param.vTarget = Vec3{137728, 0, 0};
-        param.nPower = 80;
-        p.ChangeState(STATE_SHOOT, &param);
+        StartShot(p);
         ASSERT_GE(StepUntilKicked(g, p, 20), 0);
         EXPECT_EQ(p.m_pTeam->m_anStatistics[STAT_SHOTS], period == 5 ? 0 : 1);
         if (period == 5)
@@ -459,13 +465,7 @@ TEST(Shooting, ASecondFirePressTurnsTheShotIntoAFlick)
         CDevice::SetInstance(&device);
         Player& p = Kicker(g);
         g.PlaceBall(2200, meetable ? 0 : 2000, 0);
-        ShootParam param;
-        param.action.nAction = 30;
-        param.action.nFinalDir = 4;
-        param.action.nHigh = 1280;
-        param.vTarget = Vec3{137728, 0, 0};
-        param.nPower = 80;
-        p.ChangeState(STATE_SHOOT, &param);
+        StartShot(p);
         device.m_bInputLatch = 1;
         for (int t = 0; t < 4; ++t)
             g.Step(p);
