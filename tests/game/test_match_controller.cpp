@@ -277,6 +277,23 @@ TEST_F(MatchController, StartMatchClearsWhatTheLastMatchLeft)
     EXPECT_LE(c.m_nAddedTime, 18900);
 }
 
+TEST_F(MatchController, SecondMatchStartsWithFreshPossession)
+{
+    auto w = Start(0, 10, 20);
+    for (long ticks = 0; w->Context().m_nState != MATCH_FULLTIME && ticks < 100000; ++ticks)
+        w->Frame();
+    ASSERT_EQ(w->Context().m_nState, MATCH_FULLTIME);
+    ASSERT_GE(w->Context().m_nClock, 540000);
+
+    w->controller.StartMatch(0);
+    for (Team* t : {&w->A(), &w->B()})
+    {
+        EXPECT_EQ(t->m_nPossessionTime, 1) << "team " << t->m_nIndex;
+        EXPECT_EQ(t->m_nPossessionStart, 0) << "team " << t->m_nIndex;
+    }
+    EXPECT_EQ(w->manager.PossessionPercent(), 50);
+}
+
 TEST_F(MatchController, ShootoutOnlyStartsInThePenaltyStateAgainAndAgain)
 {
     auto w = MakeMatch();

@@ -127,8 +127,6 @@ void CMatchController::ResetTeamsForMatch()
         t.m_nRedCards = 0;
         t.m_nCardSlot = -1;
         t.m_nCardKind = 0;
-        t.m_nPossessionTime = 1;
-        t.m_nPossessionStart = 0;
         t.m_nPhase = 0;
         t.m_uSwitchRequest = 0;
         t.m_bManualSwitch = 0;
@@ -263,6 +261,13 @@ void CMatchController::StartMatch(int type)
     c.m_nClock = 0;
     c.m_bStoppage = 0;
     c.m_nAddedTime = ((GameRand() % 3) + 1) * kAddedTimeUnit;
+    // After the first state and the clock: setting the state adds the time since the last
+    // possession start, which before the clock reset is still the last match's.
+    for (Team& t : manager->m_aTeams)
+    {
+        t.m_nPossessionTime = 1;
+        t.m_nPossessionStart = 0;
+    }
     c.m_nHudMarker = -1;
     c.m_bSubstituted = 0;
     if (!m_bShootoutOnly)
