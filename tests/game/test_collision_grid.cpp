@@ -172,3 +172,20 @@ TEST(CollisionGrid, ACellKeepsTwoPlayersOfATeamTheSecondPlaceGoingToTheLatest)
     EXPECT_EQ(cell & 0xFF, 3u);
     EXPECT_EQ((cell >> 8) & 0xFF, 5u);
 }
+
+TEST(CollisionGrid, AKeeperHoldingTheBallLeavesTheSecondPlacesFree)
+{
+    for (int t = 0; t < 2; ++t)
+    {
+        GridWorld g;
+        Team& side = *(t == 0 ? g.w->A(0) : g.w->B(0)).m_pTeam;
+        side.m_aPlayers[0].TakeBall();
+        for (int j : {3, 4})
+            g.Place(side.m_aPlayers[j], 5000 + 2000 * (j - 3), 1000);
+        g.grid.Update();
+        const int c = CellOf(5000) + 16, r = CellOf(1000) + 10;
+        const uint32_t cell = g.grid.m_aCells[c][r] >> (16 * t);
+        EXPECT_EQ(cell & 0xFF, 3u) << "team " << t;
+        EXPECT_EQ((cell >> 8) & 0xFF, 4u) << "team " << t;
+    }
+}

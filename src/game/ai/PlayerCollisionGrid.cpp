@@ -87,9 +87,11 @@ void PlayerCollisionGrid::Update()
                     }
             uint32_t& cell = m_aCells[pc][qr];
             const int first = t == 0 ? 0 : 2;
+            const int second = Slot(cell, first + 1);
+            // An empty place (0) is never the holder, not even a keeper holding the ball.
             if (Slot(cell, first) == 0)
                 SetSlot(cell, first, j);
-            else if (Slot(cell, first + 1) + 256 * t != holderId)
+            else if (second == 0 || second + 256 * t != holderId)
                 SetSlot(cell, first + 1, j);
         }
     }
