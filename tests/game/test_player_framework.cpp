@@ -328,6 +328,74 @@ TEST(PlayerFramework, TakeBallFromOffsideListSetsOffside)
     EXPECT_EQ(w->Context().m_apOffside[3], nullptr);
 }
 
+TEST(PlayerFramework, TakeBallMoraleByWhoTouchedTheBallLast)
+{
+    enum From
+    {
+        FROM_OPPONENT_FEET,
+        FROM_OPPONENT_TOUCH,
+        FROM_MATE_FEET,
+        FROM_MATE_TOUCH,
+        FROM_ONE_TWO,
+        FROM_OWN_TOUCH,
+        FROM_OPPONENT_FEET_OUT_OF_PLAY,
+    };
+    struct Case
+    {
+        From from;
+        int own, other;
+    };
+    const Case cases[] = {
+        {FROM_OPPONENT_FEET, 70, 40},
+        {FROM_OPPONENT_TOUCH, 70, 40},
+        {FROM_MATE_FEET, 60, 50},
+        {FROM_MATE_TOUCH, 60, 50},
+        {FROM_ONE_TWO, 70, 50},
+        {FROM_OWN_TOUCH, 50, 50},
+        {FROM_OPPONENT_FEET_OUT_OF_PLAY, 50, 50},
+    };
+    for (const Case& k : cases)
+    {
+        auto w = MakeWorld();
+        MatchContext& c = w->Context();
+        Player& p = w->A(7);
+        Player& mate = w->A(4);
+        Player& opponent = w->B(5);
+        switch (k.from)
+        {
+        case FROM_OPPONENT_FEET_OUT_OF_PLAY:
+            c.m_nState = MATCH_THROWIN;
+            c.m_nSubStep = 3;
+            [[fallthrough]];
+        case FROM_OPPONENT_FEET:
+            opponent.TakeBall();
+            break;
+        case FROM_OPPONENT_TOUCH:
+            c.m_pLastToucher = &opponent;
+            break;
+        case FROM_MATE_FEET:
+            mate.TakeBall();
+            break;
+        case FROM_MATE_TOUCH:
+            c.m_pLastToucher = &mate;
+            break;
+        case FROM_ONE_TWO:
+            c.m_pLastToucher = &mate;
+            c.m_apOneTwoPasser[0] = &p;
+            break;
+        case FROM_OWN_TOUCH:
+            c.m_pLastToucher = &p;
+            break;
+        }
+        w->manager.m_aTeams[0].m_nMorale = 50;
+        w->manager.m_aTeams[1].m_nMorale = 50;
+        p.TakeBall();
+        EXPECT_EQ(w->manager.m_aTeams[0].m_nMorale, k.own) << "case " << k.from;
+        EXPECT_EQ(w->manager.m_aTeams[1].m_nMorale, k.other) << "case " << k.from;
+        EXPECT_EQ(c.m_pHolder, &p) << "case " << k.from;
+    }
+}
+
 TEST(PlayerFramework, FoulsByKindAndPlace)
 {
     struct Case

@@ -224,8 +224,9 @@ void Player::TakeBall()
     if (previous && !wasHolder)
         previous->LoseBall();
 
+    // Read after LoseBall: a ball taken from a holder's feet counts as touched by him.
     Player* const last = c.m_pLastToucher;
-    if (c.m_nState == MATCH_PLAY && last && last != previous && !wasHolder)
+    if (c.m_nState == MATCH_PLAY && last && last != c.m_pHolder && !wasHolder)
     {
         if (last->m_pTeam == m_pTeam)
         {
@@ -235,7 +236,7 @@ void Player::TakeBall()
         else
         {
             if (m_pOpponent)
-                m_pOpponent->AddMorale(-10);
+                m_pOpponent->SubMorale(10);
             m_pTeam->AddMorale(20);
         }
     }
