@@ -36,7 +36,7 @@ TEST(CollisionGrid, EqualTeamMatesSplitTheOverlap)
     GridWorld g;
     g.Place(g.w->A(3), 10000, 1000);
     g.Place(g.w->A(4), 11000, 1000);
-    g.grid.Update();
+    EXPECT_EQ(g.grid.Update(), 1);
     EXPECT_EQ(g.w->A(3).m_Pos.x, 9500);
     EXPECT_EQ(g.w->A(4).m_Pos.x, 11500);
     EXPECT_EQ(g.w->A(3).m_bChallenged, 0);
@@ -47,7 +47,7 @@ TEST(CollisionGrid, PlayersAt2000OrMoreAreLeftAlone)
     GridWorld g;
     g.Place(g.w->A(3), 10000, 1000);
     g.Place(g.w->A(4), 12000, 1000);
-    g.grid.Update();
+    EXPECT_EQ(g.grid.Update(), 0);
     EXPECT_EQ(g.w->A(3).m_Pos.x, 10000);
     EXPECT_EQ(g.w->A(4).m_Pos.x, 12000);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -242,7 +243,10 @@ TEST_F(MatchController, StartMatchClearsWhatTheLastMatchLeft)
         t->m_nGoals = 3;
         t->m_aCards[3].nYellow = 2;
         t->m_aLineup[12].uWantedIndex = 3;
+        t->m_nGoalRecordCounter = 9;
     }
+    c.m_anTail[0] = 5;
+    c.m_anTail[1] = 6;
     c.m_anShootout[3] = 1;
     c.m_nShootoutKicks = 6;
     c.m_bShotPending = 1;
@@ -264,7 +268,10 @@ TEST_F(MatchController, StartMatchClearsWhatTheLastMatchLeft)
         EXPECT_EQ(t->m_aLineup[3].nStarter, 1);
         EXPECT_EQ(t->m_aLineup[15].nStarter, 0);
         EXPECT_EQ(t->m_nPossessionTime, 1);
+        EXPECT_EQ(t->m_nGoalRecordCounter, 0);
     }
+    EXPECT_EQ(c.m_anTail[0], -1);
+    EXPECT_EQ(c.m_anTail[1], -1);
     EXPECT_EQ(c.m_anShootout[3], 0);
     EXPECT_EQ(c.m_nShootoutKicks, 0);
     EXPECT_EQ(c.m_bShotPending, 0);
@@ -292,6 +299,24 @@ TEST_F(MatchController, SecondMatchStartsWithFreshPossession)
         EXPECT_EQ(t->m_nPossessionStart, 0) << "team " << t->m_nIndex;
     }
     EXPECT_EQ(w->manager.PossessionPercent(), 50);
+}
+
+TEST_F(MatchController, TickReturnsTheNumberOfPairsPushedApart)
+{
+    auto w = Start(3);
+    ASSERT_EQ(w->Frame(), 0) << "the practice positions are apart";
+    std::vector<Player*> outfield;
+    for (Team* t : {&w->A(), &w->B()})
+        for (int j = 1; j < kTeamPlayers; ++j)
+            if (t->m_aPlayers[j].m_nControl != 0)
+                outfield.push_back(&t->m_aPlayers[j]);
+    ASSERT_GE(outfield.size(), 2u);
+    Player& a = *outfield[0];
+    Player& b = *outfield[1];
+    b.m_Pos = a.m_Pos;
+    b.m_Pos.x += 500;
+    EXPECT_EQ(w->Frame(), 1);
+    EXPECT_EQ(w->Frame(), 0) << "and stay apart";
 }
 
 TEST_F(MatchController, ShootoutOnlyStartsInThePenaltyStateAgainAndAgain)

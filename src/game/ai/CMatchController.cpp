@@ -123,6 +123,7 @@ void CMatchController::ResetTeamsForMatch()
     {
         t.m_nGoals = 0;
         t.m_nShootoutFirstGoal = -1;
+        t.m_nGoalRecordCounter = 0;
         std::fill(std::begin(t.m_anStatistics), std::end(t.m_anStatistics), int16_t{0});
         t.m_nRedCards = 0;
         t.m_nCardSlot = -1;
@@ -273,6 +274,8 @@ void CMatchController::StartMatch(int type)
     if (!m_bShootoutOnly)
         c.m_nCaption = -1;
     manager->ClearOneTwo();
+    c.m_anTail[0] = -1;
+    c.m_anTail[1] = -1;
     m_nMatchRandom = GameRand() % 16;
     manager->SetRefereeActive(false, nullptr, 0, nullptr);
 
@@ -324,8 +327,7 @@ int CMatchController::Update()
     teamA.Update();
     if (m_nMatchMode == MODE_NORMAL || m_nMatchMode == MODE_PRACTICE_BOTH)
         teamB.Update();
-    if (m_Links.m_pGrid)
-        m_Links.m_pGrid->Update();
+    const int pushed = m_Links.m_pGrid ? m_Links.m_pGrid->Update() : 0;
     if (m_CupLeague.m_bActive != 0)
     {
         int inputs = 0;
@@ -334,7 +336,7 @@ int CMatchController::Update()
         if (inputs > 0)
             DebugPrint("CPU Team Input Count Error\n");
     }
-    return 0;
+    return pushed;
 }
 
 bool CMatchController::IsMatchOver() const

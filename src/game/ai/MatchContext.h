@@ -85,4 +85,6 @@ struct MatchContext
     int32_t m_bSubstitutionPending;
     int32_t m_nExtraTimeRule;
     int32_t m_nHudMarker;
+    // Two words that close the context: -1 from the start of every match.
+    int32_t m_anTail[2];
 };

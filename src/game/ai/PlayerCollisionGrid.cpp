@@ -34,18 +34,19 @@ int Strength(const Player* p)
 }
 } // namespace
 
-void PlayerCollisionGrid::Update()
+int PlayerCollisionGrid::Update()
 {
     TeamManager* manager = m_Links.m_pManager;
     for (auto& column : m_aCells)
         for (uint32_t& cell : column)
             cell = 0;
     if (!manager || manager->m_Context.m_nState == MATCH_INTRO)
-        return;
+        return 0;
     Player* holder = manager->m_Context.m_pHolder;
     const int holderId =
         holder && holder->m_pTeam ? holder->m_nIndex + 256 * holder->m_pTeam->m_nIndex : -1;
 
+    int pushed = 0;
     for (int t = 0; t < 2; ++t)
     {
         Team& team = manager->m_aTeams[t];
@@ -74,16 +75,18 @@ void PlayerCollisionGrid::Update()
                             continue;
                         Player* other =
                             &manager->m_aTeams[s < 2 ? 0 : 1].m_aPlayers[v % kTeamPlayers];
+                        bool moved;
                         if (other == holder)
-                            Separate(holder, p,
-                                     p->m_pTeam == holder->m_pTeam ? PAIR_HOLDER_MATE
-                                                                   : PAIR_HOLDER_OPPONENT);
+                            moved = Separate(holder, p,
+                                             p->m_pTeam == holder->m_pTeam ? PAIR_HOLDER_MATE
+                                                                           : PAIR_HOLDER_OPPONENT);
                         else if (p == holder)
-                            Separate(p, other,
-                                     other->m_pTeam == p->m_pTeam ? PAIR_HOLDER_MATE
-                                                                  : PAIR_HOLDER_OPPONENT);
+                            moved = Separate(p, other,
+                                             other->m_pTeam == p->m_pTeam ? PAIR_HOLDER_MATE
+                                                                          : PAIR_HOLDER_OPPONENT);
                         else
-                            Separate(other, p, PAIR_NEUTRAL);
+                            moved = Separate(other, p, PAIR_NEUTRAL);
+                        pushed += moved ? 1 : 0;
                     }
             uint32_t& cell = m_aCells[pc][qr];
             const int first = t == 0 ? 0 : 2;
@@ -95,6 +98,7 @@ void PlayerCollisionGrid::Update()
                 SetSlot(cell, first + 1, j);
         }
     }
+    return pushed;
 }
 
 void PlayerCollisionGrid::Challenge(Player* a, Player* b)
@@ -107,16 +111,16 @@ void PlayerCollisionGrid::Challenge(Player* a, Player* b)
     b->m_bChallenged = 2;
 }
 
-void PlayerCollisionGrid::Separate(Player* a, Player* b, int kind)
+bool PlayerCollisionGrid::Separate(Player* a, Player* b, int kind)
 {
     if (!a || !b || a->m_nControl == 0 || b->m_nControl == 0)
-        return;
+        return false;
     const int dx = b->m_Pos.x - a->m_Pos.x;
     const int dz = b->m_Pos.z - a->m_Pos.z;
     const int d = Vec3Length(Vec3{dx, 0, dz});
     const int o = kContactDistance - d;
     if (o < 1)
-        return;
+        return false;
     a->m_pChallenger = b;
     b->m_pChallenger = a;
     if (a->m_pTeam != b->m_pTeam)
@@ -163,4 +167,5 @@ void PlayerCollisionGrid::Separate(Player* a, Player* b, int kind)
         break;
     }
     }
+    return true;
 }

@@ -17,8 +17,10 @@ public:
     PlayerCollisionGrid() = default;
     virtual ~PlayerCollisionGrid() = default;
 
-    void Update();
-    void Separate(Player* a, Player* b, int kind);
+    // Returns the number of pairs pushed apart.
+    int Update();
+    // Returns whether the pair stood close enough to be pushed apart.
+    bool Separate(Player* a, Player* b, int kind);
 
     MatchLinks m_Links;
     uint32_t m_aCells[kGridColumns][kGridRows] = {};

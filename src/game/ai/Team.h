@@ -140,6 +140,9 @@ public:
     int32_t m_nGoals = 0;
     int32_t m_nShootoutFirstGoal = -1;
     GoalRecord m_aGoals[kMaxGoals];
+    // The counter after the goal records: 0 from the start of every match, read by the
+    // front end.
+    int32_t m_nGoalRecordCounter = 0;
     LineupSlot m_aLineup[kSquadSize];
     int32_t m_nCardSlot = -1;
     int32_t m_nCardKind = 0;
