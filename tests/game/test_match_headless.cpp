@@ -75,12 +75,35 @@ TEST(HeadlessMatch, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--type", "9"},
                                                  {"--teams", "3"},
+                                                 {"--teams", "208,0"},
+                                                 {"--teams", "300,1"},
+                                                 {"--teams", "-5,3"},
+                                                 {"--teams", "0,-2"},
+                                                 {"--teams", "4294967296,1"},
                                                  {"--ticks"},
+                                                 {"--ticks", "1000001"},
+                                                 {"--ticks", "-1"},
+                                                 {"--max-ticks", "99999999999999999999"},
+                                                 {"--every", "1000001"},
+                                                 {"--seed", "4294967296"},
                                                  {"--bogus", "1"},
                                                  {"--order", "10:C1:runto:0:0"},
                                                  {"--order", "10:A11:wait:1"},
                                                  {"--order", "10:A1:runto:0"},
                                                  {"--order", "10:A1:fly:1"}})
-        EXPECT_EQ(RunMatchCommand(args).nResult, 2) << args[0];
+        EXPECT_EQ(RunMatchCommand(args).nResult, 2) << args[0] << " " << args.back();
+}
+
+TEST(HeadlessMatch, TeamIdsAtTheEndsOfTheirRange)
+{
+    const TraceRun last = RunMatchCommand({"--teams", "207,0", "--ticks", "1"});
+    EXPECT_EQ(last.nResult, 0);
+    EXPECT_NE(last.text.find("teams=207,0 "), std::string::npos) << last.text;
+    const TraceRun random = RunMatchCommand({"--teams", "-1,5", "--ticks", "1", "--seed", "2"});
+    EXPECT_EQ(random.nResult, 0);
+    EXPECT_NE(random.text.find(",5 seed=2"), std::string::npos) << random.text;
+    EXPECT_EQ(random.text.find("teams=-1"), std::string::npos) << random.text;
+    const TraceRun defaults = RunMatchCommand({"--ticks", "1"});
+    EXPECT_NE(defaults.text.find("teams=0,1 seed=1 "), std::string::npos) << defaults.text;
 }
 } // namespace

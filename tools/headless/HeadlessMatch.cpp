@@ -5,10 +5,10 @@
 #include "MatchDrawing.h"
 #include "app/Random.h"
 #include "game/ai/CGameDatabase.h"
+#include "game/ai/Team.h"
 #include "match/MatchMachinery.h"
 #include "platform/headless/HeadlessScript.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +17,10 @@
 
 namespace
 {
+// The most ticks a run, its limit or its trace interval may name: some 11 hours of match
+// time, far beyond any match with extra time and a shoot-out.
+constexpr long kMaxTicks = 1000000;
+
 struct MatchOptions
 {
     int nType = 0;
@@ -49,16 +53,16 @@ void Usage()
                  "             [--order TICK:PLAYER:KIND[:ARG...]]...\n");
 }
 
+// A team id of the database, or -1 for a random team.
 bool ParseTeams(const char* text, int& a, int& b)
 {
     const char* comma = std::strchr(text, ',');
     if (!comma)
         return false;
-    // Ids out of range stand for a random team.
     long long first = 0;
     long long second = 0;
-    if (!ParseHeadlessNumber(std::string(text, comma), INT_MIN, INT_MAX, first) ||
-        !ParseHeadlessNumber(comma + 1, INT_MIN, INT_MAX, second))
+    if (!ParseHeadlessNumber(std::string(text, comma), -1, kTeamCount - 1, first) ||
+        !ParseHeadlessNumber(comma + 1, -1, kTeamCount - 1, second))
         return false;
     a = static_cast<int>(first);
     b = static_cast<int>(second);
@@ -94,12 +98,12 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             return false;
         const char* value = argv[++i];
         long long n = 0;
-        const bool number = ParseHeadlessNumber(value, 0, LONG_MAX, n);
+        const bool number = ParseHeadlessNumber(value, 0, kMaxTicks, n);
         if (name == "--type" && number && n <= 8)
             o.nType = static_cast<int>(n);
         else if (name == "--teams" && ParseTeams(value, o.nTeamA, o.nTeamB))
             continue;
-        else if (name == "--seed" && number && n <= 0xFFFFFFFFLL)
+        else if (name == "--seed" && ParseHeadlessNumber(value, 0, 0xFFFFFFFFLL, n))
             o.uSeed = static_cast<uint32_t>(n);
         else if (name == "--ticks" && number)
             o.nTicks = n;

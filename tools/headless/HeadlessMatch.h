@@ -5,15 +5,16 @@
 
 // argv[0] names the command; the options follow:
 //   --type N        match type 0..8 (default 0)
-//   --teams A,B     team ids of Team A and Team B, -1 for a random team (default 0,1)
-//   --seed N        seed of the simulation's random numbers (default 1)
+//   --teams A,B     team ids 0..207 of Team A and Team B, -1 for a random team (default 0,1)
+//   --seed N        seed 0..4294967295 of the simulation's random numbers (default 1)
 //   --cpu           the computer plays both sides
-//   --ticks N       run N ticks (default: until full time)
-//   --max-ticks N   stop after N ticks when running until full time (default 200000)
+//   --ticks N       run N ticks, at most 1000000 (default: until full time)
+//   --max-ticks N   stop after N ticks, at most 1000000, when running until full time
+//                   (default 200000)
 //   --extra-time R  extra-time rule 0..3 (default 0)
 //   --half-length C clock step choice 0 (90), 1 (45), 2 (30) (default 0)
 //   --shootout      the match is a penalty shoot-out alone
-//   --every N       also trace every N-th tick (default 0: changes only)
+//   --every N       also trace every N-th tick, N at most 1000000 (default 0: changes only)
 //   --trace FILE    write the trace to FILE (default stdout)
 //   --data FOLDER   the folder that holds "Data/" (default the program's folder)
 //   --draw          draw every frame of the match view as the match scene does
