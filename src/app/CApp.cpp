@@ -62,14 +62,15 @@ CApp::~CApp()
 bool CApp::Init()
 {
     m_pResourcePack = new CResourcePack;
-    if (!m_pResourcePack->Open("res.pak"))
+    m_pResourcePackList = new CResourcePackList;
+    if (m_pResourcePack->Open("res.pak"))
+        m_pResourcePackList->Add(m_pResourcePack);
+    else
     {
         delete m_pResourcePack;
         m_pResourcePack = nullptr;
+        m_pResourcePackList->NotePackFailed();
     }
-    m_pResourcePackList = new CResourcePackList;
-    if (m_pResourcePack != nullptr)
-        m_pResourcePackList->Add(m_pResourcePack);
     CResourcePackList::SetCurrent(m_pResourcePackList);
 
     m_pDisplay = new CDisplay;

@@ -20,11 +20,14 @@ enum EntryState : uint8_t
     ENTRY_BAD
 };
 
-// Decodes a raw LZMA1 stream (properties byte first) into exactly uSize bytes.
+constexpr int kLzmaPropertiesLimit = 9 * 5 * 5;
+// The decoder library takes literal context and position bits of at most 4 together.
+constexpr uint32_t kLzmaLiteralBitsLimit = 4;
+
+// Decodes a raw LZMA1 stream (properties byte first, checked by the caller) into exactly
+// uSize bytes.
 bool DecodeLzma(const uint8_t* src, uint32_t uLength, uint8_t* dst, uint32_t uSize)
 {
-    if (uLength < 1 || src[0] >= 9 * 5 * 5)
-        return false;
     lzma_options_lzma options{};
     options.lc = src[0] % 9;
     options.lp = (src[0] / 9) % 5;
@@ -85,7 +88,7 @@ bool CResourcePack::OpenPath(const char* path)
 
 void CResourcePack::Fail(const char* reason)
 {
-    LogError("%s: %s; no resource is read from it", m_name.c_str(), reason);
+    LogError("%s: %s; every resource is read from the data folder", m_name.c_str(), reason);
     delete m_pStream;
     m_pStream = nullptr;
     m_nEntryCount = 0;
@@ -131,6 +134,9 @@ bool CResourcePack::Load()
         return false;
     }
     m_aDirectory.resize(size_t(count) + 1);
+    // The offsets rise from the end of the directory, each entry holding at least its
+    // size word, and none lies past the end of the file.
+    uint32_t uMinOffset = uint32_t(kPackHeaderSize + dirBytes);
     for (int32_t i = 0; i <= count; ++i)
     {
         m_aDirectory[i].uHash = LoadU32LE(&raw[size_t(i) * 8]);
@@ -140,6 +146,24 @@ bool CResourcePack::Load()
             Fail("directory is not sorted by name hash");
             return false;
         }
+        const uint32_t offset = m_aDirectory[i].uOffset;
+        char reason[112];
+        if (offset > m_uFileSize)
+            std::snprintf(reason, sizeof(reason),
+                          "truncated: record %d points to byte %u of a file of %u bytes", i, offset,
+                          m_uFileSize);
+        else if (offset < uMinOffset)
+            std::snprintf(
+                reason, sizeof(reason),
+                "entry offsets do not rise from the end of the directory (record %d at %u)", i,
+                offset);
+        else
+        {
+            uMinOffset = offset + 4;
+            continue;
+        }
+        Fail(reason);
+        return false;
     }
     m_nEntryCount = count;
     m_aEntryState.assign(size_t(count), ENTRY_UNCHECKED);
@@ -166,30 +190,9 @@ bool CResourcePack::CheckEntry(int32_t index)
 {
     if (m_aEntryState[index] != ENTRY_UNCHECKED)
         return m_aEntryState[index] == ENTRY_GOOD;
-    const uint32_t dirEnd = uint32_t(kPackHeaderSize + (m_nEntryCount + 1) * kPackDirRecordSize);
+    // Open checked that the entry lies in the file and holds its size word.
     const uint32_t offset = m_aDirectory[index].uOffset;
-    const uint32_t next = m_aDirectory[index + 1].uOffset;
-    if (offset < dirEnd || offset > m_uFileSize)
-    {
-        MarkBad(index, "offset %u outside the entry area", offset);
-        return false;
-    }
-    if (next < offset)
-    {
-        MarkBad(index, "offsets out of order");
-        return false;
-    }
-    if (next - offset < 4)
-    {
-        MarkBad(index, "shorter than its size word");
-        return false;
-    }
-    if (next > m_uFileSize)
-    {
-        MarkBad(index, "runs past the end of the file");
-        return false;
-    }
-    const uint32_t uLength = next - offset - 4;
+    const uint32_t uLength = m_aDirectory[index + 1].uOffset - offset - 4;
     if (uLength > kPackMaxEntrySize)
     {
         MarkBad(index, "stored length %u above the limit", uLength);
@@ -299,6 +302,19 @@ bool CResourcePack::Decode(int32_t index, uint8_t* dst, uint32_t uSize, uint32_t
             return false;
         }
         return true;
+    }
+    const uint8_t properties = uLength > 0 ? src[0] : 0;
+    if (uLength == 0 || properties >= kLzmaPropertiesLimit)
+    {
+        MarkBad(index, "bad LZMA properties byte %u", properties);
+        return false;
+    }
+    const uint32_t lc = properties % 9, lp = (properties / 9) % 5;
+    if (lc + lp > kLzmaLiteralBitsLimit)
+    {
+        MarkBad(index, "LZMA properties lc %u + lp %u above %u, which the decoder refuses", lc, lp,
+                kLzmaLiteralBitsLimit);
+        return false;
     }
     if (!DecodeLzma(src.get(), uLength, dst, uSize))
     {

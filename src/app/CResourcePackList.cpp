@@ -1,6 +1,9 @@
 #include "app/CResourcePackList.h"
 
 #include "app/CResourcePack.h"
+#include "app/Log.h"
+
+#include <cstdarg>
 
 namespace
 {
@@ -39,4 +42,14 @@ bool FindResource(CResourcePackList* pList, const char* name, const ResourceDirE
     *ppPack = pPack;
     *pSize = pPack->GetUncompressedSize(pRecord);
     return true;
+}
+
+void LogMissingResource(const char* fmt, ...)
+{
+    if (s_pCurrent && s_pCurrent->HasPackFailed())
+        return;
+    std::va_list args;
+    va_start(args, fmt);
+    LogErrorV(fmt, args);
+    va_end(args);
 }

@@ -7,7 +7,12 @@ void LogError(const char* fmt, ...)
 {
     std::va_list args;
     va_start(args, fmt);
-    std::vfprintf(stderr, fmt, args);
+    LogErrorV(fmt, args);
     va_end(args);
+}
+
+void LogErrorV(const char* fmt, std::va_list args)
+{
+    std::vfprintf(stderr, fmt, args);
     std::fputc('\n', stderr);
 }

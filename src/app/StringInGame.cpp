@@ -2,6 +2,7 @@
 
 #include "app/ByteOrder.h"
 #include "app/CMemoryStream.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 
 #include <cstring>
@@ -128,7 +129,7 @@ bool StringInGame::Load(int language)
     const int32_t size = stream.GetSize();
     if (stream.IsEmpty())
     {
-        LogError("%s: missing, no texts loaded", name.c_str());
+        LogMissingResource("%s: missing, no texts loaded", name.c_str());
         return false;
     }
     std::unique_ptr<char[]> pBuffer(new char[size_t(size) + 1]);

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 
 namespace
@@ -171,13 +173,28 @@ TEST_F(ForeignPackList, PaktoolListMarksDamagedEntriesAndFails)
     const std::string list = Quote(kPaktool.string()) + " list " + Quote(pak) + " > " + Quote(log);
     EXPECT_EQ(RunCommand(list), 0);
 
-    // Cut the pack inside its last entry.
-    std::filesystem::resize_file(pak, std::filesystem::file_size(pak) - 100);
+    const auto readLog = [&log]
+    {
+        std::ifstream in(log);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    // Damage the data of the last entry.
+    {
+        std::fstream file(pak, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-60, std::ios::end);
+        file.write(std::string(50, '\x55').data(), 50);
+    }
     EXPECT_EQ(RunCommand(list), 1);
-    std::ifstream in(log);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text = readLog();
     EXPECT_NE(text.find("  bad"), std::string::npos) << text;
     EXPECT_NE(text.find(pak + ": 1 of 4 entries are bad"), std::string::npos) << text;
+
+    // A pack cut short is refused as a whole, once.
+    std::filesystem::resize_file(pak, std::filesystem::file_size(pak) - 100);
+    EXPECT_EQ(RunCommand(list), 1);
+    text = readLog();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find(pak + ": truncated"), std::string::npos) << text;
 }
 
 TEST(PaktoolBuild, PacksAFolderWithItsSubfolders)

@@ -209,17 +209,47 @@ TEST_F(ResourcePack, ReadEntryRefusesADestinationThatIsTooSmall)
 
 TEST_F(ResourcePack, DirectoryExactlyFillingTheFileIsAccepted)
 {
-    Bytes header(8 + 8 * 2, 0);
-    StoreU32LE(&header[0], 1);
-    StoreU32LE(&header[12], 24);
-    StoreU32LE(&header[20], 24);
+    Bytes header(8 + 8 * 1, 0);
+    StoreU32LE(&header[12], 16);
     EXPECT_TRUE(Open(header));
+    EXPECT_EQ(m_pack.GetEntryCount(), 0);
     header.pop_back();
     CResourcePack shorter;
     m_folder.Write("short.pak", header);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(shorter.Open("short.pak"));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("short.pak"), std::string::npos);
+
+    // An entry needs room for its size word after the directory.
+    Bytes noRoom(8 + 8 * 2, 0);
+    StoreU32LE(&noRoom[0], 1);
+    StoreU32LE(&noRoom[12], 24);
+    StoreU32LE(&noRoom[20], 28);
+    CResourcePack cut;
+    m_folder.Write("cut.pak", noRoom);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(cut.Open("cut.pak"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cut.pak: truncated"), std::string::npos);
+}
+
+TEST_F(ResourcePack, TruncatedPackIsNamedOnceAtOpen)
+{
+    std::vector<std::pair<std::string, Bytes>> entries;
+    for (int i = 0; i < 12; ++i)
+        entries.push_back({"entry" + std::to_string(i) + ".bin", Bytes(400, uint8_t(i))});
+    Pack pack(kPackZlib, entries);
+    pack.bytes.resize(pack.bytes.size() / 2);
+    for (const std::string& name : pack.names)
+        m_folder.Write(name, Text("folder copy"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Open(pack.bytes));
+    for (const std::string& name : pack.names)
+        EXPECT_EQ(Read(name.c_str()), Text("folder copy")) << name;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(m_folder.Path("res.pak").string() + ": truncated"), std::string::npos)
+        << log;
 }
 
 // A damaged pack, the name whose read must fall back to the folder, and whether the
@@ -230,6 +260,7 @@ struct Damage
     int32_t nType;
     std::function<void(Pack&)> damage;
     bool bWholePack;
+    const char* szReason = ""; // a part of the log line
 };
 
 class DamagedPack : public ResourcePack, public ::testing::WithParamInterface<Damage>
@@ -237,15 +268,18 @@ class DamagedPack : public ResourcePack, public ::testing::WithParamInterface<Da
 };
 
 const Damage kDamages[] = {
-    {"file cut inside the last entry", kPackStored, [](Pack& p) { p.bytes.pop_back(); }, false},
+    {"file cut inside the last entry", kPackStored, [](Pack& p) { p.bytes.pop_back(); }, true,
+     "truncated"},
     {"offset past the end", kPackZlib, [](Pack& p) { p.Put(p.OffsetField(p.Last()), 0x7FFFFFF0); },
-     false},
+     true, "truncated"},
     {"offset inside the directory", kPackStored, [](Pack& p) { p.Put(p.OffsetField(p.Last()), 8); },
-     false},
+     true, "do not rise"},
     {"offsets out of order", kPackZlib,
-     [](Pack& p) { p.Put(p.OffsetField(p.Last() + 1), p.OffsetOf(p.Last()) - 10); }, false},
+     [](Pack& p) { p.Put(p.OffsetField(p.Last() + 1), p.OffsetOf(p.Last()) - 10); }, true,
+     "do not rise"},
     {"entry shorter than its size word", kPackZlib,
-     [](Pack& p) { p.Put(p.OffsetField(p.Last() + 1), p.OffsetOf(p.Last()) + 3); }, false},
+     [](Pack& p) { p.Put(p.OffsetField(p.Last() + 1), p.OffsetOf(p.Last()) + 3); }, true,
+     "do not rise"},
     {"size above the limit", kPackZlib, [](Pack& p) { p.Put(p.OffsetOf(p.Last()), 0x7FFFFFFF); },
      false},
     {"stored size differs from its length", kPackStored,
@@ -259,7 +293,10 @@ const Damage kDamages[] = {
      [](Pack& p) { std::fill(p.bytes.begin() + p.OffsetOf(p.Last()) + 5, p.bytes.end(), 0xFF); },
      false},
     {"bad LZMA properties", kPackLzma, [](Pack& p) { p.bytes[p.OffsetOf(p.Last()) + 4] = 225; },
-     false},
+     false, "properties byte 225"},
+    {"LZMA literal bits above the decoder limit", kPackLzma,
+     [](Pack& p) { p.bytes[p.OffsetOf(p.Last()) + 4] = 4 + 9 * 1 + 45 * 2; }, false,
+     "lc 4 + lp 1 above 4"},
     {"LZMA data cut short", kPackLzma,
      [](Pack& p)
      {
@@ -283,7 +320,7 @@ const Damage kDamages[] = {
          p.Put(8, LoadU32LE(&p.bytes[16]));
          p.Put(16, first);
      },
-     true},
+     true, "not sorted"},
 };
 
 TEST_P(DamagedPack, FallsBackToTheFolderWithOneLogLine)
@@ -308,6 +345,7 @@ TEST_P(DamagedPack, FallsBackToTheFolderWithOneLogLine)
 
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     EXPECT_NE(log.find(m_folder.Path("res.pak").string()), std::string::npos) << log;
+    EXPECT_NE(log.find(row.szReason), std::string::npos) << log;
     if (!row.bWholePack)
     {
         EXPECT_NE(log.find("\"" + target + "\""), std::string::npos) << log;

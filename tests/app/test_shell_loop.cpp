@@ -9,6 +9,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+
 namespace
 {
 std::vector<int> SceneSwitches()
@@ -53,6 +55,24 @@ TEST_F(ShellFixture, BootScenesRunInOrderIntoTheMenus)
     EXPECT_EQ(g_pApp->m_nSceneId, SCENE_MENU);
     // The splash started the title music, and leaving the splash did not stop it.
     EXPECT_EQ(g_pApp->m_pSoundManager->m_nCurrentMusic, 5);
+}
+
+TEST_F(ShellFixture, MissingPackIsLoggedOnceForAllTheDataItHeld)
+{
+    std::filesystem::remove(m_root / "Data" / "res.pak");
+    testing::internal::CaptureStderr();
+    Start("f110 key down return\n"
+          "f112 key up return\n"
+          "f120 key down return\n"
+          "f122 key up return\n"
+          "f130 key down 5\n"
+          "f132 key up 5\n");
+    RunFrames(140);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find((m_root / "Data" / "res.pak").string() + ": cannot open"), std::string::npos)
+        << log;
+    EXPECT_EQ(SceneSwitches(), (std::vector<int>{5, 6, 9, 7, 4, 2})) << "and the game runs on";
 }
 
 TEST_F(ShellFixture, LogoHandsOverInTheFrameAfterItsFiftyFirstRender)

@@ -1,7 +1,6 @@
 #include "HeadlessSupport.h"
 
 #include "app/DataPath.h"
-#include "app/Log.h"
 #include "app/Shell.h"
 #include "platform/Platform.h"
 
@@ -38,7 +37,7 @@ CHeadlessData::CHeadlessData(const std::string& folder)
     if (m_pack.OpenPath(packPath.c_str()))
         m_packs.Add(&m_pack);
     else
-        LogError("%s: cannot open the resource pack; reading the data folder", packPath.c_str());
+        m_packs.NotePackFailed();
     CResourcePackList::SetCurrent(&m_packs);
 }
 

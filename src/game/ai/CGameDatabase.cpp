@@ -1,6 +1,7 @@
 #include "game/ai/CGameDatabase.h"
 
 #include "app/CMemoryStream.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 #include "game/ai/DatabaseRecords.h"
 
@@ -21,9 +22,14 @@ void CGameDatabase::OpenTeamFile()
 {
     m_pTeamStream = OpenStream(kTeamFileName);
     const int64_t size = m_pTeamStream->GetSize();
+    if (size <= 0)
+    {
+        LogMissingResource("%s: missing", kTeamFileName);
+        return;
+    }
     if (size < 8)
     {
-        LogError("%s: missing or too short (%lld bytes)", kTeamFileName, (long long)size);
+        LogError("%s: too short (%lld bytes)", kTeamFileName, (long long)size);
         return;
     }
     m_pTeamStream->Seek(0);

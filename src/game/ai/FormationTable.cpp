@@ -1,6 +1,7 @@
 #include "game/ai/FormationTable.h"
 
 #include "app/CMemoryStream.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 #include "game/ai/PitchGeometry.h"
 
@@ -53,10 +54,14 @@ bool ReadFormationTable(CStream& stream, const char* fileName, FormationRecord o
 {
     bool bOk = true;
     const int size = stream.GetSize();
-    if (size < kFormationFileSize)
+    if (size <= 0)
     {
-        LogError("%s: short file, %d of %d bytes", fileName, size < 0 ? 0 : size,
-                 kFormationFileSize);
+        LogMissingResource("%s: missing", fileName);
+        bOk = false;
+    }
+    else if (size < kFormationFileSize)
+    {
+        LogError("%s: short file, %d of %d bytes", fileName, size, kFormationFileSize);
         bOk = false;
     }
     std::memset(static_cast<void*>(out), 0, kFormationFileSize);

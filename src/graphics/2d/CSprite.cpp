@@ -2,6 +2,7 @@
 
 #include "app/ByteOrder.h"
 #include "app/CMemoryStream.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 #include "graphics/2d/CGraphics.h"
 
@@ -158,7 +159,7 @@ bool CSprite::LoadData(const char* szName)
     CMemoryStream stream(file.c_str());
     if (stream.IsEmpty())
     {
-        LogError("%s: missing or empty sprite description", file.c_str());
+        LogMissingResource("%s: missing or empty sprite description", file.c_str());
         Clear();
         return false;
     }
@@ -281,7 +282,7 @@ bool CSprite::LoadImage(const char* szName)
     CMemoryStream stream(file.c_str());
     if (stream.IsEmpty())
     {
-        LogError("%s: missing sprite atlas", file.c_str());
+        LogMissingResource("%s: missing sprite atlas", file.c_str());
         return false;
     }
     auto atlas = std::make_unique<CPalettedImage>(stream, file.c_str());

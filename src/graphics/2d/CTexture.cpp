@@ -2,6 +2,7 @@
 
 #include "app/ByteOrder.h"
 #include "app/CMemoryStream.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 #include "graphics/2d/GtxHeader.h"
 #include "graphics/renderer/CRenderContext.h"
@@ -60,7 +61,7 @@ void CTexture::Load(const char* szPath, bool bKeyed)
     CMemoryStream stream(szPath);
     if (stream.IsEmpty())
     {
-        LogError("%s: missing texture", szPath);
+        LogMissingResource("%s: missing texture", szPath);
         return;
     }
     GtxHeader h;

@@ -1,6 +1,7 @@
 #include "graphics/2d/GtxHeader.h"
 
 #include "app/ByteOrder.h"
+#include "app/CResourcePackList.h"
 #include "app/CStream.h"
 #include "app/Log.h"
 
@@ -15,7 +16,7 @@ bool ReadGtxHeader(CStream& stream, GtxHeader& header, const char* szName)
     uint8_t raw[kGtxHeaderSize];
     if (stream.GetSize() == 0)
     {
-        LogError("%s: missing or empty .gtx file", szName);
+        LogMissingResource("%s: missing or empty .gtx file", szName);
         return false;
     }
     if (StreamBytesLeft(stream) < kGtxHeaderSize ||

@@ -1,6 +1,7 @@
 #include "graphics/2d/TextureFiles.h"
 
 #include "app/CMemoryStream.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 #include "graphics/2d/CPalettedImage.h"
 
@@ -19,7 +20,7 @@ bool LoadGtxPalette(void* pDestination, const char* szPath)
     CMemoryStream stream(szPath);
     if (stream.IsEmpty())
     {
-        LogError("%s: missing palette picture", szPath);
+        LogMissingResource("%s: missing palette picture", szPath);
         return false;
     }
     CPalettedImage image(stream, szPath);

@@ -117,7 +117,7 @@ int CM3DModel::Load(const char* szPath, CM3DRenderer*, CTextureList* pList)
     {
         CM3DFrame::FreeTree(m_pRoot);
         m_pRoot = nullptr;
-        reader.Fail("missing or empty");
+        reader.FailMissing();
         return kM3DFail;
     }
     return Read(reader, pList);

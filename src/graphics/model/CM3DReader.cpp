@@ -1,4 +1,5 @@
 #include "graphics/model/CM3DReader.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,14 @@ bool CM3DReader::Fail(const char* szReason)
 {
     if (!m_bFailed)
         LogError("%s: bad M3DF file: %s", m_szName, szReason);
+    m_bFailed = true;
+    return false;
+}
+
+bool CM3DReader::FailMissing()
+{
+    if (!m_bFailed)
+        LogMissingResource("%s: bad M3DF file: missing or empty", m_szName);
     m_bFailed = true;
     return false;
 }

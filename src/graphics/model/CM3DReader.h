@@ -16,6 +16,8 @@ public:
 
     // Logs "<file>: <reason>" once and returns false.
     bool Fail(const char* szReason);
+    // Fails for a file that is missing or empty (logged unless the pack did not open).
+    bool FailMissing();
     // True when count records of size bytes are left; fails otherwise (also for count < 0).
     bool Require(int64_t count, int64_t size, const char* szWhat);
 

@@ -70,7 +70,7 @@ int LoadM3DAnimation(const char* szPath, CM3DAnimation* pAnimation)
     CM3DReader reader(stream.GetBuffer(), size_t(stream.GetSize()), szPath);
     if (stream.IsEmpty())
     {
-        reader.Fail("missing or empty");
+        reader.FailMissing();
         return kM3DFail;
     }
     if (ReadM3DAnimation(reader, *pAnimation) != 0)

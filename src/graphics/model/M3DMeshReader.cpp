@@ -34,7 +34,7 @@ int LoadMeshPath(const char* szPath, CM3DMesh* pMesh, const CTextureList* pList,
     CM3DReader reader(stream.GetBuffer(), size_t(stream.GetSize()), szPath);
     if (stream.IsEmpty())
     {
-        reader.Fail("missing or empty");
+        reader.FailMissing();
         return kM3DFail;
     }
     const int result = ReadM3DMeshFile(reader, *pMesh, pList, pTexture, bAllTexCoords);
