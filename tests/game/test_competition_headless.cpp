@@ -128,6 +128,8 @@ TEST(HeadlessCompetition, BadOptionsAndTeamsAreRefused)
                                                  {"--type", "12", "--team", "11"},
                                                  {"--type", "1", "--team", "5"},
                                                  {"--save-at", "0"},
+                                                 {"--max-ticks", "1000001"},
+                                                 {"--seed", "4294967296"},
                                                  {"--bogus", "1"},
                                                  {"--seed"}})
         EXPECT_EQ(RunCompetition(args).nResult, 2) << args[0] << " " << args.back();

@@ -68,7 +68,7 @@ bool ParseOptions(int argc, char** argv, CompetitionOptions& o)
             o.nDifficulty = static_cast<int>(n);
         else if (name == "--save-at" && number && n >= 1)
             o.nSaveAt = static_cast<long>(n);
-        else if (name == "--max-ticks" && number)
+        else if (name == "--max-ticks" && ParseHeadlessNumber(value, 0, kMaxRunTicks, n))
             o.nMaxTicks = static_cast<long>(n);
         else if (name == "--save")
             o.saveFolder = value;

@@ -17,10 +17,6 @@
 
 namespace
 {
-// The most ticks a run, its limit or its trace interval may name: some 11 hours of match
-// time, far beyond any match with extra time and a shoot-out.
-constexpr long kMaxTicks = 1000000;
-
 struct MatchOptions
 {
     int nType = 0;
@@ -98,7 +94,7 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             return false;
         const char* value = argv[++i];
         long long n = 0;
-        const bool number = ParseHeadlessNumber(value, 0, kMaxTicks, n);
+        const bool number = ParseHeadlessNumber(value, 0, kMaxRunTicks, n);
         if (name == "--type" && number && n <= 8)
             o.nType = static_cast<int>(n);
         else if (name == "--teams" && ParseTeams(value, o.nTeamA, o.nTeamB))

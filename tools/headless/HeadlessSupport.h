@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <string>
 
+// The most ticks an option may name (a run, its limit, a trace interval): some 11 hours of
+// match time, far beyond any match with extra time and a shoot-out.
+constexpr long kMaxRunTicks = 1000000;
+
 // The command's first option asks for its usage.
 bool IsHelp(int argc, char** argv);
 // Standard output for an empty name, else the named file; null (reported) when it cannot
