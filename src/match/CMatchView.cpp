@@ -1,5 +1,6 @@
 #include "match/CMatchView.h"
 #include "app/CDevice.h"
+#include "app/CResourcePackList.h"
 #include "app/Log.h"
 #include "game/ai/TeamManager.h"
 #include "graphics/model/CM3DAnimation.h"
@@ -59,7 +60,8 @@ void CMatchView::LoadAnimation(int id)
     CM3DAnimation* clip = m_Anims.Load(path, 0);
     if (!clip)
     {
-        LogError("%s: the animation cannot be read; a one-frame clip stands in", path);
+        // The reader named the fault, or the pack's one line covers a missing clip.
+        LogMissingResource("%s: the animation cannot be read; a one-frame clip stands in", path);
         clip = new CM3DAnimation;
         std::snprintf(clip->m_szName, sizeof clip->m_szName, "%.63s", path);
         m_Anims.Add(clip);
