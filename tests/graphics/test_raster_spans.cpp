@@ -163,6 +163,45 @@ TEST(RasterAffineSpans, WideTextureWithLowHeightClass)
     }
 }
 
+TEST(RasterSquareSpans, ColourOnlyOpaqueFillersReadNoRowPastTheTexture)
+{
+    // Square addressing (rows counted in widths) where the texture is at least as tall as
+    // wide; a shorter texture is addressed by its own height. The textures are exactly
+    // their size, so a read past them shows under the address sanitizer too.
+    struct Case
+    {
+        int widthClass, heightClass;
+        int32_t v;
+        int row;
+    } cases[] = {
+        {1, 1, 40 * kFix / 64, 40},       // 64 x 64
+        {0, 1, 40 * kFix / 64, 20},       // 32 x 64: square, 32 rows
+        {1, 0, 57 * kFix / 64, 28},       // 64 x 32: 32 rows
+        {3, 0, kFix - 1, 31},             // 256 x 32
+        {2, 1, 127 * kFix / 128 + 1, 63}, // 128 x 64
+    };
+    for (const Case& c : cases)
+    {
+        const int w = 32 << c.widthClass, h = 32 << c.heightClass;
+        const std::vector<uint16_t> tex = IndexTexture(w, h);
+        for (const SpanFn filler :
+             {kSpanTex16[c.widthClass * 3], kSpanTexPerspFlatZ16[c.widthClass * 3]})
+        {
+            Row<uint16_t> row(4, 0);
+            SpanRecord s = Span(0, 4, 4);
+            s.pTexels = tex.data();
+            s.uTexHeightClass = uint32_t(c.heightClass);
+            s.alphaLeft = kFix; // q of the constant-depth filler
+            s.vLeft = c.v;
+            s.vRight = filler == kSpanTex16[c.widthClass * 3] ? c.v : 0;
+            filler(row.Data(), s);
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(row[x], uint16_t(c.row * 256 + 1)) << w << "x" << h << " pixel " << x;
+            EXPECT_TRUE(row.GuardsIntact());
+        }
+    }
+}
+
 TEST(RasterAffineSpans, TexelModesOnDepthPixels)
 {
     // Texels: 0 (transparent when keyed), 0xFFFF (RGBA4444 white, alpha 15), 0x1230 (alpha 0).

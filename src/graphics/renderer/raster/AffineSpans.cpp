@@ -4,7 +4,9 @@
 
 namespace
 {
-// Square: the texture is addressed as W x W (the opaque colour-only fillers).
+// Square: the texture is addressed as W x W (the opaque colour-only fillers), when it is at
+// least as tall as wide; a shorter one is addressed by its own height, so that no row past
+// its texels is read.
 template <typename Pixel, ZMode Z, TexOp Op, int S, bool Square>
 void SpanAffine(void* rowPixels, const SpanRecord& s)
 {
@@ -26,7 +28,7 @@ void SpanAffine(void* rowPixels, const SpanRecord& s)
         dz = SpanStep(s.depthRight, s.depthLeft, r);
         z = s.depthLeft + SkipSteps(dz, range.skip);
     }
-    const uint32_t h = Square ? S : s.uTexHeightClass;
+    const uint32_t h = Square && s.uTexHeightClass >= S ? S : s.uTexHeightClass;
     const uint32_t vShift = 11 - h;
     const int32_t vMask = (32 << h) - 1;
     const uint16_t* texels = s.pTexels;

@@ -42,7 +42,8 @@ void SpanPersp(void* rowPixels, const SpanRecord& s)
 }
 
 // Constant-depth span of the colour-only target: one reciprocal for the whole span, opaque
-// texels, the texture addressed as W x W.
+// texels, the texture addressed as W x W when it is at least as tall as wide and by its own
+// height when it is shorter, so that no row past its texels is read.
 template <int S> void SpanPerspFlatZ(void* rowPixels, const SpanRecord& s)
 {
     SpanRange range;
@@ -66,9 +67,11 @@ template <int S> void SpanPerspFlatZ(void* rowPixels, const SpanRecord& s)
     uint16_t* p = static_cast<uint16_t*>(rowPixels) + range.x0 + range.skip;
     uint16_t* const end = p + range.count;
     auto column = [](uint32_t x) { return (Wrap(x) >> (23 - S)) & (kWidth - 1); };
+    const uint32_t h = s.uTexHeightClass >= S ? S : s.uTexHeightClass;
+    auto row = [h](uint32_t y) { return (Wrap(y) >> (23 - h)) & ((32 << h) - 1); };
     if (dvq > -256 && dvq < 256)
     {
-        const uint16_t* texRow = texels + (column(v) << (5 + S));
+        const uint16_t* texRow = texels + (row(v) << (5 + S));
         for (; p != end; ++p, u += du)
         {
             *p = texRow[column(u)];
@@ -79,7 +82,7 @@ template <int S> void SpanPerspFlatZ(void* rowPixels, const SpanRecord& s)
         const uint16_t* texColumn = texels + column(u);
         for (; p != end; ++p, v += dv)
         {
-            *p = texColumn[column(v) << (5 + S)];
+            *p = texColumn[row(v) << (5 + S)];
         }
     }
     else if (DebugSpanColour != 0)
@@ -93,7 +96,7 @@ template <int S> void SpanPerspFlatZ(void* rowPixels, const SpanRecord& s)
     {
         for (; p != end; ++p, u += du, v += dv)
         {
-            *p = texels[(column(v) << (5 + S)) | column(u)];
+            *p = texels[(row(v) << (5 + S)) | column(u)];
         }
     }
 }
