@@ -1,14 +1,11 @@
-// Feeds arbitrary bytes to the resource pack reader as "res.pak" and reads entries
-// by name through memory streams and directly by record.
+// Feeds arbitrary bytes to the resource pack reader, in memory, and reads entries by name
+// through memory streams and directly by record.
 #include "FuzzDataFolder.h"
 #include "app/CMemoryStream.h"
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
-#include "app/DataPath.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 namespace
@@ -20,17 +17,13 @@ constexpr uint32_t kMaxRead = 1 << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    UseFuzzDataFolder();
-    const std::string path = DataFilePath("res.pak");
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
+    if (size > (1u << 24))
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-
+    // Names the pack lacks are looked for in an empty data folder.
+    UseFuzzDataFolder();
     CResourcePack pack;
     CResourcePackList list;
-    pack.Open("res.pak");
+    pack.OpenMemory(data, int32_t(size), "res.pak");
     list.Add(&pack);
     CResourcePackList::SetCurrent(&list);
     for (const char* name : kNames)

@@ -2,6 +2,7 @@
 
 #include "app/ByteOrder.h"
 #include "app/CFileStream.h"
+#include "app/CMemoryStream.h"
 #include "app/DataPath.h"
 #include "app/Log.h"
 
@@ -63,9 +64,10 @@ CResourcePack::~CResourcePack()
 bool CResourcePack::Open(const char* name)
 {
     delete m_pStream;
-    m_pStream = new CFileStream;
+    CFileStream* file = new CFileStream;
+    m_pStream = file;
     m_name = DataFilePath(name);
-    if (!m_pStream->Open(name, kFileModeRead))
+    if (!file->Open(name, kFileModeRead))
     {
         Fail("cannot open");
         return false;
@@ -76,13 +78,22 @@ bool CResourcePack::Open(const char* name)
 bool CResourcePack::OpenPath(const char* path)
 {
     delete m_pStream;
-    m_pStream = new CFileStream;
+    CFileStream* file = new CFileStream;
+    m_pStream = file;
     m_name = path;
-    if (!m_pStream->OpenPath(path, kFileModeRead))
+    if (!file->OpenPath(path, kFileModeRead))
     {
         Fail("cannot open");
         return false;
     }
+    return Load();
+}
+
+bool CResourcePack::OpenMemory(const void* data, int32_t size, const char* name)
+{
+    delete m_pStream;
+    m_pStream = new CMemoryStream(data, size);
+    m_name = name;
     return Load();
 }
 

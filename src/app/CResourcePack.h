@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CFileStream;
+class CStream;
 
 class CResourcePack
 {
@@ -22,6 +22,8 @@ public:
     bool Open(const char* name);
     // Opens a pack at a path as given (tools and tests).
     bool OpenPath(const char* path);
+    // Opens a pack held in memory (a copy of the bytes), named name in messages (fuzzers).
+    bool OpenMemory(const void* data, int32_t size, const char* name);
 
     // The record of a name (any case, either slash), or null when absent or bad.
     const ResourceDirEntry* Find(const char* name);
@@ -50,7 +52,7 @@ private:
 
     int32_t m_nEntryCount = 0;
     std::vector<ResourceDirEntry> m_aDirectory;
-    CFileStream* m_pStream = nullptr;
+    CStream* m_pStream = nullptr;
     int32_t m_nCompression = 0;
     std::string m_name;
     uint32_t m_uFileSize = 0;

@@ -12,7 +12,6 @@
 namespace
 {
 const Vec3 kNetPosition = {8688, 0, 0};
-constexpr int32_t kLongestClip = (kAnimMaxFrames - 1) * 1024;
 } // namespace
 
 CMatchView::CMatchView(CApp* pApp) : m_pApp(pApp)
@@ -66,13 +65,7 @@ void CMatchView::LoadAnimation(int id)
         std::snprintf(clip->m_szName, sizeof clip->m_szName, "%.63s", path);
         m_Anims.Add(clip);
     }
-    int32_t length = clip->GetLength();
-    if (length < 0 || length > kLongestClip)
-    {
-        LogError("%s: %d animation-clock units, more than the clock holds", path, length);
-        length = length < 0 ? 0 : kLongestClip;
-    }
-    m_AnimTable.SetEntry(id, clip, uint16_t(length));
+    m_AnimTable.SetClip(id, clip, path);
 }
 
 void CMatchView::BindPlayers()

@@ -232,6 +232,26 @@ TEST_F(ResourcePack, DirectoryExactlyFillingTheFileIsAccepted)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cut.pak: truncated"), std::string::npos);
 }
 
+TEST_F(ResourcePack, PackInMemoryReadsAsOnDisk)
+{
+    const Pack pack(kPackZlib, {{"a.bin", Text("first")}, {"Dir/b.bin", Text("second entry")}});
+    CResourcePack memory;
+    ASSERT_TRUE(memory.OpenMemory(pack.bytes.data(), int32_t(pack.bytes.size()), "memory.pak"));
+    CResourcePackList list;
+    list.Add(&memory);
+    CResourcePackList::SetCurrent(&list);
+    EXPECT_EQ(Read("DIR\\B.BIN"), Text("second entry"));
+    EXPECT_EQ(Read("a.bin"), Text("first"));
+
+    Bytes cut = pack.bytes;
+    cut.pop_back();
+    CResourcePack truncated;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(truncated.OpenMemory(cut.data(), int32_t(cut.size()), "memory.pak"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("memory.pak: truncated"),
+              std::string::npos);
+}
+
 TEST_F(ResourcePack, TruncatedPackIsNamedOnceAtOpen)
 {
     std::vector<std::pair<std::string, Bytes>> entries;

@@ -1,6 +1,7 @@
 #include "game/ai/CAnimTable.h"
 #include "app/Log.h"
 #include "game/ai/PlayerAction.h"
+#include "graphics/model/CM3DAnimation.h"
 
 #include <iterator>
 
@@ -180,6 +181,18 @@ void CAnimTable::SetEntry(int id, const CM3DAnimation* clip, uint16_t length)
     m_aEntries[id].m_pClip = clip;
     m_aEntries[id].m_uLength = length;
     m_aEntries[id].m_nFrames = length / 1024 + 1;
+}
+
+void CAnimTable::SetClip(int id, const CM3DAnimation* clip, const char* source)
+{
+    constexpr int32_t kLongestClip = (kAnimMaxFrames - 1) * 1024;
+    int32_t length = clip ? clip->GetLength() : 0;
+    if (length < 0 || length > kLongestClip)
+    {
+        LogError("%s: %d animation-clock units, more than the clock holds", source, length);
+        length = length < 0 ? 0 : kLongestClip;
+    }
+    SetEntry(id, clip, uint16_t(length));
 }
 
 bool CAnimTable::SetFrameCounts(const uint8_t* counts, size_t size, const char* source)

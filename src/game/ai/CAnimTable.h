@@ -25,6 +25,8 @@ public:
     static bool IsFrameCountValid(int id, int frames, const char* source);
 
     void SetEntry(int id, const CM3DAnimation* clip, uint16_t length);
+    // The clip with its own length, limited to what the clock holds (logged with source).
+    void SetClip(int id, const CM3DAnimation* clip, const char* source);
     // Validates every count first and changes nothing when one is bad.
     bool SetFrameCounts(const uint8_t* counts, size_t size, const char* source);
 
