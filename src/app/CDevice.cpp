@@ -5,11 +5,14 @@
 #include "game/ai/BallHoldTable.h"
 #include "game/ai/CGameDatabase.h"
 #include "game/ai/PitchGeometry.h"
+#include "game/ai/SaveTables.h"
 #include "graphics/renderer/CRenderContext.h"
 
 CDevice::CDevice(CApp* pApp) : m_pApp(pApp)
 {
     m_pProfiler = new CProfiler;
+    m_pSavePoseTable = new SavePoseTable(kSavePoseTable);
+    m_pSaveWindowTable = new SaveWindowTable(kSaveWindowTable);
     m_pDatabase = new CGameDatabase;
     m_pRenderContext = new CRenderContext;
     constexpr int x = kModelGoalLineX;
@@ -22,6 +25,8 @@ CDevice::CDevice(CApp* pApp) : m_pApp(pApp)
 
 CDevice::~CDevice()
 {
+    delete m_pSavePoseTable;
+    delete m_pSaveWindowTable;
     delete m_pDatabase;
     delete m_pRenderContext;
     delete[] m_pPitchCorners;

@@ -16,6 +16,8 @@ class CProfiler;
 class CRenderContext;
 struct HoldRow;
 struct PlayerInfo;
+struct SavePoseTable;
+struct SaveWindowTable;
 struct TeamInfo;
 
 class CDevice
@@ -41,6 +43,10 @@ public:
 
     CApp* m_pApp;
     CProfiler* m_pProfiler = nullptr;
+    // Owned copies of the goalkeeper's save tables (the save state fills the pose table's
+    // reach words once).
+    SavePoseTable* m_pSavePoseTable = nullptr;
+    SaveWindowTable* m_pSaveWindowTable = nullptr;
     uint8_t m_bInputToggle = 0;
     int m_nInputToggleDelay = 0;
     uint8_t m_bInputLatch = 0;
