@@ -1,6 +1,7 @@
 #include "RendererFixture.h"
 #include "app/FixedMath.h"
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -74,6 +75,57 @@ TEST_F(RendererFixture, ApplyLoadsProjectionPlanesAndView)
     EXPECT_NEAR(out.x / 65536.0, 0.0, 0.1);
     EXPECT_NEAR(out.y / 65536.0, 0.0, 0.1);
     EXPECT_LT(out.z, -40 * kFixOne);
+}
+
+TEST_F(RendererFixture, QuadPairVisibility)
+{
+    // Eye-space points in whole units, 10 ahead of the eye; the view spans about 2.9
+    // across and 3.8 up there.
+    struct Case
+    {
+        const char* what;
+        int points[6][2]; // x, y at z = -10
+        int quad0, quad1;
+    } cases[] = {
+        {"inside, then right of the view",
+         {{0, 0}, {1, 0}, {50, 0}, {51, 0}, {60, 0}, {61, 0}},
+         1,
+         0},
+        {"one point inside across, one inside up",
+         {{0, 50}, {50, 0}, {50, 50}, {60, 60}, {60, 60}, {70, 70}},
+         1,
+         0},
+        {"over both sides above the view",
+         {{-50, 50}, {50, 50}, {40, 60}, {50, 60}, {60, 60}, {70, 60}},
+         1,
+         0},
+        {"left, then through the view",
+         {{-60, 0}, {-50, 0}, {-40, 1}, {-30, 1}, {0, 1}, {1, 1}},
+         0,
+         1},
+    };
+    const Vec3 eyes[] = {{0, 0, 0}, {7 * kFixOne, 3 * kFixOne, 2 * kFixOne}};
+    for (const Vec3& eye : eyes)
+    {
+        m_camera.LookAt(eye, {eye.x, eye.y, eye.z - 10 * kFixOne});
+        m_camera.Apply(*m_ctx);
+        for (const Case& c : cases)
+        {
+            Vec3 points[6];
+            for (int i = 0; i < 6; ++i)
+                points[i] = {eye.x + c.points[i][0] * kFixOne, eye.y + c.points[i][1] * kFixOne,
+                             eye.z - 10 * kFixOne};
+            int results[2] = {-1, -1};
+            m_camera.TestQuadPairVisible(points, results);
+            EXPECT_EQ(results[0], c.quad0) << c.what << " from " << eye.x;
+            EXPECT_EQ(results[1], c.quad1) << c.what << " from " << eye.x;
+        }
+    }
+    // The second operation of the camera's table changes nothing.
+    const CCamera before = m_camera;
+    static_cast<CCamera&>(m_camera).Idle();
+    EXPECT_EQ(std::memcmp(&before.m_view, &m_camera.m_view, sizeof before.m_view), 0);
+    EXPECT_EQ(before.m_bDirty, m_camera.m_bDirty);
 }
 
 TEST(RendererProjection, DepthShiftAndScales)

@@ -141,6 +141,38 @@ void CCamera::UpdateFrustum(Fix16 tangent)
     m_planes[3] = {gf.x, 0, gf.y};
 }
 
+void CCamera::TestQuadPairVisible(const Vec3 points[6], int results[2]) const
+{
+    constexpr int kBelow = 1, kAbove = 2, kLeft = 4, kRight = 8;
+    int flags[6];
+    for (int i = 0; i < 6; ++i)
+    {
+        Vec3 e;
+        Mat34TransformPoint16(m_view, points[i], e);
+        flags[i] = 0;
+        for (int k = 0; k < 4; ++k)
+        {
+            const Vec3& n = m_planes[k];
+            const int32_t d = int32_t((int64_t(n.x) * e.x >> 16) + (int64_t(n.y) * e.y >> 16) +
+                                      (int64_t(n.z) * e.z >> 16));
+            if (d >= 0)
+                flags[i] |= 1 << k;
+        }
+    }
+    for (int q = 0; q < 2; ++q)
+    {
+        bool inHorizontally = false, inVertically = false, left = false, right = false;
+        for (int i = 2 * q; i < 2 * q + 4; ++i)
+        {
+            inHorizontally = inHorizontally || (flags[i] & (kLeft | kRight)) == 0;
+            inVertically = inVertically || (flags[i] & (kBelow | kAbove)) == 0;
+            left = left || (flags[i] & kLeft) != 0;
+            right = right || (flags[i] & kRight) != 0;
+        }
+        results[q] = (inHorizontally && inVertically) || (left && right) ? 1 : 0;
+    }
+}
+
 void CCamera::Apply(CRenderContext& ctx)
 {
     const Fix16 t = FovTangent();

@@ -10,6 +10,8 @@ class CCamera
 public:
     CCamera();
     virtual ~CCamera();
+    // The second operation of the camera's table: it does nothing.
+    virtual void Idle() {}
 
     void InitForScreen(int32_t screenWidth, int32_t screenHeight);
     void SetClipRange();
@@ -18,6 +20,11 @@ public:
     void UpdateViewMatrix();
     void UpdateFrustum(Fix16 tangent);
     void Apply(CRenderContext& ctx);
+    // Two quads that share an edge, points 0..3 and points 2..5 (16.16 world units),
+    // against the view matrix and side planes of the last Apply: results[i] is 1 when quad
+    // i may be seen (some point inside horizontally and some inside vertically, or points
+    // on both outer sides of the left and right planes), else 0.
+    void TestQuadPairVisible(const Vec3 points[6], int results[2]) const;
 
     // tan(m_fov) in 16.16 from the sine table.
     Fix16 FovTangent() const;
