@@ -118,6 +118,14 @@ void Mat34TransformPoint(const Mat34& m, const Vec3& p, Vec3& out)
     TransformAffine(m, p, out);
 }
 
+void Mat34TransformPointRows(const Mat34& m, const Vec3& p, Vec3& out)
+{
+    const Vec3 r = {Wrap(int64_t(Mul32(m.X.x, p.x)) + Mul32(m.X.y, p.y) + Mul32(m.X.z, p.z)) >> 12,
+                    Wrap(int64_t(Mul32(m.Y.x, p.x)) + Mul32(m.Y.y, p.y) + Mul32(m.Y.z, p.z)) >> 12,
+                    Wrap(int64_t(Mul32(m.Z.x, p.x)) + Mul32(m.Z.y, p.y) + Mul32(m.Z.z, p.z)) >> 12};
+    out = Add(r, m.T);
+}
+
 void Mat34Mul16(const Mat34x16& a, const Mat34x16& b, Mat34x16& out)
 {
     MulAffine(a, b, out);
@@ -204,6 +212,25 @@ void Vec3sNormalize(const Vec3s& src, Vec3s& dst)
     dst.x = static_cast<int16_t>(Trunc((float(s.x) * 4096.0f) * f));
     dst.y = static_cast<int16_t>(Trunc((float(s.y) * 4096.0f) * f));
     dst.z = static_cast<int16_t>(Trunc((float(s.z) * 4096.0f) * f));
+}
+
+Vec3s Vec3ToVec3s(const Vec3& v)
+{
+    return {static_cast<int16_t>(v.x), static_cast<int16_t>(v.y), static_cast<int16_t>(v.z)};
+}
+
+void Vec3sNormalizeInPlace(Vec3s& v)
+{
+    if (v.x != 0 || v.y != 0 || v.z != 0)
+        Vec3sNormalize(v, v);
+}
+
+void Vec3sNormalizeClamp(const Vec3s& src, Vec3s& dst)
+{
+    Vec3s n = src;
+    Vec3sNormalize(src, n);
+    auto limit = [](int16_t c) { return static_cast<int16_t>(std::clamp<int>(c, -4096, 4095)); };
+    dst = {limit(n.x), limit(n.y), limit(n.z)};
 }
 
 int32_t Vec3Dot(const Vec3& a, const Vec3& b)

@@ -32,6 +32,36 @@ TEST(FixedMath, VectorLengthAndNormalise)
     EXPECT_EQ(s.y, 3276);
 }
 
+TEST(FixedMath, SixteenBitNormals)
+{
+    const Vec3s cut = Vec3ToVec3s({0x12345, -0x10001, 7});
+    EXPECT_EQ(cut.x, 0x2345);
+    EXPECT_EQ(cut.y, -1);
+    EXPECT_EQ(cut.z, 7);
+
+    Vec3s v = {0, 0, 0};
+    Vec3sNormalizeInPlace(v);
+    EXPECT_EQ(v.x, 0);
+    v = {0, -30, 40};
+    Vec3sNormalizeInPlace(v);
+    EXPECT_EQ(v.y, -2457);
+    EXPECT_EQ(v.z, 3276);
+
+    // A unit axis comes out at 4096 and is held to 4095; -4096 stays.
+    Vec3s clamped;
+    Vec3sNormalizeClamp({100, 0, 0}, clamped);
+    EXPECT_EQ(clamped.x, 4095);
+    Vec3sNormalizeClamp({0, -100, 0}, clamped);
+    EXPECT_EQ(clamped.y, -4096);
+    Vec3sNormalizeClamp({3, 4, 0}, clamped);
+    EXPECT_EQ(clamped.x, 2457);
+    EXPECT_EQ(clamped.y, 3276);
+    clamped = {1, 2, 3};
+    Vec3sNormalizeClamp({0, 0, 0}, clamped);
+    EXPECT_EQ(clamped.x, 0);
+    EXPECT_EQ(clamped.z, 0);
+}
+
 TEST(FixedMath, MatrixTransformsAndProducts)
 {
     Mat34 m;
@@ -40,6 +70,17 @@ TEST(FixedMath, MatrixTransformsAndProducts)
     Vec3 out;
     Mat34TransformPoint(m, {4096, 0, 0}, out);
     EXPECT_TRUE(Eq(out, {4097, 2, 3}));
+
+    // The rows form reads the axes as rows: a quarter turn about y the other way round.
+    Mat34 turn;
+    Mat34RotateY(0x4000, turn);
+    turn.T = {10, 20, 30};
+    Vec3 columns, rows;
+    Mat34TransformPoint(turn, {4096, 0, 0}, columns);
+    Mat34TransformPointRows(turn, {4096, 0, 0}, rows);
+    EXPECT_TRUE(Eq(columns, {10 + turn.X.x, 20 + turn.X.y, 30 + turn.X.z}));
+    EXPECT_TRUE(Eq(rows, {10 + turn.X.x, 20 + turn.Y.x, 30 + turn.Z.x}));
+    EXPECT_EQ(rows.z - 30, -(columns.z - 30));
 
     // 16.16 keeps bits 16..47 of each 64-bit product.
     Mat34x16 a = {{65536, 0, 0}, {0, 65536, 0}, {0, 0, 65536}, {0, 0, 0}};

@@ -4,6 +4,7 @@
 #include "app/CMemoryStream.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CPalettedImage.h"
+#include "graphics/2d/CSprite.h"
 #include "graphics/2d/CSurfaceImage.h"
 #include "graphics/2d/Raster2D.h"
 
@@ -321,6 +322,33 @@ TEST_F(Graphics2D, RegionsOutsideTheirImageAreNotDrawn)
     CGraphics none; // no target
     none.DrawImage(src.image, 0, 0);
     none.FillRect(0, 0, 5, 5);
+}
+
+TEST(SurfaceImage, FreesItsPixelsOnlyWhenItOwnsThem)
+{
+    std::vector<uint16_t> borrowed(4, 0x1234);
+    {
+        CSurfaceImage image(2, 2, 4, borrowed.data());
+        EXPECT_EQ(image.m_bOwnsPixels, 0);
+    }
+    EXPECT_EQ(borrowed[3], 0x1234) << "the caller's pixels stay";
+    // Owned pixels go with the image (the leak checker of the sanitizer build sees it).
+    CSurfaceImage* owner = new CSurfaceImage(2, 2, 4, new uint8_t[8]);
+    owner->m_bOwnsPixels = 1;
+    owner->m_pChild = std::make_unique<CSurfaceImage>(1, 1, 2, borrowed.data());
+    delete owner;
+}
+
+TEST(Sprite, CopyBytesFromAnOffset)
+{
+    const uint8_t source[] = {1, 2, 3, 4, 5, 6};
+    uint8_t dst[4] = {9, 9, 9, 9};
+    CSprite::CopyBytes(source, 2, dst, 77, 3);
+    EXPECT_EQ(dst[0], 3);
+    EXPECT_EQ(dst[2], 5);
+    EXPECT_EQ(dst[3], 9);
+    CSprite::CopyBytes(source, 0, dst, 0, 0);
+    EXPECT_EQ(dst[0], 3);
 }
 
 TEST_F(Graphics2D, ColourConversions)

@@ -1,6 +1,9 @@
 // Mesh files, index expansion, primitives, projection and the model renderer's state.
 #include "M3dfTestBytes.h"
 #include "RendererFixture.h"
+#include "app/CResourcePackList.h"
+#include "app/TempDataFolder.h"
+#include "graphics/2d/CTexture.h"
 #include "graphics/model/CM3DMesh.h"
 #include "graphics/model/CM3DPrimitive.h"
 #include "graphics/model/CM3DReader.h"
@@ -167,6 +170,35 @@ TEST(M3DMesh, MissingFileIsLoggedByName)
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadM3DMesh("no_such_mesh.mesh", nullptr, nullptr, &mesh), int32_t(0x80004005));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no_such_mesh.mesh"), std::string::npos);
+}
+
+TEST(M3DMesh, MeshFirstFormsReadAsTheirPathFirstForms)
+{
+    TempDataFolder folder;
+    CResourcePackList::SetCurrent(nullptr);
+    M3dfTestBytes f;
+    f.Header().S32(0).MeshHeader(1, 3, 3, 0, 338).Submesh("Tex.gtx", 1).Desc(4, 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        f.S32(i << 12).S32(0).S32(0);
+        for (int k = 0; k < 16; ++k)
+            f.b.push_back(0);
+        f.S16(int16_t(i * 100)).S16(0);
+    }
+    f.Indices({0, 1, 2});
+    folder.Write("m.mesh", f.b);
+    CTexture texture;
+    CM3DMesh first, second;
+    ASSERT_EQ(LoadM3DMesh(&first, "m.mesh", nullptr, &texture), 0);
+    ASSERT_EQ(LoadM3DMesh("m.mesh", nullptr, &texture, &second), 0);
+    EXPECT_EQ(first.m_pTexture, &texture);
+    EXPECT_EQ(first.m_pTexCoords, nullptr) << "format 338 keeps no texture coordinates here";
+    EXPECT_EQ(Indices(first), Indices(second));
+    CM3DMesh listed;
+    ASSERT_EQ(LoadM3DMeshWithTextureList(&listed, "m.mesh", nullptr, nullptr), 0);
+    ASSERT_NE(listed.m_pTexCoords, nullptr);
+    EXPECT_NE(listed.m_pTexCoords[2], 0) << "the second vertex keeps its u";
+    EXPECT_EQ(Indices(listed), Indices(first));
 }
 
 TEST(M3DPrimitive, CreateExpandsEachType)

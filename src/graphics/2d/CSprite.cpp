@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "graphics/2d/CGraphics.h"
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -462,4 +463,10 @@ int CSprite::GetModule0Width() const
 int CSprite::GetModule0Height() const
 {
     return m_nModuleCount > 0 ? m_anModuleH[0] & 0xFF : 0;
+}
+
+void CSprite::CopyBytes(const uint8_t* pSource, int offset, uint8_t* pDestination, int, int count)
+{
+    if (count > 0)
+        std::memcpy(pDestination, pSource + offset, size_t(count));
 }

@@ -59,6 +59,9 @@ public:
     int GetFrameHeight(int frame) const;
     int GetModule0Width() const;
     int GetModule0Height() const;
+    // Copies count bytes from pSource + offset to pDestination (the fourth word is ignored).
+    static void CopyBytes(const uint8_t* pSource, int offset, uint8_t* pDestination, int,
+                          int count);
 
     int GetModuleCount() const { return m_nModuleCount; }
     int GetFrameCount() const { return static_cast<int>(m_auFrameRefCount.size()); }

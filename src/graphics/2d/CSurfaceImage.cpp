@@ -7,3 +7,9 @@ CSurfaceImage::CSurfaceImage(int width, int height, int pitch, void* pPixels)
     SetSize(width, height, pitch);
     SetPixels(pPixels);
 }
+
+CSurfaceImage::~CSurfaceImage()
+{
+    if (m_bOwnsPixels)
+        delete[] m_pPixels;
+}

@@ -15,6 +15,11 @@ public:
     void SetPixels(void* pPixels) { m_pPixels = static_cast<uint8_t*>(pPixels); }
     uint16_t* GetPixels16() const { return reinterpret_cast<uint16_t*>(m_pPixels); }
 
+    ~CSurfaceImage() override;
+
     // An image deleted together with this one, or null.
     std::unique_ptr<CImage> m_pChild;
+    // Set: the pixels (allocated with new uint8_t[]) are freed with the image; clear (as
+    // made), they stay the caller's.
+    uint8_t m_bOwnsPixels = 0;
 };

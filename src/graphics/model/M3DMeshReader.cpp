@@ -216,3 +216,14 @@ int LoadM3DMeshWithTextureList(const char* szPath, CM3DRenderer*, CTextureList* 
 {
     return LoadMeshPath(szPath, pMesh, pList, nullptr, true);
 }
+
+int LoadM3DMesh(CM3DMesh* pMesh, const char* szPath, CM3DRenderer* pRenderer, CTexture* pTexture)
+{
+    return LoadM3DMesh(szPath, pRenderer, pTexture, pMesh);
+}
+
+int LoadM3DMeshWithTextureList(CM3DMesh* pMesh, const char* szPath, CM3DRenderer* pRenderer,
+                               CTextureList* pList)
+{
+    return LoadM3DMeshWithTextureList(szPath, pRenderer, pList, pMesh);
+}

@@ -16,6 +16,10 @@ int LoadM3DMesh(const char* szPath, CM3DRenderer* pRenderer, CTexture* pTexture,
 // Each submesh's texture is looked up by name in the list.
 int LoadM3DMeshWithTextureList(const char* szPath, CM3DRenderer* pRenderer, CTextureList* pList,
                                CM3DMesh* pMesh);
+// The same two readers with the mesh first.
+int LoadM3DMesh(CM3DMesh* pMesh, const char* szPath, CM3DRenderer* pRenderer, CTexture* pTexture);
+int LoadM3DMeshWithTextureList(CM3DMesh* pMesh, const char* szPath, CM3DRenderer* pRenderer,
+                               CTextureList* pList);
 
 // The mesh-file body after its file header: type word, mesh header, geometry.
 int ReadM3DMeshFile(CM3DReader& reader, CM3DMesh& mesh, const CTextureList* pList,
