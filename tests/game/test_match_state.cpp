@@ -124,6 +124,44 @@ TEST_F(MatchState, CaptionsAndCountersOfTheRestarts)
     EXPECT_EQ(C().m_nCaption, -1);
 }
 
+TEST_F(MatchState, ShotOnGoalCountsForTheScorersSide)
+{
+    // The goal's record is in the scoring side's list; the conceding side restarts.
+    struct Case
+    {
+        const char* what;
+        bool bPending;
+        int scorerTeam;       // team index in the scorer's record of Team A's list
+        bool bEarlierOwnGoal; // Team B's list ends with an own goal of Team A
+        int shotsA;
+    } cases[] = {
+        {"a shot of Team A goes in", true, 0, false, 1},
+        {"an own goal of Team B", true, 1, false, 0},
+        {"no shot was struck", false, 0, false, 0},
+        {"the conceding side's own list is not read", true, 1, true, 0},
+    };
+    for (const Case& c : cases)
+    {
+        m_World->controller.StartMatch(0);
+        M().SetMatchState(MATCH_PLAY, nullptr, -1, -1);
+        Team& a = m_World->A();
+        Team& b = m_World->B();
+        a.m_nGoals = 1;
+        a.m_aGoals[0] = GoalRecord{3, uint8_t(c.scorerTeam), 1000, 255};
+        if (c.bEarlierOwnGoal)
+        {
+            b.m_nGoals = 1;
+            b.m_aGoals[0] = GoalRecord{5, 0, 500, 255};
+        }
+        C().m_bShotPending = c.bPending ? 1 : 0;
+        M().SetMatchState(MATCH_GOAL, &b, 0, 0);
+        EXPECT_EQ(a.m_anStatistics[STAT_SHOTS], c.shotsA) << c.what;
+        EXPECT_EQ(a.m_anStatistics[STAT_SHOTS_ON_TARGET], c.shotsA) << c.what;
+        EXPECT_EQ(b.m_anStatistics[STAT_SHOTS], 0) << c.what;
+        EXPECT_EQ(C().m_bShotPending, 0) << c.what;
+    }
+}
+
 TEST_F(MatchState, PeriodEndCaptionByPeriod)
 {
     const struct
