@@ -37,6 +37,41 @@ TEST(BallFlight, LobAirTimeFollowsItsLimitedDistance)
     }
 }
 
+TEST(BallFlight, LobRollsOnAtItsLandingSpeedTruncatedOnce)
+{
+    // Along a diagonal the landing speed's square root has a fraction; K is
+    // sqrt(vx^2 + vz^2) * 27 / 32 truncated once. Some target shows the difference from
+    // truncating the root first.
+    int differing = 0;
+    for (int d = 21000; d < 200000 && differing < 3; d += 997)
+    {
+        auto w = MakeWorld();
+        w->Context().m_pLastToucher = &w->A(5);
+        CBall& b = w->ball;
+        b.m_vPos = Vec3{-100000, 0, -60000};
+        b.KickTo(KICK_LOB, -100000 + d, -60000 + d * 3 / 5, 0);
+        const int land = b.m_nTargetIndex;
+        ASSERT_GT(land, 0);
+        ASSERT_LT(land + 1, b.m_nPathLength);
+        const Vec3 v = {b.m_aPath[land].x - b.m_aPath[land - 1].x, 0,
+                        b.m_aPath[land].z - b.m_aPath[land - 1].z};
+        const double root = std::sqrt(double(v.x) * v.x + double(v.z) * v.z);
+        const int once = int(root * 27 / 32);
+        const int first = int(root) * 27 / 32;
+        Vec3 dir = {d, 0, d * 3 / 5};
+        Vec3NormalizeInPlace(dir);
+        const int length = Vec3Length(dir);
+        EXPECT_EQ(b.m_aPath[land + 1].x, b.m_aPath[land].x + int(int64_t(dir.x) * once / length))
+            << d;
+        EXPECT_EQ(b.m_aPath[land + 1].z, b.m_aPath[land].z + int(int64_t(dir.z) * once / length))
+            << d;
+        differing +=
+            once != first && int64_t(dir.x) * once / length != int64_t(dir.x) * first / length ? 1
+                                                                                               : 0;
+    }
+    EXPECT_GT(differing, 0) << "no target told the two truncations apart";
+}
+
 TEST(BallFlight, HeaderRisesAt180ATickFromAnIncomingMinus100)
 {
     auto w = MakeWorld();
@@ -109,6 +144,123 @@ TEST(BallFlight, NoPathExceeds300Entries)
         }
         ASSERT_GE(b.m_nPathLength, 0) << n;
         ASSERT_LE(b.m_nPathLength, kBallPathSize) << n;
+    }
+}
+
+TEST(BallCurve, GroundKindBouncesSmallerAndRollsOutWithAConstantSlowing)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 0, 0};
+    b.m_nMode = KICK_PASS;
+    KickCurveMsg m;
+    m.nX = 40000;
+    m.nTicks = 40;
+    m.nHeight1 = m.nHeight2 = 2000;
+    b.KickCurve(&m);
+    // Segments of 40, 25, 21 and 18 ticks, each to a target pos + (hx, hz): 40000, then
+    // 15625, 10375 and 6889 on; the heights 2000, 781, 457, 267 end the chain at 156.
+    const int ends[] = {40, 65, 86, 104};
+    const int xs[] = {40000, 55625, 66000, 72889};
+    for (int s = 0; s < 4; ++s)
+    {
+        EXPECT_EQ(b.m_aBounce[s], ends[s]) << s;
+        EXPECT_EQ(b.m_aPath[ends[s]].x, xs[s]) << s;
+        EXPECT_EQ(b.m_aPath[ends[s]].y, 0) << s;
+        EXPECT_EQ(b.m_aPath[ends[s]].z, 0) << s;
+    }
+    EXPECT_EQ(b.m_aBounce[4], -1);
+    EXPECT_GT(b.m_aPath[ends[0] / 2].y, 1000) << "the first arc peaks near 3/4 of 2000";
+    EXPECT_LT(b.m_aPath[ends[0] / 2].y, 1600);
+    // The roll-out loses 1792 >> 8 = 7 of its speed every tick, from the last step of
+    // the flight, until the speed is below 5.
+    int step = b.m_aPath[104].x - b.m_aPath[103].x;
+    ASSERT_GT(step, 7);
+    int i = 105;
+    for (int k = 1; i < b.m_nPathLength; ++k, ++i)
+    {
+        EXPECT_EQ(b.m_aPath[i].x - b.m_aPath[i - 1].x, step) << i;
+        EXPECT_EQ(b.m_aPath[i].y, 0) << i;
+        step = (b.m_aPath[104].x - b.m_aPath[103].x) - 7 * k;
+    }
+    EXPECT_LT(step * step, 25) << "the roll stops once the speed is below 5";
+    EXPECT_EQ(b.m_vVel.x, 0);
+    EXPECT_EQ(b.m_nPathIndex, 1);
+    EXPECT_EQ(b.m_vPos.x, 0) << "the ball stands on the path's first entry";
+}
+
+TEST(BallCurve, OtherKindsRollOutByFriction)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 0, 0};
+    b.m_nMode = KICK_CURL;
+    b.m_nDribbleStep = 1000;
+    KickCurveMsg m;
+    m.nX = 40000;
+    m.nTicks = 40;
+    m.nHeight1 = m.nHeight2 = 2000;
+    b.KickCurve(&m);
+    // 40 ticks, then 40 * 128 >> 8 = 20 at 85/256 of the heights and the hop, then
+    // (20 * 140 >> 8) + 3 = 13 at 95/256: 664 * 95 >> 8 = 246 ends the chain.
+    EXPECT_EQ(b.m_aBounce[0], 40);
+    EXPECT_EQ(b.m_aBounce[1], 60);
+    EXPECT_EQ(b.m_aPath[60].x, 40000 + (40000 * 85 >> 8));
+    EXPECT_EQ(b.m_aBounce[2], -1);
+    const int end = 60;
+    int vx = b.m_aPath[end].x - b.m_aPath[end - 1].x;
+    int i = end + 1;
+    for (; i < b.m_nPathLength; ++i)
+    {
+        EXPECT_EQ(b.m_aPath[i].x - b.m_aPath[i - 1].x, vx) << i;
+        vx = vx * 240 >> 8;
+    }
+    EXPECT_LT(std::abs(vx), 64);
+    EXPECT_LT(b.m_nDribbleStep, 2000) << "doubled, then 230/256 a tick";
+}
+
+TEST(BallCurve, ASegmentPastThePathIsNotWrittenAndNotListed)
+{
+    // Its bounce would name an entry the path does not have, so it is ended there.
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 0, 0};
+    b.m_nMode = KICK_CURL;
+    KickCurveMsg m;
+    m.nX = 40000;
+    m.nTicks = 300;
+    m.nHeight1 = m.nHeight2 = 2000;
+    b.KickCurve(&m);
+    EXPECT_EQ(b.m_nPathLength, 0);
+    EXPECT_EQ(b.m_aBounce[0], -1);
+
+    m.nTicks = 250; // the second segment, 125 ticks, would end past entry 299
+    b.KickCurve(&m);
+    EXPECT_EQ(b.m_aBounce[0], 250);
+    EXPECT_EQ(b.m_aBounce[1], -1);
+    EXPECT_GT(b.m_nPathLength, 251) << "the roll-out follows the first segment";
+    EXPECT_LE(b.m_nPathLength, kBallPathSize);
+}
+
+TEST(BallCurve, ACurvedKickBendsToTheSideOfItsAngle)
+{
+    for (int sign : {1, -1})
+    {
+        auto w = MakeWorld();
+        CBall& b = w->ball;
+        b.m_vPos = Vec3{0, 0, 0};
+        b.m_nMode = KICK_CURL;
+        KickCurveMsg m;
+        m.nX = 40000;
+        m.nTicks = 30;
+        m.nHeight1 = m.nHeight2 = 1000;
+        m.nCurve = (sign * 0x1000) & 0xFFFF;
+        b.KickCurve(&m);
+        EXPECT_EQ(b.m_aPath[30].x, 40000);
+        EXPECT_EQ(b.m_aPath[30].z, 0);
+        EXPECT_GT(sign * b.m_aPath[15].z, 1000) << sign;
+        // The ball leaves the target on the curve's far side, not straight on.
+        EXPECT_LT(sign * b.m_aPath[45].z, 0) << sign;
     }
 }
 
@@ -200,6 +352,29 @@ TEST(BallFlight, KickRollTowardTheBallItselfStillWritesNEntries)
     b.KickRoll(&m);
     EXPECT_EQ(b.m_nKickCount, count + 1);
     EXPECT_EQ(b.m_nPathLength, 12);
+}
+
+TEST(BallFlight, KickRollOfABallInTheAirDropsFirstInFreeFlight)
+{
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    b.m_vPos = Vec3{0, 4000, 0};
+    KickRollMsg m;
+    m.bHasTarget = 1;
+    m.nX = 20000;
+    m.nTicks = 20;
+    const int count = b.m_nKickCount;
+    b.KickRoll(&m);
+    EXPECT_EQ(b.GetMode(), 9) << "the drop's path builder leaves the ball in free flight";
+    EXPECT_EQ(b.m_nKickCount, count + 2) << "the roll and its drop";
+    EXPECT_EQ(b.m_nPathLength, 20);
+    EXPECT_GT(b.m_aPath[0].y, 0) << "the roll keeps the drop's heights";
+    EXPECT_LT(b.m_aPath[12].y, b.m_aPath[0].y);
+    EXPECT_GT(b.m_aPath[19].x, b.m_aPath[0].x);
+    // On the ground there is no drop, and the roll is mode 13.
+    b.m_vPos = Vec3{0, 256, 0};
+    b.KickRoll(&m);
+    EXPECT_EQ(b.GetMode(), BALL_ROLLED);
 }
 
 TEST(BallFlight, KickRollWithZeroTicksWritesNothing)

@@ -259,9 +259,10 @@ void CBall::BuildLob(int x, int z)
                  ? Vec3{landing.x - m_aPath[landIndex - 1].x, landing.y - m_aPath[landIndex - 1].y,
                         landing.z - m_aPath[landIndex - 1].z}
                  : Vec3{};
+    // Truncated once, after the product.
     int speed = static_cast<int>(std::sqrt(static_cast<double>(m_vVel.x) * m_vVel.x +
-                                           static_cast<double>(m_vVel.z) * m_vVel.z)) *
-                27 / 32;
+                                           static_cast<double>(m_vVel.z) * m_vVel.z) *
+                                 27 / 32);
     int fall = m_vVel.y * 9 / 16;
     Vec3 dir = toTarget;
     Vec3NormalizeInPlace(dir);
@@ -581,13 +582,13 @@ int CBall::KickRoll(const KickRollMsg* msg)
 
     int dropLength = 0;
     Vec3 pos = m_vPos;
-    // A ball in the air first drops; the roll below keeps the heights of that drop.
+    // A ball in the air first drops (a free flight, mode 9); the roll below keeps the
+    // heights of that drop.
     if (pos.y >= 257)
     {
         const Vec3 still{};
         PredictPath(&pos, &still);
         dropLength = m_nPathLength;
-        m_nMode = BALL_ROLLED;
     }
 
     const int ticks = msg->nTicks;
