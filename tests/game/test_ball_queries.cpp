@@ -1,7 +1,11 @@
 // Kick table, hold table, placing and the path queries of the ball.
 #include "SimFixture.h"
 #include "game/ai/BallHoldTable.h"
+#include "game/ai/BallKickTable.h"
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -36,6 +40,48 @@ TEST(BallKickTable, TicksAndHeightFollowTheRowAndTheCap)
         EXPECT_EQ(w->ball.m_aBounce[0], c.ticks) << c.distance;
         EXPECT_EQ(w->ball.GetMode(), c.kind);
         EXPECT_EQ(w->ball.m_nKickTargetX, -100000 + c.distance);
+    }
+}
+
+TEST(BallKickTable, EveryCurvedKindTakesItsTicksAndHeightFromItsRow)
+{
+    // A keeper's kick (squad slot 0) sends the long kinds on the curved flight too, so
+    // the first arc shows the row's tick count N and control height H.
+    for (int kind : {KICK_LOB, KICK_LOFTED, KICK_CURL, KICK_CROSS})
+        for (int distance : {12800, 51200, 100000})
+        {
+            auto w = MakeWorld();
+            w->Context().m_pLastToucher = &w->A(0);
+            w->ball.m_vPos = Vec3{-100000, 0, 0};
+            w->ball.KickTo(kind, -100000 + distance, 0, 0);
+            const int* row = kKickTable[kind];
+            const int d = distance >> 8, q = d * d >> 8;
+            const int n = std::max(2, row[10] + ((((row[8] * q) >> 4) + row[9] * d) >> 8));
+            const int h = ((row[5] * q) >> 4) + row[6] * d + row[7] * 256;
+            EXPECT_EQ(w->ball.m_aBounce[0], n) << kind << " over " << distance;
+            EXPECT_EQ(w->ball.m_aPath[n].x, -100000 + distance) << kind << " over " << distance;
+            EXPECT_EQ(w->ball.GetMode(), kind);
+            // Both control points at H: the arc's middle is at 3/4 of it.
+            EXPECT_NEAR(w->ball.m_aPath[n / 2].y, h * 3 / 4, h / 10 + 8) << kind << " " << distance;
+        }
+}
+
+TEST(BallKickTable, GroundKindsAimAtThreeQuartersAndMarkTheNearestEntry)
+{
+    for (int kind : {KICK_PASS, KICK_ONE_TWO, KICK_SOFT_SHOT})
+    {
+        auto w = MakeWorld();
+        w->ball.m_vPos = Vec3{-100000, 0, 0};
+        w->ball.KickTo(kind, -60000, 0, 0);
+        EXPECT_EQ(w->ball.GetMode(), kind);
+        EXPECT_EQ(w->ball.m_nKickTargetX, -60000);
+        const int at = w->ball.m_aBounce[0];
+        ASSERT_GE(at, 0) << kind;
+        EXPECT_EQ(w->ball.m_nTargetIndex, at);
+        for (int i = 0; i < w->ball.m_nPathLength; ++i)
+            EXPECT_LE(std::abs(w->ball.m_aPath[at].x + 60000),
+                      std::abs(w->ball.m_aPath[i].x + 60000))
+                << kind << " entry " << i;
     }
 }
 
