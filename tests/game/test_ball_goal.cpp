@@ -2,6 +2,8 @@
 #include "SimFixture.h"
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 void RunGoalTests(SimWorld& w, Vec3 pos, int times)
@@ -204,4 +206,136 @@ TEST(BallGoal, BackOfTheNetTurnsTheBallBack)
     ASSERT_GE(b.m_nPathLength, 2);
     EXPECT_LT(b.m_aPath[1].x, b.m_aPath[0].x);
     EXPECT_EQ(b.m_aPath[1].x - b.m_aPath[0].x, -300);
+}
+
+namespace
+{
+struct Step
+{
+    Vec3 prev, pos, vel;
+};
+
+void Play(CBall& b, const Step& s)
+{
+    b.m_vPrevPos = s.prev;
+    b.m_vPos = s.pos;
+    b.m_vVel = s.vel;
+}
+
+Vec3 FirstStep(const CBall& b)
+{
+    return Vec3{b.m_aPath[1].x - b.m_aPath[0].x, b.m_aPath[1].y - b.m_aPath[0].y,
+                b.m_aPath[1].z - b.m_aPath[0].z};
+}
+} // namespace
+
+TEST(BallGoal, CrossbarTurnsTheBallBy64AndTakesAQuarterOfItsSpeed)
+{
+    // Crossing the line at P = (135168, 7315, 0): b = (6292 - 7315) << 6 = 64 / 65536 of
+    // a turn in the vertical plane, then 3/4 of the speed.
+    auto w = MakeWorld();
+    CBall& b = w->ball;
+    Play(b, {{134000, 7315, 0}, {136000, 7315, 0}, {2000, 0, 0}});
+    b.CollideGoal();
+    ASSERT_GE(b.m_nPathLength, 2);
+    EXPECT_EQ(b.m_aPath[0].x, 135996);
+    EXPECT_EQ(b.m_aPath[0].y, 7318);
+    EXPECT_EQ(b.m_aPath[0].z, 0);
+    const Vec3 step = FirstStep(b);
+    EXPECT_EQ(step.x, 1494);
+    EXPECT_EQ(step.y, 4);
+    EXPECT_EQ(step.z, 0);
+    EXPECT_EQ(b.GetMode(), 9);
+    EXPECT_EQ(b.m_vPrevPos.x, 134000) << "the step's own start is kept";
+
+    // Lower down the bar turns it further: at P.y = 6300, b = -8 << 6 = -512.
+    Play(b, {{134000, 6300, 0}, {136000, 6300, 0}, {2000, 0, 0}});
+    b.CollideGoal();
+    const double turn = -512 * 2 * 3.14159265358979 / 65536;
+    const Vec3 low = FirstStep(b);
+    EXPECT_NEAR(low.x, 0.75 * 2000 * std::cos(turn), 12);
+    EXPECT_NEAR(low.y, 0.75 * 2000 * std::sin(turn), 12);
+    // Above the bar nothing turns the ball.
+    Play(b, {{134000, 7400, 0}, {136000, 7400, 0}, {2000, 0, 0}});
+    b.m_nPathLength = 0;
+    b.CollideGoal();
+    EXPECT_EQ(b.m_nPathLength, 0);
+}
+
+TEST(BallGoal, PostTurnsTheBallByItsDistanceFromThePostAndTakesAQuarterOfItsSpeed)
+{
+    struct Case
+    {
+        int z;     // where the ball meets the goal line
+        int angle; // the turn, 65536 to a full turn
+    } cases[] = {
+        // d = 560 inside the post: a = (-6 << 15) / 566 = -347, negated in the goal mouth.
+        {10026, 347},
+        {-10026, 347},
+        // d = 86, nearly square on: a = (-480 << 15) / 566 = -27789, negated; the ball
+        // comes back out.
+        {10500, 27789},
+    };
+    for (const Case& c : cases)
+    {
+        auto w = MakeWorld();
+        CBall& b = w->ball;
+        Play(b, {{134000, 1000, c.z}, {136000, 1000, c.z}, {2000, 0, 0}});
+        b.CollideGoal();
+        ASSERT_GE(b.m_nPathLength, 2) << c.z;
+        const double t = c.angle * 2 * 3.14159265358979 / 65536;
+        const Vec3 step = FirstStep(b);
+        EXPECT_NEAR(step.x, 0.75 * 2000 * std::cos(t), 16) << c.z;
+        EXPECT_NEAR(step.z, 0.75 * 2000 * std::sin(t), 16) << c.z;
+        EXPECT_NEAR(b.m_aPath[0].x, 135168 + 832 * std::cos(t), 8) << c.z;
+        EXPECT_NEAR(b.m_aPath[0].z, c.z + 832 * std::sin(t), 8) << c.z;
+        EXPECT_EQ(b.GetMode(), 9) << c.z;
+    }
+}
+
+TEST(BallGoal, SideNetsAndRoofTurnTheBall)
+{
+    struct Case
+    {
+        const char* what;
+        Step step;
+        Vec3 start, first; // the new path's first entry and first step
+    } cases[] = {
+        {"side net",
+         {{138000, 1000, 10000}, {138500, 1000, 11000}, {500, 0, 1000}},
+         {138000, 1000, 10000},
+         {500, 0, -1000}},
+        {"roof from below",
+         {{138000, 6700, 0}, {138500, 6800, 0}, {500, 100, 0}},
+         {138500, 6749, 0},
+         {500, -50, 0}},
+        {"roof from above",
+         {{138000, 6800, 0}, {138500, 6700, 0}, {500, -100, 0}},
+         {138500, 6751, 0},
+         {375, 50, 0}},
+        {"roof from above at its front edge",
+         {{135100, 6800, 0}, {135300, 6700, 0}, {200, -100, 0}},
+         {135300, 6751, 0},
+         {-256, 50, 0}},
+        {"roof from above at the other goal",
+         {{-135100, 6800, 0}, {-135300, 6700, 0}, {-200, -100, 0}},
+         {-135300, 6751, 0},
+         {256, 50, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        auto w = MakeWorld();
+        CBall& b = w->ball;
+        Play(b, c.step);
+        b.m_nRollRate = 99;
+        EXPECT_EQ(b.CollideGoalFrame(c.step.pos.x <= 0 ? 1 : 0), 1) << c.what;
+        ASSERT_GE(b.m_nPathLength, 2) << c.what;
+        EXPECT_EQ(b.m_aPath[0].x, c.start.x) << c.what;
+        EXPECT_EQ(b.m_aPath[0].y, c.start.y) << c.what;
+        EXPECT_EQ(b.m_aPath[0].z, c.start.z) << c.what;
+        const Vec3 first = FirstStep(b);
+        EXPECT_EQ(first.x, c.first.x) << c.what;
+        EXPECT_EQ(first.y, c.first.y) << c.what;
+        EXPECT_EQ(first.z, c.first.z) << c.what;
+    }
 }
