@@ -167,6 +167,41 @@ TEST_F(M3DModelDraw, DrawsTheFirstMeshOfEachFrameAndBalancesTheStack)
     EXPECT_EQ(m_ctx->m_drops.stackOverflows, 0u);
 }
 
+TEST_F(M3DModelDraw, FramesDrawThemselvesThenTheirSiblingsThenTheirChildren)
+{
+    // A holds B (which holds D) and C; in file order A, B, D, C. Each mesh is a triangle
+    // whose first vertex lies at its frame's origin, raised by 100 in D and 200 in C;
+    // the animated matrices move A by 1 and B by 2 along x.
+    M3dfTestBytes f;
+    f.Header(2, 1).Frame("A", 2, 1).TriangleMeshBlock();
+    f.Frame("B", 1, 1).TriangleMeshBlock();
+    f.Frame("D", 0, 1).TriangleMeshBlock(0, 100);
+    f.Frame("C", 0, 1).TriangleMeshBlock(0, 200);
+    CM3DModel model;
+    ASSERT_EQ(ReadModel(f, model), 0);
+    model.m_pRenderer = m_pRenderer.get();
+    model.GetRoot()->FindByName("A")->m_mAnimated.T.x = 4096;
+    model.GetRoot()->FindByName("B")->m_mAnimated.T.x = 8192;
+    m_device.Begin3D();
+    m_ctx->Translate(0, 0, -20 << 16);
+    m_ctx->Disable(kGlCullFace);
+    model.Draw(nullptr, 0);
+    ASSERT_EQ(m_ctx->m_primitiveCount, 4);
+    // A; B under A; C, B's sibling, under A; then D, B's child, under A and B.
+    struct Where
+    {
+        int32_t x, y;
+    } const want[] = {{4096, 0}, {4096 + 8192, 0}, {4096, 200}, {4096 + 8192, 100}};
+    for (int i = 0; i < 4; ++i)
+    {
+        const RenderVertex& first = *m_ctx->m_primitives[i].pV[0];
+        EXPECT_EQ(first.eyeX, want[i].x << 4) << "primitive " << i;
+        EXPECT_EQ(first.eyeY, want[i].y << 4) << "primitive " << i;
+        EXPECT_EQ(first.eyeZ, -20 << 16) << "primitive " << i;
+    }
+    EXPECT_EQ(m_ctx->m_matrixDepth, 0);
+}
+
 TEST_F(M3DModelDraw, HeadMeshDrawsTwiceAndLeavesCullingOff)
 {
     CM3DMesh* head = m_model.GetRoot()->FindByName("B")->m_pMeshes->m_pMesh;

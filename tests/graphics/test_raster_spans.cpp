@@ -337,6 +337,26 @@ TEST(RasterPerspectiveSpans, ConstantQStepsLinearlyAcrossBlocksAndTails)
     }
 }
 
+TEST(RasterPerspectiveSpans, TailStepsWithTheTruncatedReciprocal)
+{
+    // A 3-pixel tail steps U by (ue - us) x (SpanRecipTable[3] >> 4) = 3 du x 1365, one
+    // 4.28 unit short of du x 4096 for each unit of du. With u moving 64 whole widths a
+    // pixel (no change at all in exact arithmetic) the shortfall alone walks the
+    // columns: half a column a pixel from the centre of column 5.
+    const std::vector<uint16_t> tex = IndexTexture(32, 32);
+    Row<uint16_t> row(3, 0);
+    SpanRecord s = Span(0, 3, 3);
+    s.pTexels = tex.data();
+    s.alphaLeft = kFix; // q = 1.0 throughout
+    s.uLeft = 11 * kFix / 64;
+    s.uRight = 64 * kFix;
+    kSpanTexPersp16[0](row.Data(), s);
+    EXPECT_EQ(row[0], 5 + 1);
+    EXPECT_EQ(row[1], 5 + 1);
+    EXPECT_EQ(row[2], 4 + 1);
+    EXPECT_TRUE(row.GuardsIntact());
+}
+
 TEST(RasterPerspectiveSpans, FailingAndTransparentPixelsStillStep)
 {
     std::vector<uint16_t> tex = IndexTexture(32, 32);

@@ -56,6 +56,80 @@ TEST_F(RendererClip, LeftPlaneWithTwoVerticesInsideGivesTwoTriangles)
     m_ctx->Finish();
 }
 
+TEST_F(RendererClip, NewVerticesInterpolateTextureCoordinatesAndColoursAlongTheirEdge)
+{
+    // Vertex 0 left of the view; 1 and 2 inside. Each new vertex lies on edge 0-1 (below
+    // the axis) or 2-0 (above it) at t = its share of the way from the inside end.
+    const std::vector<Fix16> xyz = {-8 * kFixOne, 0,        -10 * kFixOne,
+                                    2 * kFixOne,  -kFixOne, -10 * kFixOne,
+                                    2 * kFixOne,  kFixOne,  -10 * kFixOne};
+    const double u[3] = {1.0, 0.0, 0.25}, v[3] = {0.5, 0.0, 1.0};
+    const uint8_t rgba[3][4] = {{200, 100, 50, 250}, {0, 0, 0, 0}, {100, 90, 80, 70}};
+    for (bool textured : {true, false})
+    {
+        RenderRecorder rec(*m_ctx);
+        uint32_t name = 0;
+        std::vector<Fix16> uv;
+        std::vector<uint8_t> colours;
+        std::vector<uint16_t> texels(32 * 32, 0x1234);
+        for (int i = 0; i < 3; ++i)
+        {
+            uv.push_back(Fix16(u[i] * kFixOne));
+            uv.push_back(Fix16(v[i] * kFixOne));
+            colours.insert(colours.end(), rgba[i], rgba[i] + 4);
+        }
+        if (textured)
+        {
+            m_ctx->GenTextures(1, &name);
+            m_ctx->TexCoordPointer(2, 0, 0, uv.data());
+            m_ctx->EnableClientState(kGlTexCoordArray);
+        }
+        else
+        {
+            m_ctx->ColorPointer(4, 0, 0, colours.data());
+            m_ctx->EnableClientState(kGlColorArray);
+        }
+        BeginWith(xyz);
+        if (textured)
+        {
+            m_ctx->BindTexture(0, name);
+            m_ctx->TexImage2D(0, 0, 0, 32, 32, 0, 0, kGlUnsignedShort565, texels.data());
+        }
+        Triangles({0, 1, 2});
+        rec.Install();
+        m_ctx->FlushBuckets();
+        ASSERT_EQ(rec.m_calls.size(), 2u);
+        int fresh = 0;
+        for (const RecordedPrimitive& p : rec.m_calls)
+            for (const RenderVertex& n : p.v)
+            {
+                if (n.eyeX == 2 * kFixOne)
+                    continue;
+                ++fresh;
+                const int r = n.eyeY < 0 ? 1 : 2; // the inside end of the edge
+                const double t = double(n.eyeX - xyz[3 * r]) / double(xyz[0] - xyz[3 * r]);
+                ASSERT_GT(t, 0.0);
+                ASSERT_LT(t, 1.0);
+                if (textured)
+                {
+                    EXPECT_NEAR(n.attr0 / 65536.0, u[r] + (u[0] - u[r]) * t, 2.0 / 65536) << r;
+                    EXPECT_NEAR(n.attr1 / 65536.0, v[r] + (v[0] - v[r]) * t, 2.0 / 65536) << r;
+                }
+                else
+                    for (int c = 0; c < 4; ++c)
+                        EXPECT_NEAR(double(n.attr0 >> (8 * c) & 0xFF),
+                                    rgba[r][c] + (rgba[0][c] - rgba[r][c]) * t, 1.0)
+                            << r << " channel " << c;
+            }
+        EXPECT_EQ(fresh, 3) << textured;
+        m_ctx->DisableClientState(kGlTexCoordArray);
+        m_ctx->DisableClientState(kGlColorArray);
+        if (textured)
+            m_ctx->DeleteTexture(1, &name);
+        m_ctx->Finish();
+    }
+}
+
 TEST_F(RendererClip, NearPlaneWithOneVertexInFrontGivesOneSmallerTriangle)
 {
     RenderRecorder rec(*m_ctx);
