@@ -34,6 +34,8 @@ enum MenuAnim
 
 enum MenuFrame
 {
-    MENU_FRAME_FOCUS_BAR = 4,   // the width of the item lists
-    MENU_FRAME_LIST_ARROW = 31, // the width that centres the list arrows
+    MENU_FRAME_FOCUS_BAR = 4,         // the width of the item lists
+    MENU_FRAME_FOOTER = 11,           // the achievements' footer in portrait
+    MENU_FRAME_FOOTER_LANDSCAPE = 12, // and in landscape
+    MENU_FRAME_LIST_ARROW = 31,       // the width that centres the list arrows
 };

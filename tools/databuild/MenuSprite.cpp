@@ -215,8 +215,10 @@ bool BuildMenuSprite(CDataSet& data)
     for (int k = 0; k < kFocusSteps; ++k) // frame 4 is the first
         focus[k] = frame(ItemBar(0.5f - 0.5f * std::cos(kTwoPi * float(k) / kFocusSteps)));
     const int valueBox = frame(ValueBox());
-    const int nameBar = frame(NameBar());
-    const int row = frame(RowBar(-1));
+    // The achievements' footers, portrait and landscape, are the plain row bar.
+    const int rowModule = s.AddModule(RowBar(-1));
+    const int footer = s.AddFrame(rowModule);
+    const int row = s.AddFrame(rowModule);
     int rowFocus[kRowFocusSteps];
     for (int k = 0; k < kRowFocusSteps; ++k)
         rowFocus[k] = frame(RowBar(0.5f - 0.5f * std::cos(kTwoPi * float(k) / kRowFocusSteps)));
@@ -234,6 +236,7 @@ bool BuildMenuSprite(CDataSet& data)
     const int rightArrow = frame(Arrow(8, 9, 3, kWhite));
     const int nameWindow = frame(NameWindow());
     const int upArrow = frame(Arrow(11, 7, 0, kWhite)); // frame 31 gives the list arrows' width
+    const int nameBar = frame(NameBar());
     const int flagCursor = frame(FlagCursor(29, 24, kGold));
     const int flagCursorLit = frame(FlagCursor(29, 24, kWhite));
     const int awayCursor = frame(FlagCursor(29, 24, {0.3f, 0.9f, 1.0f}));
@@ -302,10 +305,13 @@ bool BuildMenuSprite(CDataSet& data)
     for (int k = 0; k < 6; ++k)
         s.SetAnim(MENU_ANIM_HUB_ICON + k, {{hub[k], 1, 0, 0, 0}});
     s.SetAnim(MENU_ANIM_LANGUAGE_CURSOR, {{langCursor, 5, 0, 0, 0}, {langCursorLit, 5, 0, 0, 0}});
-    if (focus[0] != MENU_FRAME_FOCUS_BAR || upArrow != MENU_FRAME_LIST_ARROW)
+    if (focus[0] != MENU_FRAME_FOCUS_BAR || upArrow != MENU_FRAME_LIST_ARROW ||
+        footer != MENU_FRAME_FOOTER || row != MENU_FRAME_FOOTER_LANDSCAPE)
     {
-        LogError("menu_select: frames %d and %d are not the focused bar and the list arrow",
-                 int(MENU_FRAME_FOCUS_BAR), int(MENU_FRAME_LIST_ARROW));
+        LogError("menu_select: frames %d, %d, %d and %d are not the focused bar, the list arrow "
+                 "and the two footers",
+                 int(MENU_FRAME_FOCUS_BAR), int(MENU_FRAME_LIST_ARROW), int(MENU_FRAME_FOOTER),
+                 int(MENU_FRAME_FOOTER_LANDSCAPE));
         return false;
     }
     return s.Write(data, "menu_select");
