@@ -88,7 +88,7 @@ bool CApp::Init()
     m_pSoundManager = new CSoundManager;
     m_pSoundManager->Load();
     m_pMatch->SetSoundManager(m_pSoundManager);
-    m_pOrientation = new COrientationSetting(0, 1, 1, 0);
+    m_pOrientation = new COrientationSetting;
     int32_t built = CMatch::kLoadPending;
     while (built == CMatch::kLoadPending)
         built = m_pMatch->LoadStep(m_pModelRenderer);

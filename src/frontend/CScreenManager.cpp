@@ -7,13 +7,18 @@
 #include "app/CSoundManager.h"
 #include "app/Log.h"
 #include "app/RunTrace.h"
+#include "frontend/CAchievementsScreen.h"
+#include "frontend/CControlsScreen.h"
 #include "frontend/CFormationMiniMap.h"
 #include "frontend/CMainMenuScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/COptionsScreen.h"
+#include "frontend/COrientationScreen.h"
 #include "frontend/CPlaceholderScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "frontend/FrontendPictures.h"
 #include "frontend/MenuSpriteAnim.h"
+#include "frontend/TextScreens.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSprite.h"
 
@@ -100,6 +105,20 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CMainMenuScreen(this);
     case SCREEN_PLAY_MENU:
         return new CPlayMenuScreen(this);
+    case SCREEN_OPTIONS:
+        return new COptionsScreen(this);
+    case SCREEN_CONTROLS:
+        return new CControlsScreen(this);
+    case SCREEN_ORIENTATION:
+        return new COrientationScreen(this);
+    case SCREEN_ACHIEVEMENTS:
+        return new CAchievementsScreen(this);
+    case SCREEN_MESSAGE:
+        return new CMessageScreen(this);
+    case SCREEN_NOTICE:
+        return new CNoticeScreen(this);
+    case SCREEN_CREDITS:
+        return new CCreditsScreen(this);
     default:
         return id >= 0 && id < SCREEN_COUNT ? new CPlaceholderScreen(this, id) : nullptr;
     }

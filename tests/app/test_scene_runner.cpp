@@ -245,7 +245,8 @@ TEST(KeyMap, RowFollowsTheOrientationSetting)
     for (const auto& [orientation, row] : rows)
     {
         CApp app;
-        app.m_pOrientation = new COrientationSetting(0, orientation, orientation, 0);
+        app.m_pOrientation = new COrientationSetting;
+        app.m_pOrientation->m_nCurrent = orientation;
         app.SetKeyMap();
         EXPECT_EQ(std::vector<int>(app.m_pKeyMap, app.m_pKeyMap + 12), row) << orientation;
         EXPECT_EQ(app.m_anKeyMapAlt[11], -1);

@@ -1,6 +1,6 @@
 // The whole program headless over the built data (ShellFixture), with helpers for the front
-// end's tests: drawing into a cleared back buffer, saving it as PNG and comparing it with a
-// golden picture.
+// end's tests: script lines for keys and taps, a restart on the same data folder, drawing
+// into a cleared back buffer and saving it as PNG.
 #pragma once
 #include "app/ShellFixture.h"
 
@@ -10,6 +10,7 @@
 #include "graphics/2d/CSurfaceImage.h"
 #include "platform/PngFile.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,40 @@ protected:
         TearDown();
         SetUp();
         Start(script);
+    }
+
+    // The program shut down and started again with a script on the same data folder, so
+    // the save file it wrote is read back.
+    void Reboot(const std::string& script)
+    {
+        ShellShutDown();
+        HeadlessReset();
+        HeadlessSetLockDir(m_root.string());
+        SetRunTraceSink([](const char* szLine) { HeadlessTrace("%s", szLine); });
+        g_nKeyBits = 0;
+        g_bPenDown = 0;
+        Start(script);
+    }
+
+    // The boot's presses: language (f110), sound question (f120) and splash (f130), then the
+    // main menu.
+    static constexpr const char* kBoot = "f110 key down return\nf112 key up return\n"
+                                         "f120 key down return\nf122 key up return\n"
+                                         "f130 key down 5\nf132 key up 5\n";
+
+    // Script lines: a key pressed at a frame and let go two frames later; a tap.
+    static std::string Press(int frame, const char* key)
+    {
+        std::ostringstream s;
+        s << 'f' << frame << " key down " << key << "\nf" << frame + 1 << " key up " << key << '\n';
+        return s.str();
+    }
+    static std::string Tap(int frame, int x, int y)
+    {
+        std::ostringstream s;
+        s << 'f' << frame << " pen down " << x << ' ' << y << "\nf" << frame + 1 << " pen up " << x
+          << ' ' << y << '\n';
+        return s.str();
     }
 
     CApp& App() { return *g_pApp; }

@@ -7,15 +7,8 @@
 #include "app/StringInGame.h"
 #include "frontend/CMainMenuScreen.h"
 
-#include <sstream>
-
 namespace
 {
-// The boot's presses: language (f110), sound question (f120) and splash (f130).
-const char* const kBoot = "f110 key down return\nf112 key up return\n"
-                          "f120 key down return\nf122 key up return\n"
-                          "f130 key down 5\nf132 key up 5\n";
-
 class FlowTest : public FrontendFixture
 {
 protected:
@@ -48,19 +41,6 @@ protected:
                 ++frames;
         }
         return -1;
-    }
-    static std::string Tap(int frame, int x, int y)
-    {
-        std::ostringstream s;
-        s << 'f' << frame << " pen down " << x << ' ' << y << "\nf" << frame + 1 << " pen up " << x
-          << ' ' << y << '\n';
-        return s.str();
-    }
-    static std::string Press(int frame, const char* key)
-    {
-        std::ostringstream s;
-        s << 'f' << frame << " key down " << key << "\nf" << frame + 1 << " key up " << key << '\n';
-        return s.str();
     }
     CMainMenuScreen& Main() { return *static_cast<CMainMenuScreen*>(Manager().m_apScreens[0]); }
 };

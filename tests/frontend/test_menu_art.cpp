@@ -5,6 +5,7 @@
 #include "FrontendFixture.h"
 
 #include "app/StringInGame.h"
+#include "frontend/CAchievementsScreen.h"
 #include "frontend/CLanguageScene.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSprite.h"
@@ -153,4 +154,25 @@ TEST_F(FrontendFixture, FlagAtlasesHoldAFlagForEveryTeamAndTheLanguagesShowTheir
     for (int team = 0; team < CScreenManager::kTeamCount; ++team)
         manager.DrawTeamFlag(Graphics(), team, 4 + 26 * (team % 16), 4 + 19 * (team / 16));
     sheet.Save("menu_flags.png");
+}
+
+TEST_F(FrontendFixture, AchievementIconsFitTheirBoxesAndTheLockFitsBesideTheName)
+{
+    Start();
+    CSprite icons(CAchievementsScreen::kIconSprite);
+    ASSERT_EQ(icons.GetFrameCount(), CAchievementsScreen::kLockFrame + 1);
+    // An icon sits at (box x + 2, row y) in its 46 x 46 box from row y - 5; the lock at
+    // x 200, y + 12, inside the name box that ends at x 220 and y + 41.
+    for (int k = 0; k < CAchievementsScreen::kEntries; ++k)
+    {
+        EXPECT_LE(2 + icons.GetFrameWidth(k), 46) << k;
+        EXPECT_LE(5 + icons.GetFrameHeight(k), 46) << k;
+    }
+    EXPECT_LE(200 + icons.GetFrameWidth(CAchievementsScreen::kLockFrame), 220);
+    EXPECT_LE(12 + icons.GetFrameHeight(CAchievementsScreen::kLockFrame), 41);
+    Sheet sheet(5 * 48 + 4, 5 * 42 + 4);
+    sheet.Bind(Graphics());
+    for (int k = 0; k <= CAchievementsScreen::kLockFrame; ++k)
+        icons.PaintFrame(Graphics(), k, 4 + 48 * (k % 5), 4 + 42 * (k / 5), 0);
+    sheet.Save("achievements_icons.png");
 }

@@ -25,6 +25,12 @@ void CFont::LoadSprite(const char* szName)
     m_pSprite = new CSprite(szName);
 }
 
+void CFont::SetPalette(int palette)
+{
+    if (m_pSprite)
+        m_pSprite->SetPalette(palette);
+}
+
 CImage* CFont::GetImage() const
 {
     if (m_pImageOverride)

@@ -28,6 +28,8 @@ public:
     // Owns a new sprite of that name (replacing one owned before).
     void LoadSprite(const char* szName);
     void SetTightSpacing() { m_nCharGap = -1; }
+    // The text colour: a palette of the sprite (none without a sprite).
+    void SetPalette(int palette);
     CImage* GetImage() const;
 
     void DrawString(CGraphics& g, const char* szText, int x, int y, int anchor);
