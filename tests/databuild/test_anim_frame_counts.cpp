@@ -48,7 +48,12 @@ TEST(AnimFrameCounts, BadSourcesAreRefusedNamingTheClip)
         // A shot reads the fire-key latch at its third tick.
         {Replace(valid, "30 KICK_FAST 6", "30 KICK_FAST 5"), "KICK_FAST"},
         {Replace(valid, "42 STOPBALL 14", "42 STOPBALL 13"), "TRAP"},
-        {Replace(valid, "76 GET_UP 12", ""), "GET_UP has no frame count"},
+        {Replace(valid, "76 GET_UP 13", ""), "GET_UP has no frame count"},
+        // The rush-out smothers the ball up to tick 17 of the save.
+        {Replace(valid, "64 GK_Rush_Out 19", "64 GK_Rush_Out 18"),
+         "GK_Rush_Out has 18 frames, fewer than the 19 that GK_SAVE needs"},
+        // A throw leaves the keeper's hands at tick 26 of its release.
+        {Replace(valid, "65 GK_Kick_Out 28", "65 GK_Kick_Out 27"), "GK_KICKOUT"},
         {Replace(valid, "0 WAIT 3", "0 WAIT 3\n0 WAIT 3"), "appears twice"},
         {Replace(valid, "1 RUN 3", "1 RUNNING 3"), "RUNNING"},
         {Replace(valid, "2 FASTRUN 3", "2 FASTRUN"), "expected"},

@@ -27,7 +27,9 @@ public:
     }
 
     CInputController* m_pOwner;
-    int32_t m_nOrderCode = 0; // 0x200000 short pass, 0x100000 long pass, 0x400000 shot
+    int32_t m_bOrderReady = 0; // the order below is complete and may be read
+    int32_t m_nOrderCode = 0;  // 0x200000 short pass, 0x100000 long pass, 0x400000 shot
+    uint32_t m_uPower = 0;     // low 16 bits, 0..100
     uint32_t m_uPenaltyAimX = 1;
     uint32_t m_uPenaltyAimY = 0;
     int32_t m_nAimMarker = 0;

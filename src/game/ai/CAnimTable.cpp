@@ -1,5 +1,6 @@
 #include "game/ai/CAnimTable.h"
 #include "app/Log.h"
+#include "game/ai/KeeperClipMinimum.h"
 #include "game/ai/PlayerAction.h"
 #include "graphics/model/CM3DAnimation.h"
 
@@ -26,7 +27,8 @@ constexpr bool IdsInOrder()
 static_assert(IdsInOrder());
 
 // Scripted ticks of the states that name a clip directly: a tackle's window, the
-// throw's release, the keeper's kick-out, dives and the get-up all wait on these frames.
+// throw-in's release and the get-up wait on these frames (the goalkeeper's states
+// give theirs through KeeperMinFrames).
 struct ScriptedMinimum
 {
     int nAnim;
@@ -38,10 +40,6 @@ constexpr ScriptedMinimum kScripted[] = {
     {ANIM_SLIDETACKLE, 21, "SLIDETACKLE"},
     {ANIM_SLIDETACKLE_LEFT, 21, "SLIDETACKLE"},
     {ANIM_THROW_IN, 21, "THROWIN"},
-    {ANIM_GK_KICK_OUT, 28, "GK_KICKOUT"},
-    {ANIM_GK_SAVE_RIGHT_JUMP, 39, "GK_SAVE"},
-    {ANIM_GK_SAVE_RIGHT_SIDE_DOWN, 27, "GK_SAVE"},
-    {ANIM_GK_THROW_BALL, 28, "GK_KICKOUT"},
     {ANIM_GET_UP, 12, "FOOL"},
 };
 
@@ -132,6 +130,10 @@ Minimum MinimumOf(int anim)
     for (const ScriptedMinimum& s : kScripted)
         if (s.nAnim == anim)
             Raise(m, s.nFrames, s.szState);
+    const char* keeperState = nullptr;
+    const int keeper = KeeperMinFrames(anim, &keeperState);
+    if (keeper > 0)
+        Raise(m, keeper, keeperState);
     return m;
 }
 } // namespace

@@ -1,7 +1,8 @@
-// Command 20 "GK_KICKOUT".
-// Placeholder: finishes as soon as it is started; the full behaviour replaces it here.
+// Command 20 "GK_KICKOUT": puts the goalkeeper into the GK_KICKOUT state with an order
+// of his own drawing and hands him back to GK_WAIT when it has finished.
 #pragma once
 #include "game/ai/PlayerCommand.h"
+#include <cstdint>
 
 class PlayerCommand_GK_KickOut : public PlayerCommand
 {
@@ -9,5 +10,9 @@ public:
     const char* GetName() const override { return "GK_KICKOUT"; }
     int GetId() const override { return COMMAND_GK_KICKOUT; }
     void Execute() override;
-    void Start(const void* param) override;
+    void Start(const void* param) override; // no record
+
+private:
+    int32_t m_nTicks = 0;
+    int32_t m_nPhase = 0;
 };

@@ -1,13 +1,13 @@
 #include "game/ai/PlayerState_GK_Guard.h"
+#include "game/ai/Player.h"
+#include "game/ai/PlayerState_GK_Move.h"
 
-// Placeholder: finishes at once.
 void PlayerState_GK_Guard::Enter(const void* param)
 {
     PlayerState::Enter(param);
+    Player& k = *m_pPlayer;
+    k.m_nSpeed = 0;
+    k.m_Vel = Vec3{0, 0, 0};
     SetFinished(true);
-}
-
-void PlayerState_GK_Guard::Update()
-{
-    SetFinished(true);
+    k.SetAnimation(PlayerState_GK_Move::StanceAction(k));
 }

@@ -1,0 +1,37 @@
+// The actions a goalkeeper's states play (Player::m_nActionId values).
+#pragma once
+
+enum KeeperAction
+{
+    KEEPER_STAND = 0,
+    KEEPER_FASTRUN = 2,
+    KEEPER_SIDESTEP_MIRRORED = 3, // "STEPSIDE_LEFT" drawn mirrored
+    KEEPER_SIDESTEP = 4,
+    KEEPER_KICK_LEFT = 44, // the clearing kicks of the save tables
+    KEEPER_KICK_RIGHT = 45,
+    KEEPER_KICK90_LEFT = 46,
+    KEEPER_KICK90_RIGHT = 47,
+    KEEPER_KICK180_LEFT = 48,
+    KEEPER_KICK180_RIGHT = 49,
+    KEEPER_KICK_FAST = 50,
+    KEEPER_GUARD = 100,
+    KEEPER_RUSH_OUT_LEFT = 101,
+    KEEPER_RUSH_OUT_RIGHT = 102,
+    KEEPER_KICK_OUT = 103,
+    KEEPER_SAVE_MID_GROUND = 104,
+    KEEPER_JUMP_RIGHT = 105,
+    KEEPER_JUMP_LEFT = 106,
+    KEEPER_SIDE_DOWN_RIGHT = 107,
+    KEEPER_SIDE_DOWN_LEFT = 108,
+    KEEPER_STAND_WITH_BALL = 109,
+    KEEPER_RUN_WITH_BALL = 110,
+    KEEPER_UP_TO_STAND = 111,
+    KEEPER_CATCH = 112,
+    KEEPER_SAVE_UP = 113,
+    KEEPER_WARD_LEFT = 114,
+    KEEPER_WARD_RIGHT = 115,
+    KEEPER_THROW_MIRRORED = 116,
+    KEEPER_THROW = 117,
+    KEEPER_GET_UP = 118,
+    KEEPER_NO_ACTION = 137, // "no pending action" in GK_MOVE; no action has this id
+};
