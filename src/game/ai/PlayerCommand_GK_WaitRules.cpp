@@ -5,12 +5,12 @@
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CInputControllerList.h"
-#include "game/ai/KeeperKicks.h"
 #include "game/ai/KeeperTools.h"
 #include "game/ai/MatchContext.h"
 #include "game/ai/PitchGeometry.h"
 #include "game/ai/Player.h"
 #include "game/ai/PlayerCommand_GK_Wait.h"
+#include "game/ai/PlayerParams.h"
 #include "game/ai/Team.h"
 #include "game/ai/TeamManager.h"
 #include <algorithm>
@@ -28,7 +28,7 @@ constexpr int kAreaLineBand = 2560;
 constexpr int kShotWidthZ = 22784; // a shot crossing the line within this is on goal
 constexpr int kInterceptMaxY = 6400;
 constexpr int kInterceptMaxX = 133120;
-constexpr KeyBits kRushKeys = kKickOrderLongPass | kKickOrderShortPass;
+constexpr KeyBits kRushKeys = kKickCodeLongPass | kKickCodeShortPass;
 constexpr int kClearancePower = 100;
 } // namespace
 
@@ -198,11 +198,14 @@ void PlayerCommand_GK_Wait::LongClearance()
     const int d = Side() == 1 ? 4 : 12; // towards the goal his team attacks
     Vec3 point;
     Player* receiver = nullptr;
-    KeeperFindPassTarget(k, d, kPassTargetLong, kClearancePower, &point, &receiver);
-    // The long pass itself starts with the kick selection (kind 4, power 100), which
-    // lands with the passing code; until then no kick is found.
-    if (KeeperSelectKick(k, 4, d))
-        k.m_pState->SetFinished(true);
+    k.FindPassTarget(d, PASS_LONG, kClearancePower, &point, &receiver);
+    KickOrder order;
+    order.uPower = kClearancePower;
+    KickSelection kick;
+    if (!k.SelectKickAnimation(SELECT_LONG_PASS, d, &order, &kick))
+        return;
+    k.m_pState->SetFinished(true);
+    k.EnterLongPass(&kick, &point, receiver, 0);
 }
 
 void PlayerCommand_GK_Wait::PassOut()
@@ -212,8 +215,11 @@ void PlayerCommand_GK_Wait::PassOut()
         return;
     const int d = Side() == 1 ? 4 : 12;
     Vec3 point;
-    KeeperFindPassTarget(k, d, kPassTargetShort, kClearancePower, &point, nullptr);
-    // As for the long clearance: the short pass starts with the kick selection (kind 3).
-    if (KeeperSelectKick(k, 3, d))
-        k.m_pState->SetFinished(true);
+    Player* receiver = nullptr;
+    k.FindPassTarget(d, PASS_SHORT, kClearancePower, &point, &receiver);
+    KickSelection kick;
+    if (!k.SelectKickAnimation(SELECT_PASS, d, 0, &kick))
+        return;
+    k.m_pState->SetFinished(true);
+    k.EnterShortPass(&kick, 0, &point, nullptr, false);
 }

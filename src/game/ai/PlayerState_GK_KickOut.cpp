@@ -9,12 +9,12 @@
 #include "game/ai/CInputController.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/KeeperActions.h"
-#include "game/ai/KeeperKicks.h"
 #include "game/ai/KeeperTools.h"
 #include "game/ai/KickOutOrder.h"
 #include "game/ai/MatchContext.h"
 #include "game/ai/PitchGeometry.h"
 #include "game/ai/Player.h"
+#include "game/ai/PlayerParams.h"
 #include "game/ai/Team.h"
 #include "game/ai/TeamManager.h"
 #include <algorithm>
@@ -233,18 +233,18 @@ void PlayerState_GK_KickOut::ChooseHuman()
     if (!ready && m_nAimTicks <= kAimTimeOut)
         return;
     const int sector = ((k.m_uAngle + 2048) >> 12) & 15;
-    const int code = ready ? aim->m_nOrderCode : kKickOrderLongPass;
-    if (code == kKickOrderLongPass || code == kKickOrderShot)
+    const int code = ready ? aim->m_nOrderCode : kKickCodeLongPass;
+    if (code == kKickCodeLongPass || code == kKickCodeShot)
     {
         const int power = ready ? static_cast<int>(aim->m_uPower & 0xFFFF) : kTimeOutPower;
         m_nAction = KEEPER_KICK_OUT;
         k.SetAnimation(m_nAction);
-        KeeperFindPassTarget(k, sector, kPassTargetLong, power / 2 + 50, &m_Target, &m_pReceiver);
+        k.FindPassTarget(sector, PASS_LONG, power / 2 + 50, &m_Target, &m_pReceiver);
     }
-    else if (code == kKickOrderShortPass)
+    else if (code == kKickCodeShortPass)
     {
-        KeeperFindPassTarget(k, sector, kPassTargetShort, static_cast<int>(aim->m_uPower & 0xFFFF),
-                             &m_Target, &m_pReceiver);
+        k.FindPassTarget(sector, PASS_SHORT, static_cast<int>(aim->m_uPower & 0xFFFF), &m_Target,
+                         &m_pReceiver);
         const int dx = m_Target.x - k.m_Pos.x;
         const int dz = m_Target.z - k.m_Pos.z;
         if (Length2D(dx, dz) < kThrowMinLength)

@@ -123,6 +123,13 @@ int PlayerState_GK_Save::ActionFrameCount(int action) const
     return ActionFrames(m_pView, action);
 }
 
+void PlayerState_GK_Save::StartSaveAnimation()
+{
+    m_nFrame = 0;
+    m_nFrameCount = ActionFrameCount(m_nAction) - 2;
+    m_pPlayer->SetAnimation(m_nAction);
+}
+
 Vec3 PlayerState_GK_Save::HandAt(int frame) const
 {
     Vec3 local{0, 0, 0};
@@ -166,11 +173,7 @@ void PlayerState_GK_Save::UpdateDive()
 {
     Player& k = *m_pPlayer;
     if (m_nTick == m_nStartTick)
-    {
-        m_nFrame = 0;
-        m_nFrameCount = ActionFrameCount(m_nAction) - 2;
-        k.SetAnimation(m_nAction);
-    }
+        StartSaveAnimation();
     if (m_bCanTouch == 1 && m_nFrame >= m_nContactFrame - 4 && m_nFrame <= m_nContactFrame + 2)
     {
         m_bWatchKick = 0;
@@ -245,11 +248,7 @@ void PlayerState_GK_Save::UpdatePlannedSave()
     Player& k = *m_pPlayer;
     const SavePlan& p = m_Plan;
     if (m_nTick == 0)
-    {
-        m_nFrame = 0;
-        m_nFrameCount = ActionFrameCount(m_nAction) - 2;
-        k.SetAnimation(m_nAction);
-    }
+        StartSaveAnimation();
     const Vec3 hand = HandAt(p.nContactFrame);
     if (m_nTick > p.nContactFrame + 2)
     {
@@ -325,9 +324,7 @@ void PlayerState_GK_Save::UpdateSimulatedSave()
     const SavePlan& p = m_Plan;
     if (m_nTick == 0)
     {
-        m_nFrame = 0;
-        m_nFrameCount = ActionFrameCount(m_nAction) - 2;
-        k.SetAnimation(m_nAction);
+        StartSaveAnimation();
         m_pfnHandler = p.pfnHandler ? p.pfnHandler : &HandleNone;
         m_vTarget = p.vBall;
     }

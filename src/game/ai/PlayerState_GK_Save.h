@@ -65,6 +65,7 @@ private:
     void ApplySaveType();
     void SetupSaveType();
     int ActionFrameCount(int action) const;
+    void StartSaveAnimation();
     void CheckBallPlayed();
     void UpdateDive();
     void UpdatePlannedSave();
