@@ -251,3 +251,22 @@ TEST_F(KeeperDecisions, AtAPenaltyInTheMiddleHeStaysUnlessHeCanReachTheBall)
     Wait::PenaltyComputer(W(), KEEPER_MSG_TICK);
     EXPECT_EQ(K().m_nStateId, STATE_GK_SAVE);
 }
+
+TEST_F(KeeperDecisions, WithTheBallAtHisFeetHeClearsItUpfield)
+{
+    Player& mate = s.w->B(9);
+    mate.m_nControl = 2;
+    mate.m_Pos = Vec3{40000, 0, 5000};
+    s.LayPath(s.Ahead(1200, 0));
+    K().TakeBall();
+    W().m_nSeenKick = -1;
+    const int kicks = B().m_nKickCount;
+    for (int t = 0; t < 40 && B().m_nKickCount == kicks; ++t)
+        s.Tick();
+    EXPECT_EQ(W().GetBehaviour(), &Wait::BallAtFeet);
+    EXPECT_EQ(K().m_nStateId, STATE_LONGPASS);
+    EXPECT_NE(B().m_nKickCount, kicks);
+    EXPECT_FALSE(K().IsBallHolder());
+    // Towards the goal his side attacks.
+    EXPECT_LT(B().m_aPath[B().m_nPathLength - 1].x, K().m_Pos.x - 30000);
+}
