@@ -5,8 +5,8 @@
 #include "game/ai/PlayerState_GK_KickOut.h"
 #include "game/ai/PlayerState_GK_Save.h"
 #include "game/ai/SaveSmotherTable.h"
-#include "game/ai/SaveTypeTable.h"
 #include "game/ai/SaveTableLookup.h"
+#include "game/ai/SaveTypeTable.h"
 #include <algorithm>
 
 namespace

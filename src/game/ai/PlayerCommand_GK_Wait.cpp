@@ -151,28 +151,27 @@ KeeperBehaviour PlayerCommand_GK_Wait::ChooseBehaviour()
     return CoverChooser();
 }
 
-KeeperBehaviour PlayerCommand_GK_Wait::CoverChooser()
+// Stands guard within 1500 of the point, else walks there under the hook.
+KeeperBehaviour PlayerCommand_GK_Wait::GoOrStand(const Vec3& p, GkMoveHook hook,
+                                                 KeeperBehaviour standing)
 {
-    const Vec3 p = CoverPoint();
     if (Vec3Length(VecSub(p, Keeper().m_Pos)) <= kStandGuardReach)
     {
         Guard();
-        return &StandGuard;
+        return standing;
     }
-    Move(p, Ball().m_vPos, &HookCover);
+    Move(p, Ball().m_vPos, hook);
     return &Position;
+}
+
+KeeperBehaviour PlayerCommand_GK_Wait::CoverChooser()
+{
+    return GoOrStand(CoverPoint(), &HookCover, &StandGuard);
 }
 
 KeeperBehaviour PlayerCommand_GK_Wait::HomeChooser()
 {
-    const Vec3 p = HomePoint();
-    if (Vec3Length(VecSub(p, Keeper().m_Pos)) <= kStandGuardReach)
-    {
-        Guard();
-        return &Idle;
-    }
-    Move(p, Ball().m_vPos, &HookHome);
-    return &Position;
+    return GoOrStand(HomePoint(), &HookHome, &Idle);
 }
 
 // At a penalty a human who drives the keeper's side takes over the keeper.

@@ -118,6 +118,7 @@ private:
     void Save(const void* record);
     void FaceBall();
     template <typename Planner> bool TrySaves(Planner planner, bool stop);
+    KeeperBehaviour GoOrStand(const Vec3& p, GkMoveHook hook, KeeperBehaviour standing);
     KeeperBehaviour CoverChooser();
     KeeperBehaviour HomeChooser();
     KeeperBehaviour PenaltyChooser();
