@@ -46,6 +46,8 @@ MatchMachinery::MatchMachinery(int humanTeam, CApp* app, CM3DRenderer* renderer)
 
 void MatchMachinery::Tick()
 {
+    // The frame's keys, as the application reads them before the scene runs.
+    keys.Update();
     if (!match.m_bReplay)
         match.Update();
     camera.Update();

@@ -29,7 +29,8 @@ struct MatchMachinery
     // One frame: Tick, then the match container's Render: the live frame (recorded,
     // animation clocks advanced) or the replay frame.
     void Frame();
-    // The first half of a frame: a simulation tick unless a replay shows, then the camera.
+    // The first half of a frame: the key input, a simulation tick unless a replay shows,
+    // then the camera.
     void Tick();
 
     CKeyInput keys{nullptr};

@@ -65,10 +65,11 @@ struct MatchWorld : MatchMachinery
         manager.m_aTeams[1].LoadTeamData(b, db);
     }
 
-    // One frame as the match scene runs it: the tick (unless a replay shows), the camera,
-    // then the live frame with the animation step after it.
+    // One frame as the match scene runs it: the keys, the tick (unless a replay shows),
+    // the camera, then the live frame with the animation step after it.
     int Frame()
     {
+        keys.Update();
         const int r = match.m_bReplay ? 0 : controller.Update();
         camera.Update();
         match.Render();

@@ -3,6 +3,7 @@
 #include "MatchFixture.h"
 
 #include "app/Random.h"
+#include "game/ai/CInputController.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,12 @@ TEST_F(MatchTeam, HumanControllerMovesOnWhenHisPlayerIsSentOff)
     a.m_nCardSlot = 10;
     a.HandleSendingOff(10);
     EXPECT_EQ(a.m_aPlayers[10].m_pInput, nullptr);
-    EXPECT_EQ(a.m_aPlayers[9].m_pInput, w->inputs.GetController(0));
+    const Player* now = w->inputs.GetController(0)->GetPlayer();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, &a.m_aPlayers[10]);
+    EXPECT_EQ(now->m_pTeam, &a);
+    EXPECT_EQ(now->m_nControl, 1);
+    EXPECT_EQ(now->m_pInput, w->inputs.GetController(0));
     EXPECT_EQ(a.m_uSwitchRequest, 0u);
 }
 

@@ -1,8 +1,10 @@
 #include "HeadlessMatch.h"
+#include "HeadlessHuman.h"
 #include "HeadlessOrders.h"
 #include "HeadlessSupport.h"
 
 #include "MatchDrawing.h"
+#include "app/CDevice.h"
 #include "app/Random.h"
 #include "game/ai/CGameDatabase.h"
 #include "game/ai/Team.h"
@@ -37,6 +39,34 @@ struct MatchOptions
     long nPngEvery = 25;
     bool bPlayers = false;
     std::vector<HeadlessOrder> orders;
+    int nHuman = HUMAN_A;
+    bool bHumanGiven = false;
+    std::vector<MatchKeyItem> keys;
+};
+
+// A human plays on the device object the game has; a match that is not drawn makes one.
+class CRunDevice
+{
+public:
+    explicit CRunDevice(bool make) : m_pPrevious(CDevice::GetInstance())
+    {
+        if (make && !m_pPrevious)
+        {
+            m_pDevice = std::make_unique<CDevice>(nullptr);
+            CDevice::SetInstance(m_pDevice.get());
+        }
+    }
+    ~CRunDevice()
+    {
+        if (m_pDevice)
+            CDevice::SetInstance(m_pPrevious);
+    }
+    CRunDevice(const CRunDevice&) = delete;
+    CRunDevice& operator=(const CRunDevice&) = delete;
+
+private:
+    CDevice* m_pPrevious;
+    std::unique_ptr<CDevice> m_pDevice;
 };
 
 void Usage()
@@ -46,7 +76,8 @@ void Usage()
                  "             [--max-ticks N] [--extra-time R] [--half-length C] [--shootout]\n"
                  "             [--every N] [--trace FILE] [--data FOLDER] [--draw]\n"
                  "             [--png FOLDER] [--png-every N] [--players]\n"
-                 "             [--order TICK:PLAYER:KIND[:ARG...]]...\n");
+                 "             [--order TICK:PLAYER:KIND[:ARG...]]... [--human A|B|both]\n"
+                 "             [--script FILE]\n");
 }
 
 // A team id of the database, or -1 for a random team.
@@ -121,9 +152,25 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             o.nPngEvery = n;
         else if (name == "--order" && ParseHeadlessOrder(value, o.orders.emplace_back()))
             continue;
+        else if (name == "--human" && ParseHumanSides(value, o.nHuman))
+            o.bHumanGiven = true;
+        else if (name == "--script")
+        {
+            std::string error;
+            if (!LoadMatchScript(value, o.keys, error))
+            {
+                std::fprintf(stderr, "match: %s\n", error.c_str());
+                return false;
+            }
+        }
         else
             return false;
     }
+    // The computer plays both sides, or a human one or both.
+    if (o.bComputerOnly && o.bHumanGiven)
+        return false;
+    if (o.bComputerOnly)
+        o.nHuman = HUMAN_NONE;
     return true;
 }
 
@@ -168,10 +215,13 @@ int RunMatch(const MatchOptions& o, FILE* out)
     std::unique_ptr<CMatchDrawing> drawing;
     if (o.bDraw)
         drawing = std::make_unique<CMatchDrawing>();
-    auto world = std::make_unique<MatchMachinery>(o.bComputerOnly ? kNoTeam : 0,
-                                                  drawing ? drawing->GetApp() : nullptr,
+    const CRunDevice device(o.nHuman != HUMAN_NONE);
+    const int humanTeam = o.nHuman == HUMAN_NONE ? kNoTeam : (o.nHuman == HUMAN_B ? 1 : 0);
+    auto world = std::make_unique<MatchMachinery>(humanTeam, drawing ? drawing->GetApp() : nullptr,
                                                   drawing ? drawing->GetRenderer() : nullptr);
     MatchMachinery& w = *world;
+    if (o.nHuman == HUMAN_BOTH)
+        AddSecondSideController(w.inputs, &w.keys);
     CGameDatabase db;
     Team& teamA = w.manager.m_aTeams[0];
     Team& teamB = w.manager.m_aTeams[1];
@@ -193,13 +243,17 @@ int RunMatch(const MatchOptions& o, FILE* out)
     TraceState seen;
     Changed(seen, w.manager);
     TraceLine(out, "start", 0, w.manager);
+    CControlTrace control;
+    control.Trace(out, 0, w.inputs);
     const bool untilFullTime = o.nTicks < 0;
     const long limit = untilFullTime ? o.nMaxTicks : o.nTicks;
     long tick = 0;
     CPlayerTrace players;
+    CMatchKeyFeed keys(o.keys);
     while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
     {
         GiveHeadlessOrders(o.orders, tick, w.manager);
+        keys.Feed(tick);
         if (drawing)
             drawing->Frame(w);
         else
@@ -213,6 +267,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
         }
         if (Changed(seen, w.manager) || (o.nEvery > 0 && tick % o.nEvery == 0))
             TraceLine(out, "tick", tick, w.manager);
+        control.Trace(out, tick, w.inputs);
         if (o.bPlayers)
             players.Trace(out, tick, w.manager);
     }

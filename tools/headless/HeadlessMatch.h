@@ -1,6 +1,7 @@
 // Headless matches: sets a match of any type up between two teams of the built database,
-// ticks it with the computer on both sides (or the human's controller idle on Team A)
-// and traces its states, periods, clock, score and possession.
+// ticks it with the computer on both sides or a human on one or both, played by a key
+// script, and traces its states, periods, clock, score, possession and the footballer
+// each human controller drives.
 #pragma once
 
 // argv[0] names the command; the options follow:
@@ -22,6 +23,8 @@
 //                   FOLDER/match_<tick>.png
 //   --players       also trace every footballer whose state, command or action changed
 //   --order O       give a footballer a command at a tick (see HeadlessOrders.h); repeatable
+//   --human S       the side(s) human controllers drive: A (default), B or both
+//   --script FILE   key items timed in match ticks, "t120 key down action" (HeadlessHuman.h)
 // Returns 0 when the run ended as asked, 1 when it stopped at --max-ticks before full
 // time, 2 on bad options or an unwritable trace.
 int RunHeadlessMatch(int argc, char** argv);

@@ -11,7 +11,13 @@ class CAimControl;
 class CKeyInput;
 
 constexpr KeyBits kKeyFire = kKeySelect | kKey5;
-constexpr KeyBits kKickOrderKeys = 0x700000; // long pass, short pass, shot
+// The kick-order bits: tested by the match, set by no key of the pad.
+constexpr KeyBits kKeyOrderLongPass = 0x100000;
+constexpr KeyBits kKeyOrderShortPass = 0x200000;
+constexpr KeyBits kKeyOrderShot = 0x400000;
+constexpr KeyBits kKickOrderKeys = kKeyOrderLongPass | kKeyOrderShortPass | kKeyOrderShot;
+constexpr KeyBits kKickModifierKeys = kKeyOrderLongPass | kKeyOrderShot; // a one-two
+constexpr KeyBits kFastBreakKeys = kKeyOrderShortPass | kKeyOrderShot;
 
 class CInputController
 {

@@ -279,7 +279,7 @@ void Player::BecomePassTarget()
     m_pContext->m_apPassTarget[GetTeamIndex()] = this;
     SetCommand(COMMAND_GETBALL, nullptr);
     if (m_pInput && m_pInput->m_pAim)
-        m_pInput->m_pAim->ClearAim();
+        m_pInput->m_pAim->ClearOrder();
 }
 
 bool Player::IsPassTarget() const

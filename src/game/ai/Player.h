@@ -291,4 +291,13 @@ private:
     bool TryKickCandidate(int action, int low, int high, KickSelection* out) const;
     bool TryRunTouch(KickSelection* out) const;
     void BuildBallAction(const KickSelection* sel, const Vec3* point, BallActionParam* out) const;
+    // The human's kicks: the pad direction (the facing without one), the four kicks of
+    // an aim order (true when one started or the fallback acted), the fallback when no
+    // action reaches the ball, and a skill move.
+    int PadDirection() const;
+    bool InputShortPass(const KickOrder& order, bool oneTwo);
+    bool InputLongPass(KickOrder order, int code);
+    bool InputShot(const KickOrder& order);
+    bool InputFallback();
+    bool StartSkillMove(int action, bool mirror);
 };

@@ -113,6 +113,18 @@ struct RunToParam
     int32_t bStickBreaks = 0;
 };
 
+// RUNON: a compass direction, or -1 to run along vDir (the facing when its x and z are 0);
+// with bBounded the run may not cross, backwards, the line through A square to AB.
+struct RunOnParam
+{
+    int32_t nDir = -1;
+    Vec3 vDir{};
+    int32_t bSprint = 0;
+    int32_t bBounded = 0;
+    Vec3 vBoundA{};
+    Vec3 vBoundB{};
+};
+
 struct RunToWithBallParam
 {
     int32_t bSprint = 0;
@@ -122,6 +134,13 @@ struct RunToWithBallParam
     int32_t nPower = 0;
     Vec3 vKickTarget{};
     Player* pKickTarget = nullptr;
+};
+
+// A skill move of the SPECIALDRIBBLE state: actions 95 to 99.
+struct SpecialDribbleParam
+{
+    int32_t nAction = 0;
+    int32_t bMirror = 0;
 };
 
 struct TurnToParam

@@ -1,6 +1,6 @@
-// The reach of a shot across the goal mouth and the computer's shot heading, read by
-// the shot targeting. Stand-in until the aim control is built: the range is exactly the
-// goal mouth and the computer aims at the goal's centre.
+// The reach of a shot across the goal mouth, and the direction a computer player shoots
+// in. The range's z values are in the shooter's attacking frame (the target goal at +x),
+// the keeper's is his plain z.
 #pragma once
 #include "app/Types.h"
 #include <cstdint>
@@ -16,6 +16,8 @@ struct ShotRange
     int32_t nKeeperZ = 0;
 };
 
-// Nothing when the shooter is null.
+// Always covers the goal mouth; a poor, distant or badly turned shooter's range reaches
+// beyond the posts. Nothing when the shooter is null.
 void GetShotTargetRange(const Player* shooter, ShotRange* out);
+// A random point of the shooter's range on the line 2560 beyond the goal line.
 Angle16 ComputerShotHeading(const Player* shooter);

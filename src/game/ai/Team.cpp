@@ -270,13 +270,9 @@ void Team::HandleSendingOff(int slot)
         p.m_RenderPos.z = kSentOffZ >> 4;
         if (p.m_pInput)
         {
-            CInputController* input = p.m_pInput;
-            p.m_pInput = nullptr;
-            m_uSwitchRequest |= 1u << (input->m_nDevice & 31);
-            // The controller goes to the nearest slot still on the pitch.
-            Player* next = FindActivePlayer(slot);
-            if (next && next->m_nControl != 0)
-                next->AttachInput(input);
+            // The human is given a player still on the pitch.
+            ReleaseLostControllers();
+            SelectControlledPlayer();
             m_uSwitchRequest = 0;
         }
     }
@@ -342,11 +338,14 @@ void Team::ApplyHandicap(PlayerInfo* info) const
 
 // ---- per tick ------------------------------------------------------------------------
 
-// Coaches, the human's player switch, the players' decisions and their order lists join
-// this sequence with the team AI.
+// Coaches, the players' decisions and their order lists join this sequence with the team
+// AI.
 void Team::Update()
 {
-    if (m_pContext->m_nState == MATCH_KICKOFF)
+    const int state = m_pContext->m_nState;
+    if (state == MATCH_KICKOFF)
         m_nKickoffTicks = 0;
     m_nLastLineColumn = static_cast<int16_t>(ComputeLastLineColumn());
+    if (state != MATCH_PENALTY && state != MATCH_INTRO && state != MATCH_LINEUP)
+        UpdateControl();
 }

@@ -8,7 +8,9 @@
 #include <cstdint>
 
 class CGameDatabase;
+class CInputController;
 class CInputControllerList;
+struct ControlCandidates;
 struct MatchContext;
 
 struct GoalRecord
@@ -70,6 +72,18 @@ public:
     int GetKitTextureName(char* buffer, int size, int variant) const;
     void AssignInputs(int matchType, int keepUnbound);
     void ResetPlayers(int control);
+
+    // The human's players: which footballer each of the team's controllers drives.
+    int ChangeControlledPlayer(Player* p, int controllerIndex);
+    void SelectControlledPlayer();
+    void FollowBall();
+    void CheckNearestToBall();
+    void RedirectPass();
+    void UpdateControl();
+    int FirstControllerOfTeam() const;
+    bool IsControlledByFlagged(const Player* p, uint32_t mask) const;
+    int NearestFlaggedController(const Player* p, const ControlCandidates& list) const;
+    int NearestOtherController(const Player* p, const ControlCandidates& list, int excluded) const;
 
     // Finding players.
     Player* FindActivePlayer(int slot);
@@ -170,4 +184,14 @@ public:
     PlayerInfo m_aSquad[kSquadSize]{};
     uint8_t m_aBaseAttributes[kSquadSize][6] = {};
     PlayerMatchRecord m_aMatchRecords[kSquadSize];
+
+private:
+    CInputController* Controller(int k) const;
+    int ControllerCount() const;
+    int NearestController(const Player* p, const ControlCandidates& list, bool flagged,
+                          int excluded) const;
+    Vec3 BallReferencePoint(int defendShift) const;
+    void FillNearestToBall(ControlCandidates& list, int want, int defendShift);
+    // Flags every controller whose player left the pitch or no longer answers to it.
+    void ReleaseLostControllers();
 };

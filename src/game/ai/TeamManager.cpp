@@ -283,7 +283,7 @@ void TeamManager::ClearControllerInputs()
             if (CInputController* input = p.m_pInput)
             {
                 if (input->m_pAim)
-                    input->m_pAim->ClearAim();
+                    input->m_pAim->ClearOrder();
                 if (input->m_pKeys)
                 {
                     input->m_pKeys->m_nDoublePressed = 0;
