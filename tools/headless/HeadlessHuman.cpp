@@ -2,6 +2,7 @@
 
 #include "app/MapKeyToBit.h"
 #include "app/ShellGlobals.h"
+#include "game/ai/CAimControl.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CInputControllerList.h"
 #include "game/ai/Player.h"
@@ -127,5 +128,27 @@ void CControlTrace::Trace(FILE* out, long tick, const CInputControllerList& inpu
         m_seen[k] = p;
         std::fprintf(out, "control tick=%ld controller=%d drives %c%d\n", tick, k,
                      p->GetTeamIndex() == 0 ? 'A' : 'B', p->m_nIndex);
+    }
+}
+
+void CAimTrace::Trace(FILE* out, long tick, const CInputControllerList& inputs)
+{
+    m_seen.resize(static_cast<size_t>(inputs.m_nCount));
+    for (int k = 0; k < inputs.m_nCount; ++k)
+    {
+        const CInputController* c = inputs.GetController(k);
+        const CAimControl* aim = c ? c->m_pAim : nullptr;
+        if (!aim)
+            continue;
+        const Seen now{aim->m_nPhase,     aim->m_bCharging, aim->m_uPower,     aim->m_bOrderReady,
+                       aim->m_nOrderCode, aim->m_nPassKind, c->m_Star.m_uState};
+        if (now == m_seen[k])
+            continue;
+        m_seen[k] = now;
+        std::fprintf(out,
+                     "aim tick=%ld controller=%d phase=%d charging=%d power=%u ready=%d "
+                     "code=0x%x kind=%d ticks=%u star=0x%x\n",
+                     tick, k, now.nPhase, now.bCharging, now.uPower, now.bReady,
+                     static_cast<unsigned>(now.nCode), now.nKind, aim->m_uOrderTicks, now.uStar);
     }
 }

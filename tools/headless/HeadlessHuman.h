@@ -63,3 +63,26 @@ public:
 private:
     std::vector<const void*> m_seen;
 };
+
+// One line for every controller whose aim control (fire phase, gauge, order) or star key
+// state changed; the order's age is shown, not watched.
+class CAimTrace
+{
+public:
+    void Trace(FILE* out, long tick, const CInputControllerList& inputs);
+
+private:
+    struct Seen
+    {
+        int nPhase = -2;
+        int bCharging = 0;
+        unsigned uPower = 0;
+        int bReady = 0;
+        int nCode = 0;
+        int nKind = 0;
+        unsigned uStar = 0;
+
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> m_seen;
+};

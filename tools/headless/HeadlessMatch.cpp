@@ -38,6 +38,7 @@ struct MatchOptions
     std::string pngFolder;
     long nPngEvery = 25;
     bool bPlayers = false;
+    bool bAim = false;
     std::vector<HeadlessOrder> orders;
     int nHuman = HUMAN_A;
     bool bHumanGiven = false;
@@ -75,7 +76,7 @@ void Usage()
                  "usage: match [--type N] [--teams A,B] [--seed N] [--cpu] [--ticks N]\n"
                  "             [--max-ticks N] [--extra-time R] [--half-length C] [--shootout]\n"
                  "             [--every N] [--trace FILE] [--data FOLDER] [--draw]\n"
-                 "             [--png FOLDER] [--png-every N] [--players]\n"
+                 "             [--png FOLDER] [--png-every N] [--players] [--aim]\n"
                  "             [--order TICK:PLAYER:KIND[:ARG...]]... [--human A|B|both]\n"
                  "             [--script FILE]\n");
 }
@@ -119,6 +120,11 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
         if (name == "--players")
         {
             o.bPlayers = true;
+            continue;
+        }
+        if (name == "--aim")
+        {
+            o.bAim = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -249,6 +255,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
     const long limit = untilFullTime ? o.nMaxTicks : o.nTicks;
     long tick = 0;
     CPlayerTrace players;
+    CAimTrace aims;
     CMatchKeyFeed keys(o.keys);
     while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
     {
@@ -268,6 +275,8 @@ int RunMatch(const MatchOptions& o, FILE* out)
         if (Changed(seen, w.manager) || (o.nEvery > 0 && tick % o.nEvery == 0))
             TraceLine(out, "tick", tick, w.manager);
         control.Trace(out, tick, w.inputs);
+        if (o.bAim)
+            aims.Trace(out, tick, w.inputs);
         if (o.bPlayers)
             players.Trace(out, tick, w.manager);
     }

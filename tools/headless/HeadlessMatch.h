@@ -23,6 +23,8 @@
 //                   FOLDER/match_<tick>.png
 //   --players       also trace every footballer whose state, command or action changed
 //   --order O       give a footballer a command at a tick (see HeadlessOrders.h); repeatable
+//   --aim           also trace every human controller whose fire gesture, gauge, order or
+//                   star key state changed
 //   --human S       the side(s) human controllers drive: A (default), B or both
 //   --script FILE   key items timed in match ticks, "t120 key down action" (HeadlessHuman.h)
 // Returns 0 when the run ended as asked, 1 when it stopped at --max-ticks before full

@@ -1,5 +1,7 @@
 #include "HeadlessOrders.h"
 
+#include "game/ai/AiGeometry.h"
+#include "game/ai/CBall.h"
 #include "game/ai/TeamManager.h"
 #include "platform/headless/HeadlessScript.h"
 
@@ -16,6 +18,7 @@ enum OrderKind
     ORDER_LONGPASS,
     ORDER_SHOOT,
     ORDER_WAIT,
+    ORDER_PLACE,
 };
 
 struct KindName
@@ -30,8 +33,9 @@ constexpr KindName kKinds[] = {
     {"runto", ORDER_RUNTO, 2, -200000, 200000}, {"sprint", ORDER_SPRINT, 2, -200000, 200000},
     {"turnon", ORDER_TURNON, 1, 0, 15},         {"pass", ORDER_PASS, 1, 0, 10},
     {"longpass", ORDER_LONGPASS, 1, 0, 10},     {"shoot", ORDER_SHOOT, 1, 0, 100},
-    {"wait", ORDER_WAIT, 1, 0, 100000},
+    {"wait", ORDER_WAIT, 1, 0, 100000},         {"place", ORDER_PLACE, 3, -200000, 200000},
 };
+constexpr int kPlaceBallMax = 20000;
 
 const char* StateName(const Player& p)
 {
@@ -74,6 +78,8 @@ bool ParseHeadlessOrder(const std::string& text, HeadlessOrder& out)
                 return false;
             o.anArgs[i] = static_cast<int>(n);
         }
+        if (k.nKind == ORDER_PLACE && (o.anArgs[2] < 0 || o.anArgs[2] > kPlaceBallMax))
+            return false;
         o.nKind = k.nKind;
         out = o;
         return true;
@@ -117,6 +123,19 @@ void GiveHeadlessOrders(const std::vector<HeadlessOrder>& orders, long tick, Tea
             ShootOrderParam shot;
             shot.nPower = o.anArgs[0];
             p.SetCommand(COMMAND_SHOOT, &shot);
+            break;
+        }
+        case ORDER_PLACE:
+        {
+            p.m_Pos = Vec3{o.anArgs[0], 0, o.anArgs[1]};
+            p.m_PrevPos = p.m_Pos;
+            p.m_Vel = Vec3{0, 0, 0};
+            p.m_nSpeed = 0;
+            Vec3 ahead;
+            GetDirectionVector16(&ahead, o.anArgs[2], p.m_uDir);
+            if (m.m_Context.m_pBall)
+                m.m_Context.m_pBall->PlaceAt(p.m_Pos.x + ahead.x, p.m_Pos.z + ahead.z, 0);
+            p.TakeBall();
             break;
         }
         default:

@@ -15,13 +15,14 @@ class TeamManager;
 //   longpass:MATE    a long pass to a team-mate
 //   shoot:POWER      a shot of power 0..100
 //   wait:TICKS       stand for a number of ticks
+//   place:X:Z:D      stand still at (X, Z) holding the ball, D (0..20000) ahead of him
 struct HeadlessOrder
 {
     long nTick = 0;
     int nTeam = 0;
     int nSlot = 0;
     int nKind = 0;
-    int anArgs[2] = {};
+    int anArgs[3] = {};
 };
 
 // False (nothing added) when the text is not an order.

@@ -16,8 +16,6 @@
 #include "game/ai/TeamManager.h"
 #include "platform/Platform.h"
 
-#include <cstring>
-
 namespace
 {
 constexpr int kLatchTick = 3;
@@ -56,13 +54,10 @@ bool PlayerState_Shoot::ReselectOnLatch()
         return false;
     device->m_bInputLatch = 0;
     Player& p = *m_pPlayer;
+    // Without an order ready the human's record stays all zero.
     KickOrder order;
     if (p.m_pInput && p.m_pInput->m_pAim)
-    {
-        int32_t words[7];
-        p.m_pInput->m_pAim->GetOrder(words);
-        std::memcpy(&order, words, sizeof(order));
-    }
+        p.m_pInput->m_pAim->GetOrder(&order);
     else
         order.uPower = kComputerFakePower;
     order.nOrderFlag = 1;

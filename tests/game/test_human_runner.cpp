@@ -1,0 +1,219 @@
+// The human side of a headless match, played by key scripts through the runner: the fire
+// key's tap, charge and hold, the star key, the pad, the slow-down with the ball, the
+// controlled footballer and a goal from the kick-off.
+#include "HeadlessMatch.h"
+#include "HeadlessRun.h"
+#include "game/ai/AiGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <utility>
+
+namespace
+{
+// From tick 410 the ball is in play at the feet of A10, the human's kick-off taker (teams
+// 3 and 120, seed 5). A script item at t<n> is seen first by the tick traced as n + 1.
+TraceRun RunScripted(const std::string& script, std::vector<std::string> args)
+{
+    const std::string path = TestOutputFolder() + "/script.txt";
+    std::ofstream(path) << script;
+    args.insert(args.begin(), {"--teams", "3,120", "--seed", "5", "--script", path});
+    return RunRunnerCommand(RunHeadlessMatch, "match", std::move(args));
+}
+
+bool Has(const TraceRun& run, const std::string& text)
+{
+    return run.text.find(text) != std::string::npos;
+}
+
+// The position of a trace line: "pos=x,z".
+bool PosOf(const std::string& line, int& x, int& z)
+{
+    const size_t at = line.find("pos=");
+    return at != std::string::npos && std::sscanf(line.c_str() + at, "pos=%d,%d", &x, &z) == 2;
+}
+
+std::string LineAt(const std::string& text, size_t at)
+{
+    const size_t begin = text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
+TEST(HumanRunner, ATapPassesShortOnTheFourthUpdateAfterTheRelease)
+{
+    const TraceRun run = RunScripted("t420 key down action\nt422 key up action\n",
+                                     {"--ticks", "440", "--aim", "--players"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    EXPECT_TRUE(Has(run, "aim tick=423 controller=0 phase=1 ")) << run.text;
+    EXPECT_FALSE(Has(run, "aim tick=426 controller=0 phase=-1 charging=0 power=100 ready=1"));
+    EXPECT_TRUE(Has(run, "aim tick=427 controller=0 phase=-1 charging=0 power=100 ready=1 "
+                         "code=0x200000 kind=0 ticks=1"));
+    EXPECT_TRUE(Has(run, "player tick=428 A10 state=SHORTPASS command=INPUTHANDLE"));
+}
+
+TEST(HumanRunner, ADoubleTapChargesALongPassToFullPower)
+{
+    const TraceRun run = RunScripted(
+        "t420 key down action\nt421 key up action\nt422 key down action\nt460 key up action\n",
+        {"--ticks", "440", "--aim"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    int tick = 423;
+    for (int power : {13, 25, 37, 49, 61, 73, 85, 97, 100})
+    {
+        const std::string line = "aim tick=" + std::to_string(tick++) + " controller=0 phase=";
+        const size_t at = run.text.find(line);
+        ASSERT_NE(at, std::string::npos) << power << "\n" << run.text;
+        EXPECT_NE(LineAt(run.text, at)
+                      .find("charging=1 power=" + std::to_string(power) + " ready=0 code=0x100000"),
+                  std::string::npos)
+            << LineAt(run.text, at);
+    }
+    // At full power the order is ready with fire still held.
+    EXPECT_TRUE(Has(run, "aim tick=432 controller=0 phase=-1 charging=0 power=100 ready=1 "
+                         "code=0x100000"));
+}
+
+TEST(HumanRunner, HoldingFirePicksTheKickByWhereTheBallIs)
+{
+    struct Case
+    {
+        const char* szX;
+        const char* szAt435;
+    };
+    const Case cases[] = {
+        {"-80000", "phase=3 charging=0 power=100 ready=1 code=0x100000 kind=1"},
+        {"0", "phase=3 charging=1 power=13 ready=0 code=0x100000 kind=2"},
+        {"20000", "phase=3 charging=1 power=13 ready=0 code=0x400000 kind=0"},
+    };
+    for (const Case& c : cases)
+    {
+        const TraceRun run = RunScripted("t430 key down action\nt445 key up action\n",
+                                         {"--ticks", "440", "--aim", "--order",
+                                          std::string("420:A10:place:") + c.szX + ":0:800"});
+        ASSERT_EQ(run.nResult, 0) << run.text;
+        EXPECT_TRUE(Has(run, std::string("aim tick=435 controller=0 ") + c.szAt435))
+            << c.szX << "\n"
+            << run.text;
+    }
+}
+
+TEST(HumanRunner, TheHumanStartsOnSlotTenOfHisSide)
+{
+    const TraceRun a = RunScripted("", {"--ticks", "1"});
+    EXPECT_TRUE(Has(a, "control tick=0 controller=0 drives A10")) << a.text;
+    const TraceRun b = RunScripted("", {"--ticks", "1", "--human", "B"});
+    EXPECT_TRUE(Has(b, "control tick=0 controller=0 drives B10")) << b.text;
+    const TraceRun both = RunScripted("", {"--ticks", "1", "--human", "both"});
+    EXPECT_TRUE(Has(both, "control tick=0 controller=0 drives A10")) << both.text;
+    EXPECT_TRUE(Has(both, "control tick=0 controller=1 drives B10")) << both.text;
+}
+
+TEST(HumanRunner, HumanSidesWhoseKeysAreNeverPressedStandByToFullTime)
+{
+    const TraceRun run = RunScripted("", {"--human", "both"});
+    EXPECT_EQ(run.nResult, 0);
+    EXPECT_TRUE(Has(run, "state=11 sub=0 period=2 clock=90:00 score=0:0")) << run.text;
+}
+
+TEST(HumanRunner, TheStarStateLapsesThirtyPollsAfterTheDoublePress)
+{
+    // A10 dribbles on the spot (the pad held in his facing) with the ball 3000 ahead: no
+    // skill move can start, and the double-press word lives 20 frames after tick 433.
+    const TraceRun run =
+        RunScripted("t425 key down 3\n"
+                    "t430 key down shift\nt430 key down 8\nt431 key up 8\n"
+                    "t432 key down shift\nt432 key down 8\nt433 key up 8\n"
+                    "t520 key up 3\n",
+                    {"--ticks", "500", "--aim", "--order", "420:A10:place:20000:0:3000"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    EXPECT_TRUE(Has(run, "aim tick=433 controller=0 phase=-1 charging=0 power=0 ready=0 "
+                         "code=0x0 kind=0 ticks=0 star=0x40500000"))
+        << run.text;
+    EXPECT_TRUE(Has(run, "aim tick=483 controller=0 phase=-1 charging=0 power=0 ready=0 "
+                         "code=0x0 kind=0 ticks=0 star=0x0"))
+        << run.text;
+}
+
+TEST(HumanRunner, RunningOnFollowsEveryPadDirection)
+{
+    struct Case
+    {
+        const char* szKey;
+        int nDir;
+    };
+    const Case cases[] = {{"up", 0},   {"3", 2},  {"right", 4}, {"9", 6},
+                          {"down", 8}, {"7", 10}, {"left", 12}, {"1", 14}};
+    for (const Case& c : cases)
+    {
+        // The opponents' keeper holds the ball far off, so A10 runs where the pad says.
+        const TraceRun run =
+            RunScripted(std::string("t421 key down ") + c.szKey + "\nt480 key up " + c.szKey + "\n",
+                        {"--ticks", "480", "--players", "--order", "420:B0:place:131072:0:800"});
+        ASSERT_EQ(run.nResult, 0) << run.text;
+        const size_t start = run.text.find("A10 state=RUNON command=INPUTHANDLE");
+        ASSERT_NE(start, std::string::npos) << c.szKey << "\n" << run.text;
+        const size_t next = run.text.find(" A10 ", start + 10);
+        ASSERT_NE(next, std::string::npos) << c.szKey;
+        int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+        ASSERT_TRUE(PosOf(LineAt(run.text, start), x0, z0));
+        ASSERT_TRUE(PosOf(LineAt(run.text, next), x1, z1));
+        EXPECT_EQ(GetDirection16(x1 - x0, z1 - z0), c.nDir)
+            << c.szKey << ": " << LineAt(run.text, start) << " / " << LineAt(run.text, next);
+    }
+}
+
+TEST(HumanRunner, TheControllerSwitchesToTheTeamMateNearestTheBall)
+{
+    // Running away from the ball the opponents hold, A10 hands over to A9, now nearer by
+    // more than 4800.
+    const TraceRun run =
+        RunScripted("t421 key down 7\nt480 key up 7\n",
+                    {"--ticks", "440", "--players", "--order", "420:B0:place:131072:0:800"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    EXPECT_TRUE(Has(run, "control tick=437 controller=0 drives A9")) << run.text;
+    EXPECT_TRUE(Has(run, "player tick=438 A9 state=WAIT command=INPUTHANDLE"));
+    EXPECT_TRUE(Has(run, "player tick=438 A10 state=RUNON command=WAIT"));
+}
+
+TEST(HumanRunner, TheHolderSlowsDownBehindTheBallHePushedAhead)
+{
+    // The pad in his facing sets him off with the ball; the release pushes it ahead and he
+    // slows down after it (action 8, halfway between run and jog speed), then traps it.
+    const TraceRun run =
+        RunScripted("t430 key down 9\nt442 key up 9\n", {"--ticks", "470", "--players"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    const size_t inertia = run.text.find("A10 state=INERTIA command=INPUTHANDLE action=8");
+    const size_t trap = run.text.find("A10 state=TRAP", inertia);
+    ASSERT_NE(inertia, std::string::npos) << run.text;
+    ASSERT_NE(trap, std::string::npos) << run.text;
+    EXPECT_NE(LineAt(run.text, inertia).find("speed=556"), std::string::npos);
+    int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+    ASSERT_TRUE(PosOf(LineAt(run.text, inertia), x0, z0));
+    ASSERT_TRUE(PosOf(LineAt(run.text, trap), x1, z1));
+    EXPECT_EQ(GetDirection16(x1 - x0, z1 - z0), 6);
+}
+
+TEST(HumanRunner, TheCommittedScriptScoresFromTheKickOff)
+{
+    const TraceRun run =
+        RunRunnerCommand(RunHeadlessMatch, "match",
+                         {"--teams", "3,120", "--seed", "5", "--ticks", "1100", "--script",
+                          std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt"});
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    EXPECT_TRUE(Has(run, "state=1 sub=0 period=1 clock=08:36 score=1:0")) << run.text;
+}
+
+TEST(HumanRunner, BadScriptsAndSidesAreRefused)
+{
+    for (const char* script :
+         {"120 key down action\n", "t5 pen down 1 2\n", "t5 key down\n", "tx key up action\n"})
+        EXPECT_EQ(RunScripted(script, {"--ticks", "1"}).nResult, 2) << script;
+    EXPECT_EQ(RunScripted("", {"--human", "C"}).nResult, 2);
+    EXPECT_EQ(RunScripted("", {"--cpu", "--human", "A"}).nResult, 2);
+    EXPECT_EQ(
+        RunRunnerCommand(RunHeadlessMatch, "match", {"--script", "/nonexistent/script"}).nResult,
+        2);
+}
+} // namespace
