@@ -278,9 +278,9 @@ bool CAimControl::ChargeStep(bool fireHeld)
 {
     if (fireHeld && m_uPower < kAimPowerMax)
     {
-        const int step = std::max(m_nPowerStep, 1);
-        m_uPower =
-            static_cast<uint32_t>(std::min<int>(static_cast<int>(m_uPower) + step, kAimPowerMax));
+        // The gauge never leaves 0..100, whatever the step.
+        const int room = kAimPowerMax - static_cast<int>(m_uPower);
+        m_uPower += static_cast<uint32_t>(std::clamp(m_nPowerStep, 1, room));
         if (m_nPowerStep > kChargeStepFloor)
             --m_nPowerStep;
         return false;

@@ -229,6 +229,7 @@ void Team::ReleaseLostControllers()
         {
             if (p->m_pInput == c)
                 p->m_pInput = nullptr;
+            c->m_pPlayer = nullptr;
             m_uSwitchRequest |= SwitchBit(k);
         }
     }
