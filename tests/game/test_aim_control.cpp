@@ -7,6 +7,7 @@
 #include "game/ai/CAimControl.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/PitchGeometry.h"
+#include "game/ai/ShotAim.h"
 #include "game/ai/ShotRange.h"
 #include <gtest/gtest.h>
 
@@ -329,4 +330,23 @@ TEST(ShotRange, TheComputerShootsAtAPointOfTheRange)
     }
     EXPECT_TRUE(left && right);
     EXPECT_EQ(ComputerShotHeading(nullptr), 0);
+}
+
+TEST(ShotRange, TheGaugesCopyReadsFromZero)
+{
+    AimWorld g;
+    ShotAim& shot = *g.aim.m_pShotAim;
+    EXPECT_EQ(shot.m_Range.nMaxZ, 127); // as made, before any update
+    EXPECT_EQ(shot.m_Range.nMouthMinZ, 10);
+    g.aim.Update();
+    ShotRange r;
+    GetShotTargetRange(&g.P(), &r);
+    EXPECT_EQ(shot.m_Range.nMinZ, 0);
+    EXPECT_EQ(shot.m_Range.nMaxZ, r.nMaxZ - r.nMinZ);
+    EXPECT_EQ(shot.m_Range.nKeeperZ, r.nKeeperZ - r.nMinZ);
+    CInputController other{0, 1, &g.keys};
+    g.aim.SetOwner(&other);
+    EXPECT_EQ(g.aim.m_pOwner, &other);
+    EXPECT_EQ(g.aim.m_pShotAim->m_pOwner, &other);
+    EXPECT_EQ(g.aim.m_pShotAim->m_Range.nMouthMaxZ, 117);
 }
