@@ -149,6 +149,9 @@ public:
     void EnterShot(const KickSelection* sel, int power, const Vec3* point);
     bool TryKickOrder(int code, int power, Player* other, const Vec3* point);
     bool TryEvent();
+    // The pending kick event, or without one the human's aim order: true when a kick
+    // started or the order was handled; code is the order's (0 with an event pending).
+    bool PlayPendingKick(bool* eventPending, int* code);
     bool TouchBall(int reach, int sector);
     void PushBall();
     bool TryTackle();

@@ -135,6 +135,17 @@ bool Player::TryEvent()
     return TryKickOrder(m_Event.nCode, m_Event.nPower, m_Event.pOther, &target);
 }
 
+bool Player::PlayPendingKick(bool* eventPending, int* code)
+{
+    *eventPending = m_Event.nCode != 0;
+    *code = 0;
+    if (*eventPending)
+        return TryEvent();
+    bool handled = false;
+    *code = HandleInputWithBall(&handled);
+    return handled;
+}
+
 bool Player::TouchBall(int reach, int sector)
 {
     MatchContext& c = *m_pContext;

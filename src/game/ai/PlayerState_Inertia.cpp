@@ -97,18 +97,12 @@ void PlayerState_Inertia::Update()
 bool PlayerState_Inertia::PlayHeldBall(int want)
 {
     Player& p = *m_pPlayer;
-    if (p.m_Event.nCode != 0)
+    bool eventPending = false;
+    int code = 0;
+    if (p.PlayPendingKick(&eventPending, &code))
+        return true;
+    if (eventPending || code != 0)
     {
-        if (p.TryEvent())
-            return true;
-        ChaseBall();
-        return false;
-    }
-    bool handled = false;
-    if (p.HandleInputWithBall(&handled) != 0 || handled)
-    {
-        if (handled)
-            return true;
         ChaseBall();
         return false;
     }

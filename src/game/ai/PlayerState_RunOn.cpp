@@ -108,20 +108,10 @@ bool PlayerState_RunOn::PlayBallAtFeet()
     if (c.m_pHolder && c.m_pHolder != &p)
         return p.MayChallengeHolder() && p.TryTackle();
 
-    const bool eventPending = p.m_Event.nCode != 0;
+    bool eventPending = false;
     int result = 0;
-    if (eventPending)
-    {
-        if (p.TryEvent())
-            return true;
-    }
-    else
-    {
-        bool handled = false;
-        result = p.HandleInputWithBall(&handled);
-        if (handled)
-            return true;
-    }
+    if (p.PlayPendingKick(&eventPending, &result))
+        return true;
     if (!eventPending && result == 0)
     {
         KickSelection sel;

@@ -34,20 +34,10 @@ bool PlayerState_Wait::PlayLooseOrOwnBall()
 {
     Player& p = *m_pPlayer;
     const MatchContext& c = *p.m_pContext;
-    const bool eventPending = p.m_Event.nCode != 0;
+    bool eventPending = false;
     int result = 0;
-    if (eventPending)
-    {
-        if (p.TryEvent())
-            return true;
-    }
-    else
-    {
-        bool handled = false;
-        result = p.HandleInputWithBall(&handled);
-        if (handled)
-            return true;
-    }
+    if (p.PlayPendingKick(&eventPending, &result))
+        return true;
     if (c.m_pHolder || eventPending || result != 0)
         return false;
 
