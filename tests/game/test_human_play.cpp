@@ -277,6 +277,28 @@ TEST(HumanInertia, TheHolderStaysEightHundredBehindTheBall)
     EXPECT_EQ(g.P().m_nStateId, STATE_WAIT);
 }
 
+TEST(HumanInertia, AKickOrderBitPressedOnTheWayMakesTheTrapAFastBreak)
+{
+    // No key of the pad sets these bits; the trap they choose shows what they would say.
+    struct Case
+    {
+        KeyBits pressed;
+        int action;
+    };
+    const Case cases[] = {{0, 71}, {0x200000, 75}, {0x400000, 75}, {0x100000, 71}};
+    for (const Case& c : cases)
+    {
+        HumanWorld g;
+        g.GiveBall(g.P());
+        g.P().ChangeState(STATE_INERTIA, nullptr);
+        g.PlaceBall(800, 0, 0);
+        g.keys.m_nPressed = c.pressed;
+        g.P().m_pState->Update();
+        EXPECT_EQ(g.P().m_nStateId, STATE_TRAP) << std::hex << c.pressed;
+        EXPECT_EQ(g.P().m_nActionId, c.action) << std::hex << c.pressed;
+    }
+}
+
 // ---- the aim control's orders --------------------------------------------------------
 
 TEST(HumanKicks, NoOrderNoKickAndAChargeReportsItsCode)
