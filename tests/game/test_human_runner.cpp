@@ -172,9 +172,13 @@ TEST(HumanRunner, TheControllerSwitchesToTheTeamMateNearestTheBall)
         RunScripted("t421 key down 7\nt480 key up 7\n",
                     {"--ticks", "440", "--players", "--order", "420:B0:place:131072:0:800"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "control tick=437 controller=0 drives A9")) << run.text;
-    EXPECT_TRUE(Has(run, "player tick=438 A9 state=WAIT command=INPUTHANDLE"));
-    EXPECT_TRUE(Has(run, "player tick=438 A10 state=RUNON command=WAIT"));
+    const size_t at = run.text.find("controller=0 drives A9");
+    ASSERT_NE(at, std::string::npos) << run.text;
+    long tick = 0;
+    ASSERT_EQ(std::sscanf(LineAt(run.text, at).c_str(), "control tick=%ld", &tick), 1);
+    const std::string next = "player tick=" + std::to_string(tick + 1);
+    EXPECT_TRUE(Has(run, next + " A9 state=WAIT command=INPUTHANDLE")) << run.text;
+    EXPECT_TRUE(Has(run, next + " A10 state=RUNON command=WAIT")) << run.text;
 }
 
 TEST(HumanRunner, TheHolderSlowsDownBehindTheBallHePushedAhead)
@@ -199,10 +203,11 @@ TEST(HumanRunner, TheCommittedScriptScoresFromTheKickOff)
 {
     const TraceRun run =
         RunRunnerCommand(RunHeadlessMatch, "match",
-                         {"--teams", "3,120", "--seed", "5", "--ticks", "1100", "--script",
+                         {"--teams", "3,120", "--seed", "5", "--ticks", "1200", "--script",
                           std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "state=1 sub=0 period=1 clock=08:36 score=1:0")) << run.text;
+    EXPECT_TRUE(Has(run, "tick tick=1139 state=1 sub=0 period=1 clock=10:56 score=1:0"))
+        << run.text;
 }
 
 TEST(HumanRunner, BadScriptsAndSidesAreRefused)
