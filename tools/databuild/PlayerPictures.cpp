@@ -1,8 +1,9 @@
 // Build step: the kits of the 208 teams in their database colours ("Texture/Texture_%03d_%c.gtx",
 // letters A home, B away, C third), the goalkeepers' kits ("Texture/Texture_gk_%c.gtx"),
 // the skin-and-hair pictures of the three skin tones ("Texture/Texture_SkinHair1..3.gtx"),
-// the boots ("Texture/Texture_Shoe1.gtx"), the referee's texture ("Referee.gtx") and the
-// default player texture ("Player.gtx") that the player meshes name.
+// the boots ("Texture/Texture_Shoe1.gtx", and the light pair "Texture_Shoe2.gtx" of the kit
+// screen), the referee's texture ("Referee.gtx") and the default player texture
+// ("Player.gtx") that the player meshes name.
 #include "databuild/PlayerPictures.h"
 #include "app/HairColours.h"
 #include "databuild/GtxWriter.h"
@@ -319,16 +320,17 @@ IndexedPicture SkinHairPicture(int tone)
     return p;
 }
 
-IndexedPicture ShoePicture()
+IndexedPicture ShoePicture(bool bLight)
 {
     CPaletteCanvas c(T::kShoeWidth, T::kShoeHeight);
     const UvRect shoe = {0, 0, T::kShoeWidth - 1, T::kShoeHeight - 1};
+    const uint32_t body = bLight ? 0xE4E4E0 : 0x262626;
     for (int y = 0; y < T::kShoeHeight; ++y)
         for (int x = 0; x < T::kShoeWidth; ++x)
-            c.Put(x, y, Scale(0x262626, QuarterLight(shoe, x) + (y == 0 ? 0.2 : 0)));
+            c.Put(x, y, Scale(body, QuarterLight(shoe, x) + (y == 0 ? 0.2 : 0)));
     for (int x : {6, 7, 8, 14, 15, 16}) // stripes on the sides
         for (int y = 1; y <= 2; ++y)
-            c.Put(x, y, 0xE8E8E8);
+            c.Put(x, y, bLight ? 0x1A2A6A : 0xE8E8E8);
     const UvRect sole = {T::kSole.x0 - T::kShoeX, T::kSole.y0, T::kSole.x1 - T::kShoeX,
                          T::kSole.y1};
     for (int y = sole.y0; y <= sole.y1; ++y)
@@ -357,7 +359,7 @@ std::vector<uint16_t> ComposePlayerTexture(const IndexedPicture& kit, int tone, 
                     palette[p.indices[size_t(y) * p.nWidth + x]];
     };
     blit(kit, kit.palette, 0, 0);
-    const IndexedPicture shoe = ShoePicture();
+    const IndexedPicture shoe = ShoePicture(false);
     blit(shoe, shoe.palette, T::kShoeX, T::kShoeY);
     const IndexedPicture skin = SkinHairPicture(tone);
     std::vector<uint16_t> palette = skin.palette;
@@ -406,7 +408,8 @@ bool BuildPlayerPictures(CDataSet& data)
             return false;
     }
     const KitColours neutral = {0xE8E8E8, 0xE8E8E8, 0xE8E8E8, 0x9A9A9A, 0};
-    return data.AddFile("Texture/Texture_Shoe1.gtx", ToGtx(ShoePicture())) &&
+    return data.AddFile("Texture/Texture_Shoe1.gtx", ToGtx(ShoePicture(false))) &&
+           data.AddFile("Texture/Texture_Shoe2.gtx", ToGtx(ShoePicture(true))) &&
            data.AddFile("Referee.gtx",
                         WriteGtx16(T::kSize, T::kSize, 0x8363,
                                    ComposePlayerTexture(KitPicture(RefereeKit()), 0, 0))) &&

@@ -38,8 +38,8 @@ struct IndexedPicture
 IndexedPicture KitPicture(const KitColours& kit);
 // The 19 x 58 skin-and-hair picture in skin tone 0..2; every tone has the same indices.
 IndexedPicture SkinHairPicture(int tone);
-// The 19 x 6 boots.
-IndexedPicture ShoePicture();
+// The 19 x 6 boots: dark, or light with dark stripes.
+IndexedPicture ShoePicture(bool bLight);
 // The hair ramp (11 RGB565 colours, palette order) of one of the database's hair colours.
 std::vector<uint16_t> HairRamp(int hairColour);
 
