@@ -36,7 +36,7 @@ CFormationMiniMap::~CFormationMiniMap() = default;
 void CFormationMiniMap::SetFormation(int index)
 {
     if (m_pTeamManager != nullptr)
-        m_pTeamManager->m_aTeams[0].LoadFormation(index);
+        m_pTeamManager->m_aTeams[m_nTeam].LoadFormation(index);
 }
 
 void CFormationMiniMap::SetProjection(int left, int top, int width, int height)
@@ -87,7 +87,7 @@ void CFormationMiniMap::Draw(CGraphics& g, int x, int y, int w, int h, int highl
     const MiniMapProjection* p = Projection();
     if (m_pTeamManager != nullptr && p != nullptr)
     {
-        const Team& team = m_pTeamManager->m_aTeams[0];
+        const Team& team = m_pTeamManager->m_aTeams[m_nTeam];
         for (int k = 0; k < kTeamPlayers; ++k)
         {
             const Player& player = team.m_aPlayers[k];

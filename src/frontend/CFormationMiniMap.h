@@ -1,6 +1,7 @@
 // The formation mini-map: a small pitch in perspective from behind the own goal with one
-// marker per player of the match's first team, placed by its formation zone. The projection
-// is published in the device object's MiniMapProjection.
+// marker per player of one team of the match (the first unless a screen shows the human's
+// second), placed by its formation zone. The projection is published in the device object's
+// MiniMapProjection.
 #pragma once
 #include "frontend/MenuSpriteAnim.h"
 
@@ -25,7 +26,7 @@ public:
     CFormationMiniMap(const CFormationMiniMap&) = delete;
     CFormationMiniMap& operator=(const CFormationMiniMap&) = delete;
 
-    // Loads formation 0..23 into the first team of the match.
+    // Loads formation 0..23 into the team shown.
     void SetFormation(int index);
     // The picture centred in the box and the eleven markers; highlight 0..10 blinks that
     // player, -1 none.
@@ -42,4 +43,6 @@ public:
     int32_t m_nPictureHeight = 0;
     int32_t m_nBlinkLength = 0;
     int32_t m_nBlinkStep = 0;
+    // The team shown and set: 0 Team A, 1 Team B.
+    int32_t m_nTeam = 0;
 };

@@ -10,12 +10,22 @@
 #include "frontend/CAchievementsScreen.h"
 #include "frontend/CControlsScreen.h"
 #include "frontend/CFormationMiniMap.h"
+#include "frontend/CKitSelectScreen.h"
+#include "frontend/CLineupScreen.h"
 #include "frontend/CMainMenuScreen.h"
+#include "frontend/CMatchSettingsScreen.h"
+#include "frontend/CMatchStatsScreen.h"
+#include "frontend/CMatchTeamsScreen.h"
 #include "frontend/CMenuScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/COrientationScreen.h"
 #include "frontend/CPlaceholderScreen.h"
 #include "frontend/CPlayMenuScreen.h"
+#include "frontend/CQuitGameScreen.h"
+#include "frontend/CQuitMatchScreen.h"
+#include "frontend/CTacticsScreen.h"
+#include "frontend/CTeamSelectScreen.h"
+#include "frontend/CTrainingMenuScreen.h"
 #include "frontend/FrontendPictures.h"
 #include "frontend/MenuSpriteAnim.h"
 #include "frontend/TextScreens.h"
@@ -103,10 +113,28 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
     {
     case SCREEN_MAIN_MENU:
         return new CMainMenuScreen(this);
+    case SCREEN_KIT_SELECT:
+        return new CKitSelectScreen(this);
+    case SCREEN_MATCH_SETTINGS:
+        return new CMatchSettingsScreen(this);
+    case SCREEN_MATCH_TEAMS:
+        return new CMatchTeamsScreen(this);
+    case SCREEN_TACTICS:
+        return new CTacticsScreen(this);
+    case SCREEN_LINEUP:
+        return new CLineupScreen(this);
     case SCREEN_PLAY_MENU:
         return new CPlayMenuScreen(this);
+    case SCREEN_TEAM_SELECT:
+        return new CTeamSelectScreen(this);
+    case SCREEN_TRAINING_MENU:
+        return new CTrainingMenuScreen(this);
     case SCREEN_OPTIONS:
         return new COptionsScreen(this);
+    case SCREEN_MATCH_STATS:
+        return new CMatchStatsScreen(this);
+    case SCREEN_QUIT_MATCH:
+        return new CQuitMatchScreen(this);
     case SCREEN_CONTROLS:
         return new CControlsScreen(this);
     case SCREEN_ORIENTATION:
@@ -119,6 +147,8 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CNoticeScreen(this);
     case SCREEN_CREDITS:
         return new CCreditsScreen(this);
+    case SCREEN_QUIT_GAME:
+        return new CQuitGameScreen(this);
     default:
         return id >= 0 && id < SCREEN_COUNT ? new CPlaceholderScreen(this, id) : nullptr;
     }

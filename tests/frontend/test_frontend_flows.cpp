@@ -134,7 +134,7 @@ TEST_F(FlowTest, PlayMenuBackReturnsToTheMainMenuWithoutRestartingTheTitleMusic)
     EXPECT_EQ(App().m_pSoundManager->m_nCurrentMusic, 5);
 }
 
-TEST_F(FlowTest, EveryRowOfBothMenusIsReachableByThePenAndItsPlaceholderGoesBack)
+TEST_F(FlowTest, EveryRowOfBothMenusIsReachableByThePenAndBackLeavesEachScreen)
 {
     const int mainTargets[6] = {4, 7, 9, 19, 33, 34};
     for (int item = 0; item < 6; ++item)
@@ -143,16 +143,18 @@ TEST_F(FlowTest, EveryRowOfBothMenusIsReachableByThePenAndItsPlaceholderGoesBack
         RunFrames(230);
         EXPECT_EQ(Manager().m_nCurrentScreen, mainTargets[item]) << item;
     }
-    // The play menu's rows, then back from each placeholder to the play menu.
+    // The play menu's rows, then the back soft key by the pen: to the play menu, except
+    // from the training's team choice, which goes back to the main menu.
     const int playTargets[5] = {8, 8, 9, 4, 12};
+    const int backTargets[5] = {7, 7, 7, 7, 0};
     for (int item = 0; item < 5; ++item)
     {
         Restart(std::string(kBoot) + Tap(150, 60, 68 + 26 + 12) +
-                Tap(230, 80, 101 + 26 * item + 12) + Tap(240, 120, 160));
+                Tap(230, 80, 101 + 26 * item + 12) + Tap(240, 210, 310));
         RunFrames(235);
         EXPECT_EQ(Manager().m_nCurrentScreen, playTargets[item]) << item;
         RunFrames(10);
-        EXPECT_EQ(Manager().m_nCurrentScreen, 7) << item;
+        EXPECT_EQ(Manager().m_nCurrentScreen, backTargets[item]) << item;
     }
 }
 

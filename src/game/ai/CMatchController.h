@@ -21,6 +21,7 @@ enum MatchMode
 enum MatchType
 {
     MATCH_TYPE_NORMAL = 0,
+    MATCH_TYPE_FREE_PRACTICE = 5, // the training menu's second drill
     MATCH_TYPE_FIRST_DRILL = 7,
     MATCH_TYPE_SECOND_DRILL = 8,
 };

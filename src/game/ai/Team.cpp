@@ -80,13 +80,19 @@ void Team::LoadTeamData(int teamId, CGameDatabase& db)
             m_aBaseAttributes[i][k] = m_aSquad[i].Bytes()[kAdjustedBytes[k]];
     m_bBaseAttributesSaved = 1;
     // A new squad starts in squad order; the menus rearrange it afterwards.
+    SetSquadOrder();
+    for (int n = 0; n < kSquadSize; ++n)
+        m_aLineup[n].nStarter = n < kTeamPlayers ? 1 : 0;
+    SetupLineup();
+}
+
+void Team::SetSquadOrder()
+{
     for (int n = 0; n < kSquadSize; ++n)
     {
         m_aLineup[n].uSquadIndex = static_cast<uint8_t>(n);
-        m_aLineup[n].nStarter = n < kTeamPlayers ? 1 : 0;
         m_aLineup[n].uWantedIndex = static_cast<uint8_t>(n);
     }
-    SetupLineup();
 }
 
 void Team::SetupLineup()

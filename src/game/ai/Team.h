@@ -68,6 +68,8 @@ public:
     // Loading, line-up and kit.
     void LoadTeamData(int teamId, CGameDatabase& db);
     void SetupLineup();
+    // Line-up position n holds squad member n, in force and wanted.
+    void SetSquadOrder();
     void LinkSquadMember(int slot, int squadIndex);
     int GetKitTextureName(char* buffer, int size, int variant) const;
     void AssignInputs(int matchType, int keepUnbound);

@@ -1,0 +1,95 @@
+#include "frontend/TeamGrid.h"
+
+#include "app/CDevice.h"
+#include "frontend/CScreenManager.h"
+#include "frontend/CTeamSlot.h"
+
+namespace
+{
+// The team record's rating bytes 18, 22, 20, 19, 21, 23 give the chart's axes 0..5.
+constexpr int kRatingOfAxis[CRadarChart::kAxes] = {0, 4, 2, 1, 3, 5};
+
+int CellCount(const CTeamSlot& slot)
+{
+    return CScreenManager::GroupCellCount(slot.m_nGroup);
+}
+
+int LastGroup(TeamGroupRange range)
+{
+    return range.nFirst + range.nCount - 1;
+}
+} // namespace
+
+void TeamGridDown(CTeamSlot& slot, int columns)
+{
+    slot.m_nIndex += columns;
+    if (slot.m_nIndex >= CellCount(slot))
+        slot.m_nIndex %= columns;
+}
+
+void TeamGridUp(CTeamSlot& slot, int columns)
+{
+    const int n = CellCount(slot);
+    if (slot.m_nIndex < columns)
+        slot.m_nIndex += columns * (n / columns);
+    else
+        slot.m_nIndex -= columns;
+    if (slot.m_nIndex >= n)
+        slot.m_nIndex -= columns;
+}
+
+void TeamGridRight(CTeamSlot& slot, int columns, TeamGroupRange range)
+{
+    if ((slot.m_nIndex + 1) % columns != 0 && slot.m_nIndex + 1 != CellCount(slot))
+    {
+        ++slot.m_nIndex;
+        return;
+    }
+    const int row = slot.m_nIndex / columns;
+    slot.m_nGroup = slot.m_nGroup < LastGroup(range) ? slot.m_nGroup + 1 : range.nFirst;
+    slot.m_nIndex = row * columns;
+    if (slot.m_nIndex >= CellCount(slot))
+        slot.m_nIndex = CellCount(slot) - 1;
+}
+
+void TeamGridLeft(CTeamSlot& slot, int columns, TeamGroupRange range)
+{
+    if (slot.m_nIndex % columns != 0)
+    {
+        --slot.m_nIndex;
+        return;
+    }
+    const int row = slot.m_nIndex / columns;
+    slot.m_nGroup = slot.m_nGroup - 1 >= range.nFirst ? slot.m_nGroup - 1 : LastGroup(range);
+    slot.m_nIndex = (row + 1) * columns - 1;
+    if (slot.m_nIndex >= CellCount(slot) - 1)
+        slot.m_nIndex = CellCount(slot) - 1;
+}
+
+void TeamGridPrevGroup(CTeamSlot& slot, TeamGroupRange range)
+{
+    slot.m_nGroup = range.nFirst + (slot.m_nGroup - range.nFirst + range.nCount - 1) % range.nCount;
+    slot.m_nIndex = 0;
+}
+
+void TeamGridNextGroup(CTeamSlot& slot, TeamGroupRange range)
+{
+    slot.m_nGroup = range.nFirst + (slot.m_nGroup - range.nFirst + 1) % range.nCount;
+    slot.m_nIndex = 0;
+}
+
+void TeamChartValues(const unsigned char ratings[6], int values[6])
+{
+    for (int k = 0; k < CRadarChart::kAxes; ++k)
+        values[k] = (int(ratings[kRatingOfAxis[k]]) - 30) * 3 / 2;
+}
+
+void LoadFocusedTeam(CTeamSlot& slot)
+{
+    slot.m_nTeamId = CScreenManager::TeamIdOfCell(slot.m_nGroup, slot.m_nIndex);
+    if (CDevice* pDevice = CDevice::GetInstance())
+        pDevice->LoadTeamInfo(slot.m_nTeamId, &slot.m_Info);
+    int values[CRadarChart::kAxes];
+    TeamChartValues(slot.m_Info.m_auRatings, values);
+    slot.m_Chart.SetValues(values, nullptr);
+}
