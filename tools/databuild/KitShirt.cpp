@@ -58,7 +58,8 @@ bool BuildKitShirt(CDataSet& data)
         const double x0 = 0.165 * side, y0 = 0.225, length = 0.15;
         b.AddPrism(SleeveRing(x0, y0, slope, 0.068, bRight),
                    SleeveRing(x0 + sx * length, y0 + sy * length, slope, 0.05, bRight),
-                   bRight ? T::kRightSleeve : T::kLeftSleeve, nullptr, nullptr);
+                   bRight ? T::kRightSleeve : T::kLeftSleeve, nullptr,
+                   bRight ? &T::kRightSleeve : &T::kLeftSleeve);
     }
     return data.AddFile("Strip.mesh", WriteM3dfMesh(b.GetMesh()));
 }
