@@ -65,11 +65,8 @@ void CMatchStatsScreen::Enter()
     if (m_pApp->m_pAchievements != nullptr)
         m_pApp->m_pAchievements->OnMatchEnd(pTeams->m_aTeams[0].m_nGoals,
                                             pTeams->m_aTeams[1].m_nGoals);
-    if (pController->m_nMatchMode == MODE_NORMAL && m_pApp->m_pMatchPoints != nullptr)
-    {
-        m_pApp->m_pMatchPoints->Gather();
-        m_pApp->m_pMatchPoints->Score();
-    }
+    if (m_pApp->m_pMatchPoints != nullptr)
+        m_pApp->m_pMatchPoints->Update();
 }
 
 void CMatchStatsScreen::Leave()

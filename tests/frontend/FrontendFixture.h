@@ -10,6 +10,7 @@
 #include "graphics/2d/CSurfaceImage.h"
 #include "platform/PngFile.h"
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,79 @@ protected:
         WritePngRgb565(path, pImage->GetPixels16(), pImage->m_uWidth, pImage->m_uHeight,
                        pImage->m_nPitch);
         return path;
+    }
+
+    // The events after "tick <t> " of the lines with one of the parts, in order.
+    static std::vector<std::string> EventsOf(std::initializer_list<const char*> parts)
+    {
+        std::vector<std::string> events;
+        for (const std::string& line : HeadlessTraceLines())
+            for (const char* part : parts)
+                if (line.find(part) != std::string::npos)
+                {
+                    events.push_back(line.substr(line.find(' ', 5) + 1));
+                    break;
+                }
+        return events;
+    }
+    // A soft key at a frame: its bit is set by the key's down and up events alike, so both
+    // come in one frame.
+    static std::string SoftKey(int frame, const char* key)
+    {
+        std::ostringstream s;
+        s << 'f' << frame << " key down " << key << "\nf" << frame << " key up " << key << '\n';
+        return s.str();
+    }
+
+    // Compares a picture of the run with tests/frontend/golden/<name>.png; the picture is
+    // copied to the test output as frontend_<name>.png for review.
+    static void ExpectGolden(const std::string& name, const std::string& path)
+    {
+        std::vector<uint16_t> actual, golden;
+        int w = 0, h = 0, gw = 0, gh = 0;
+        ASSERT_TRUE(ReadPngRgb565(path, actual, w, h)) << name;
+        const std::string out = std::string(STK_TEST_OUTPUT_DIR) + "/frontend_" + name + ".png";
+        if (path != out)
+            std::filesystem::copy_file(path, out,
+                                       std::filesystem::copy_options::overwrite_existing);
+        const std::string goldenPath =
+            std::string(STK_TEST_SOURCE_DIR) + "/frontend/golden/" + name + ".png";
+        if (!ReadPngRgb565(goldenPath, golden, gw, gh))
+        {
+            ADD_FAILURE() << "no golden " << goldenPath << "; review " << out;
+            return;
+        }
+        EXPECT_TRUE(w == gw && h == gh && actual == golden)
+            << out << " differs from " << goldenPath;
+    }
+
+    struct GoldenFrame
+    {
+        const char* szName;
+        int nFrame;
+    };
+    // A new run of the script up to its last frame named, each of them compared with its
+    // golden picture.
+    void ExpectGoldenFrames(const std::string& script, std::initializer_list<GoldenFrame> frames)
+    {
+        const std::string folder =
+            std::string(STK_TEST_OUTPUT_DIR) + "/frontend_golden_" + std::to_string(getpid());
+        std::vector<uint32_t> numbers;
+        for (const GoldenFrame& f : frames)
+            numbers.push_back(uint32_t(f.nFrame));
+        TearDown();
+        SetUp();
+        HeadlessCapturePng(folder, numbers);
+        Start(script);
+        RunFrames(numbers.back() + 2);
+        for (const GoldenFrame& f : frames)
+        {
+            char file[64];
+            std::snprintf(file, sizeof file, "/frame_%06d.png", f.nFrame);
+            ExpectGolden(f.szName, folder + file);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
 
     static std::vector<std::string> Events(const std::string& part)

@@ -12,19 +12,6 @@ namespace
 class FlowTest : public FrontendFixture
 {
 protected:
-    // The events after "tick <t> " of the lines with one of the parts, in order.
-    static std::vector<std::string> EventsOf(std::initializer_list<const char*> parts)
-    {
-        std::vector<std::string> events;
-        for (const std::string& line : HeadlessTraceLines())
-            for (const char* part : parts)
-                if (line.find(part) != std::string::npos)
-                {
-                    events.push_back(line.substr(line.find(' ', 5) + 1));
-                    break;
-                }
-        return events;
-    }
     // Frames presented from the start of the scene of id until it requested the next
     // (the request stops all sound).
     static int FramesBeforeRequest(int id)
@@ -158,50 +145,12 @@ TEST_F(FlowTest, EveryRowOfBothMenusIsReachableByThePenAndBackLeavesEachScreen)
     }
 }
 
-namespace
-{
-struct GoldenFrame
-{
-    const char* szName;
-    int nFrame;
-};
-} // namespace
-
 TEST_F(FlowTest, GoldenFramesOfTheStartUpScenesAndTheMenus)
 {
-    const GoldenFrame frames[] = {{"language_choice", 108},
-                                  {"sound_question", 118},
-                                  {"splash", 128},
-                                  {"main_menu", 160},
-                                  {"play_menu", 230}};
-    const std::string folder =
-        std::string(STK_TEST_OUTPUT_DIR) + "/frontend_golden_" + std::to_string(getpid());
-    std::vector<uint32_t> numbers;
-    for (const GoldenFrame& f : frames)
-        numbers.push_back(uint32_t(f.nFrame));
-    HeadlessCapturePng(folder, numbers);
-    Start(std::string(kBoot) + Press(180, "down") + Press(182, "return"));
-    RunFrames(232);
-    for (const GoldenFrame& f : frames)
-    {
-        char file[64];
-        std::snprintf(file, sizeof file, "/frame_%06d.png", f.nFrame);
-        std::vector<uint16_t> actual, golden;
-        int w = 0, h = 0, gw = 0, gh = 0;
-        ASSERT_TRUE(ReadPngRgb565(folder + file, actual, w, h)) << f.szName;
-        const std::string out = std::string(STK_TEST_OUTPUT_DIR) + "/frontend_" + f.szName + ".png";
-        std::filesystem::copy_file(folder + file, out,
-                                   std::filesystem::copy_options::overwrite_existing);
-        const std::string goldenPath =
-            std::string(STK_TEST_SOURCE_DIR) + "/frontend/golden/" + f.szName + ".png";
-        if (!ReadPngRgb565(goldenPath, golden, gw, gh))
-        {
-            ADD_FAILURE() << "no golden " << goldenPath << "; review " << out;
-            continue;
-        }
-        EXPECT_TRUE(w == gw && h == gh && actual == golden)
-            << out << " differs from " << goldenPath;
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    ExpectGoldenFrames(std::string(kBoot) + Press(180, "down") + Press(182, "return"),
+                       {{"language_choice", 108},
+                        {"sound_question", 118},
+                        {"splash", 128},
+                        {"main_menu", 160},
+                        {"play_menu", 230}});
 }

@@ -5,6 +5,8 @@
 #include "app/StringInGame.h"
 #include "graphics/2d/CFont.h"
 
+#include <cstdio>
+
 namespace
 {
 int Width(CFont* pFont, int textId)
@@ -50,7 +52,29 @@ TEST_F(FrontendFixture, EveryMenuTextFitsItsPlaceInEveryLanguage)
         {app.m_pFontMedium, {270, 943, 204, 205}, 180, "choice box"},
         {app.m_pFontMedium, {945}, 230, "prompt line"},
         {app.m_pFontSmall, {944}, 230, "splash band"},
-        {app.m_pFontSmall, {990}, 200, "ticker"},
+        {app.m_pFontSmall, {990, 1057}, 200, "ticker"},
+        {app.m_pFontMedium, {197, 199, 897}, 150 - 18 - 4, "training item bar"},
+        {app.m_pFontLarge, {95, 91, 148, 161, 51, 151, 1027, 109}, 228, "screen title"},
+        {app.m_pFontMedium, {67, 68, 125, 126, 122, 123}, 86, "settings row label"},
+        {app.m_pFontMedium,
+         {9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 22, 25, 118, 119, 120, 121, 127, 1025, 1026, 129},
+         88,
+         "settings value box"},
+        {app.m_pFontMedium, {213, 214, 215, 216, 217}, 120, "tactics name bar"},
+        {app.m_pFontMedium, {51, 1056}, 200, "tactics row label"},
+        {app.m_pFontMedium, {3, 4}, 100, "tactics gauge label"},
+        {app.m_pFontSmall, {149, 150}, 52, "kit label"},
+        {app.m_pFontSmall,
+         {884, 885, 886, 887, 888, 889, 890, 891, 892, 893, 894, 895, 896, 28},
+         118,
+         "flag grid title bar"},
+        {app.m_pFontSmall, {855, 856, 857, 858, 859, 860}, 20, "rating chart label"},
+        {app.m_pFontMedium, {900}, 156, "quit question"},
+        {app.m_pFontSmall, {1058}, 60, "line-up page heading"},
+        {app.m_pFontSmall, {80, 81, 82, 985}, 50, "player detail label"},
+        {app.m_pFontSmall, {986, 224}, 88, "player panel heading"},
+        {app.m_pFontSmall, {5, 6, 7, 8}, 19, "position code"},
+        {app.m_pFontSmall, {154, 155, 156, 157, 158, 159}, 90, "statistics row label"},
     };
     for (int language = 0; language < StringInGame::kLanguageCount; ++language)
     {
@@ -59,6 +83,13 @@ TEST_F(FrontendFixture, EveryMenuTextFitsItsPlaceInEveryLanguage)
         // The partner line and the placeholder's message wrap into their boxes.
         EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(941), 225), 2) << language;
         EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(843), 170), 7) << language;
+        // The quit-match question wraps into its box above the answers.
+        EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(305), 170), 2) << language;
+        // The team panel's formation line fits the panel's half.
+        char szInfo[96];
+        std::snprintf(szInfo, sizeof szInfo, "%s 4-4-2-A", StringInGame::GetText(298));
+        app.m_pFontSmall->Measure(szInfo);
+        EXPECT_LE(app.m_pFontSmall->m_nMeasuredWidth, 108) << language;
     }
 }
 
