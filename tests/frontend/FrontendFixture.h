@@ -21,8 +21,8 @@ protected:
     // A new run on a new data folder, as if the test had just begun.
     void Restart(const std::string& script)
     {
-        TearDown();
-        SetUp();
+        ShellFixture::TearDown();
+        ShellFixture::SetUp();
         Start(script);
     }
 
@@ -144,8 +144,8 @@ protected:
         std::vector<uint32_t> numbers;
         for (const GoldenFrame& f : frames)
             numbers.push_back(uint32_t(f.nFrame));
-        TearDown();
-        SetUp();
+        ShellFixture::TearDown();
+        ShellFixture::SetUp();
         HeadlessCapturePng(folder, numbers);
         Start(script);
         RunFrames(numbers.back() + 2);

@@ -114,6 +114,20 @@ TEST_F(FrontendFixture, FootballerHasTwelveMovesThatEndWhereTheNextBegins)
     sheet.Save("menu_actor_moves.png");
 }
 
+TEST_F(FrontendFixture, FormIconsFitTheLineupsStatusCell)
+{
+    Start();
+    CSprite status("menu_status");
+    ASSERT_EQ(status.GetFrameCount(), 3);
+    for (int form = 0; form < 3; ++form)
+    {
+        // Between the row's status column at x 95 and its condition, 14 pixels high.
+        EXPECT_LE(status.GetFrameWidth(form), 12) << form;
+        EXPECT_LE(status.GetFrameHeight(form), 12) << form;
+        EXPECT_EQ(status.GetFrameWidth(form), status.GetFrameWidth(0)) << form;
+    }
+}
+
 TEST_F(FrontendFixture, FlagAtlasesHoldAFlagForEveryTeamAndTheLanguagesShowTheirNations)
 {
     Start();
