@@ -133,3 +133,26 @@ TEST_F(MatchSetupFlowTest, TheQuitQuestionOpensOnNoAndItsYesEndsTheProgram)
     EXPECT_FALSE(m_bRunning);
     EXPECT_LT(HeadlessFrameCount(), 340u);
 }
+
+TEST_F(MatchSetupFlowTest, TheShootOutAndBothDrillsStartByThePen)
+{
+    // The play menu by the pen, its shoot-out row, then a flag tapped twice for each team.
+    const std::string toPlayMenu = std::string(kBoot) + Tap(150, 60, 68 + 26 + 12);
+    Start(toPlayMenu + Tap(230, 80, 101 + 26 * 3 + 12) + Tap(250, 100, 236) + Tap(254, 100, 236) +
+          Tap(260, 130, 236) + Tap(264, 130, 236));
+    RunFrames(280);
+    EXPECT_EQ(Switches(),
+              (std::vector<std::string>{"screen 0", "scene 2", "screen 7", "screen 4", "scene 3"}));
+    // The training row, a team tapped twice, then each drill's item.
+    for (int item = 0; item < 2; ++item)
+    {
+        Restart(toPlayMenu + Tap(230, 80, 101 + 26 * 4 + 12) + Tap(250, 100, 236) +
+                Tap(254, 100, 236) + Tap(262, 100, 90 + 35 * item));
+        RunFrames(280);
+        EXPECT_EQ(Switches(), (std::vector<std::string>{"screen 0", "scene 2", "screen 7",
+                                                        "screen 12", "screen 18", "scene 3"}))
+            << item;
+        EXPECT_EQ(g_pApp->m_nMatchType, item == 0 ? 7 : 5);
+        EXPECT_EQ(Teams().m_aTeams[0].m_nTeamId, 8);
+    }
+}
