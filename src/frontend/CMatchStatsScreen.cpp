@@ -27,7 +27,6 @@ constexpr int kCentreX[4] = {120, 160, 120, 160};
 constexpr int kRowLabels[CMatchStatsScreen::kRows] = {154, 155, 156, 157, 158, -1, -1, 159};
 constexpr int kYellowRow = 5;
 constexpr int kRedRow = 6;
-constexpr int kPossessionRow = 7;
 constexpr int kFreeKickWord = 3; // the statistics word of the free kicks awarded
 
 bool IsShown(const CFont* pFont)
