@@ -14,16 +14,10 @@
 
 namespace
 {
-// By layout column.
-struct MatchTeamsLayout
-{
-    int nGridX, nGridY, nPanelWidth, nPanelTop, nPanelHeight, nBandOffset, nGridBoxTop,
-        nGridBoxHeight, nVersusTop, nCellWidth;
-};
-constexpr MatchTeamsLayout kLayouts[4] = {{35, 210, 220, 53, 120, 32, 178, 120, 33, 30},
-                                          {34, 159, 300, 28, 103, 20, 134, 87, 29, 33},
-                                          {35, 226, 220, 69, 120, 32, 194, 120, 49, 30},
-                                          {34, 158, 300, 28, 103, 20, 134, 87, 29, 33}};
+// By layout column, beside the team screens' places: the versus picture's top and the
+// grid's cell width.
+constexpr int kVersusTop[4] = {33, 29, 49, 29};
+constexpr int kCellWidth[4] = {30, 33, 30, 33};
 constexpr int kCellHeight = 21;
 constexpr int kGridCursorSlot = 1;
 constexpr int kHomeMarkerSlot = 2; // the home team's cell while the away team is chosen
@@ -75,7 +69,7 @@ void CMatchTeamsScreen::Update()
     const CStylus* pPen = m_pApp->m_pStylus;
     if (pPen != nullptr && pPen->IsNewPress() && m_pManager->GetCurrentScreen() == this)
     {
-        const MatchTeamsLayout& l = kLayouts[GetLayoutColumn()];
+        const TeamScreenLayout& l = kTeamScreenLayouts[GetLayoutColumn()];
         if (m_pManager->PickGridCell(pPen->m_nX - l.nGridX, pPen->m_nY - l.nGridY, focused.m_nGroup,
                                      focused.m_nIndex) == 5)
             OnLeftSoftKey();
@@ -168,7 +162,7 @@ void CMatchTeamsScreen::DrawTitle(CGraphics& g)
 
 void CMatchTeamsScreen::DrawBody(CGraphics& g)
 {
-    const MatchTeamsLayout& l = kLayouts[GetLayoutColumn()];
+    const TeamScreenLayout& l = kTeamScreenLayouts[GetLayoutColumn()];
     const int screenWidth = m_pApp->m_nScreenWidth;
     const int w = l.nPanelWidth;
     const int x0 = (screenWidth - w) / 2;
@@ -183,18 +177,16 @@ void CMatchTeamsScreen::DrawBody(CGraphics& g)
                l.nPanelTop + l.nPanelHeight - 1);
     m_pManager->DrawTeamBox(g, Slot(kHomeSlot), x0, l.nPanelTop, 0);
     m_pManager->DrawTeamBox(g, Slot(kAwaySlot), x0 + w / 2, l.nPanelTop, 2);
-    g.m_uColor = 0xA0E0E0E0;
-    m_pManager->DrawBox(g, x0, l.nGridBoxTop, w, l.nGridBoxHeight);
-    g.m_uColor = 0xFF808080;
-    m_pManager->DrawFrame(g, x0 - 1, l.nGridBoxTop - 1, w + 1, l.nGridBoxHeight + 1);
-    m_pManager->DrawVersus(g, screenWidth / 2, l.nVersusTop);
+    DrawTeamGridBox(*m_pManager, g, l, screenWidth);
+    m_pManager->DrawVersus(g, screenWidth / 2, kVersusTop[GetLayoutColumn()]);
     const CTeamSlot& focused = Slot(kFocusedSlot);
     const CTeamSlot& home = Slot(kHomeSlot);
     const int columns = Columns();
     if (m_nChoiceState == CHOOSING_AWAY && focused.m_nGroup == home.m_nGroup &&
         m_pMenuSprite != nullptr)
         m_pMenuSprite->PaintAnim(g, kHomeMarkerSlot,
-                                 l.nGridX + (home.m_nIndex % columns) * l.nCellWidth - 4,
+                                 l.nGridX +
+                                     (home.m_nIndex % columns) * kCellWidth[GetLayoutColumn()] - 4,
                                  l.nGridY + (home.m_nIndex / columns) * kCellHeight - 5, 0);
     m_pManager->DrawTeamGrid(g, focused.m_nGroup, focused.m_nIndex, l.nGridX, l.nGridY, true, true);
 }

@@ -64,7 +64,8 @@ void CQuitMatchScreen::OnLeftSoftKey()
     switch (action)
     {
     case kCompetitionCase + kYes:
-        LeaveCompetition();
+        if (const CMatchController* pController = GetMatchController())
+            m_pManager->BackToCompetitionChoice(pController->m_CupLeague);
         break;
     case kCompetitionCase + kNo:
         m_pManager->SwitchScreenHighlighted(SCREEN_COMPETITION_HUB);
@@ -75,22 +76,6 @@ void CQuitMatchScreen::OnLeftSoftKey()
     default:
         m_pApp->RequestScene(SCENE_MATCH);
         break;
-    }
-}
-
-void CQuitMatchScreen::LeaveCompetition()
-{
-    const CMatchController* pController = GetMatchController();
-    const CCupLeague* pCup = pController != nullptr ? &pController->m_CupLeague : nullptr;
-    if (pCup != nullptr && pCup->m_bVariant != 0)
-        m_pManager->SwitchScreenHighlighted(SCREEN_PLAY_MENU);
-    else if (pCup == nullptr || pCup->m_nType == CCupLeague::kFinals)
-        m_pManager->SwitchScreenHighlighted(SCREEN_MAIN_MENU);
-    else
-    {
-        m_pManager->m_nMenuMode =
-            pCup->m_nType >= CCupLeague::kFirstLeague ? MENU_MODE_LEAGUES : MENU_MODE_CUPS;
-        m_pManager->SwitchScreenHighlighted(SCREEN_COMPETITION_SELECT);
     }
 }
 

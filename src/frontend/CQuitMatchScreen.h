@@ -30,6 +30,4 @@ public:
 
 private:
     bool InMatch() const;
-    // Yes after a competition match: back to where the competition was chosen.
-    void LeaveCompetition();
 };

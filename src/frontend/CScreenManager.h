@@ -29,6 +29,7 @@ enum MenuMode
 };
 
 class CApp;
+class CCupLeague;
 class CFormationMiniMap;
 class CGraphics;
 class CMenuScreen;
@@ -104,6 +105,10 @@ public:
     // A tap at (x, y) relative to the grid: 5 on the cell under the cursor, 0 otherwise
     // (moving the cursor to a hit cell).
     int PickGridCell(int x, int y, int group, int& cursor);
+
+    // Leaving a competition's set-up or its rounds: the qualifying back to the play menu, the
+    // finals to the main menu, a cup or league to the chooser of its kind.
+    void BackToCompetitionChoice(const CCupLeague& cup);
 
     CSprite* GetMenuSprite() const;
     CPalettedImage* GetBackground() const;

@@ -245,3 +245,16 @@ int CScreenManager::PickGridCell(int x, int y, int group, int& cursor)
     cursor = cell;
     return 0;
 }
+
+void CScreenManager::BackToCompetitionChoice(const CCupLeague& cup)
+{
+    if (cup.m_bVariant != 0)
+        SwitchScreenHighlighted(SCREEN_PLAY_MENU);
+    else if (cup.m_nType == CCupLeague::kFinals)
+        SwitchScreenHighlighted(SCREEN_MAIN_MENU);
+    else
+    {
+        m_nMenuMode = cup.IsLeague() ? MENU_MODE_LEAGUES : MENU_MODE_CUPS;
+        SwitchScreenHighlighted(SCREEN_COMPETITION_SELECT);
+    }
+}

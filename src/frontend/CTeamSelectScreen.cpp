@@ -19,16 +19,6 @@ const TeamGroupRange CTeamSelectScreen::kGroupRanges[15] = {
 
 namespace
 {
-// By layout column.
-struct TeamScreenLayout
-{
-    int nGridX, nGridY, nPanelWidth, nPanelTop, nPanelHeight, nBandOffset, nGridBoxTop,
-        nGridBoxHeight;
-};
-constexpr TeamScreenLayout kLayouts[4] = {{35, 210, 220, 53, 120, 32, 178, 120},
-                                          {34, 159, 300, 28, 103, 20, 134, 87},
-                                          {35, 226, 220, 69, 120, 32, 194, 120},
-                                          {34, 158, 300, 28, 103, 20, 134, 87}};
 constexpr int kGridCursorSlot = 1;
 
 bool IsSeededTeam(int teamId)
@@ -91,7 +81,7 @@ void CTeamSelectScreen::Update()
     const CStylus* pPen = m_pApp->m_pStylus;
     if (pPen == nullptr || !pPen->IsNewPress() || m_pManager->GetCurrentScreen() != this)
         return;
-    const TeamScreenLayout& l = kLayouts[GetLayoutColumn()];
+    const TeamScreenLayout& l = kTeamScreenLayouts[GetLayoutColumn()];
     if (m_pManager->PickGridCell(pPen->m_nX - l.nGridX, pPen->m_nY - l.nGridY, m_pSlot->m_nGroup,
                                  m_pSlot->m_nIndex) == 5)
         OnLeftSoftKey();
@@ -222,18 +212,10 @@ void CTeamSelectScreen::FixedGroups()
 void CTeamSelectScreen::OnRightSoftKey()
 {
     const CMatchController* pController = GetMatchController();
-    const CCupLeague* pCup = pController != nullptr ? &pController->m_CupLeague : nullptr;
-    if (m_pManager->m_nMenuMode == MENU_MODE_TRAINING || pCup == nullptr)
-        m_pManager->SwitchScreenHighlighted(SCREEN_MAIN_MENU);
-    else if (pCup->m_bVariant != 0)
-        m_pManager->SwitchScreenHighlighted(SCREEN_PLAY_MENU);
-    else if (pCup->m_nType == CCupLeague::kFinals)
+    if (m_pManager->m_nMenuMode == MENU_MODE_TRAINING || pController == nullptr)
         m_pManager->SwitchScreenHighlighted(SCREEN_MAIN_MENU);
     else
-    {
-        m_pManager->m_nMenuMode = pCup->IsLeague() ? MENU_MODE_LEAGUES : MENU_MODE_CUPS;
-        m_pManager->SwitchScreenHighlighted(SCREEN_COMPETITION_SELECT);
-    }
+        m_pManager->BackToCompetitionChoice(pController->m_CupLeague);
 }
 
 void CTeamSelectScreen::DrawTitle(CGraphics& g)
@@ -243,7 +225,7 @@ void CTeamSelectScreen::DrawTitle(CGraphics& g)
 
 void CTeamSelectScreen::DrawBody(CGraphics& g)
 {
-    const TeamScreenLayout& l = kLayouts[GetLayoutColumn()];
+    const TeamScreenLayout& l = kTeamScreenLayouts[GetLayoutColumn()];
     const int screenWidth = m_pApp->m_nScreenWidth;
     const int w = l.nPanelWidth;
     const int x0 = (screenWidth - w) / 2;
@@ -255,10 +237,7 @@ void CTeamSelectScreen::DrawBody(CGraphics& g)
     m_pManager->DrawFrame(g, x0 + (w + 1) / 4 - 1, l.nPanelTop - 1, (w + 6) / 2,
                           l.nPanelHeight + 1);
     m_pManager->DrawTeamBox(g, *m_pSlot, (screenWidth - w / 2) / 2, l.nPanelTop, 1);
-    g.m_uColor = 0xA0E0E0E0;
-    m_pManager->DrawBox(g, x0, l.nGridBoxTop, w, l.nGridBoxHeight);
-    g.m_uColor = 0xFF808080;
-    m_pManager->DrawFrame(g, x0 - 1, l.nGridBoxTop - 1, w + 1, l.nGridBoxHeight + 1);
+    DrawTeamGridBox(*m_pManager, g, l, screenWidth);
     if (IsFixedListMode())
         m_pManager->DrawStarTeamGrid(g, m_pSlot->m_nIndex, l.nGridX, l.nGridY);
     else

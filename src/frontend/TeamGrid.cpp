@@ -3,6 +3,12 @@
 #include "app/CDevice.h"
 #include "frontend/CScreenManager.h"
 #include "frontend/CTeamSlot.h"
+#include "graphics/2d/CGraphics.h"
+
+const TeamScreenLayout kTeamScreenLayouts[4] = {{35, 210, 220, 53, 120, 32, 178, 120},
+                                                {34, 159, 300, 28, 103, 20, 134, 87},
+                                                {35, 226, 220, 69, 120, 32, 194, 120},
+                                                {34, 158, 300, 28, 103, 20, 134, 87}};
 
 namespace
 {
@@ -92,4 +98,15 @@ void LoadFocusedTeam(CTeamSlot& slot)
     int values[CRadarChart::kAxes];
     TeamChartValues(slot.m_Info.m_auRatings, values);
     slot.m_Chart.SetValues(values, nullptr);
+}
+
+void DrawTeamGridBox(CScreenManager& manager, CGraphics& g, const TeamScreenLayout& layout,
+                     int screenWidth)
+{
+    const int x0 = (screenWidth - layout.nPanelWidth) / 2;
+    g.m_uColor = 0xA0E0E0E0;
+    manager.DrawBox(g, x0, layout.nGridBoxTop, layout.nPanelWidth, layout.nGridBoxHeight);
+    g.m_uColor = 0xFF808080;
+    manager.DrawFrame(g, x0 - 1, layout.nGridBoxTop - 1, layout.nPanelWidth + 1,
+                      layout.nGridBoxHeight + 1);
 }

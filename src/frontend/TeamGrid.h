@@ -3,7 +3,17 @@
 // the previous or next group of a range of groups, which wraps.
 #pragma once
 
+class CGraphics;
+class CScreenManager;
 struct CTeamSlot;
+
+// The team screens' places by layout column: grid origin, the team panel and the grid's box.
+struct TeamScreenLayout
+{
+    int nGridX, nGridY, nPanelWidth, nPanelTop, nPanelHeight, nBandOffset, nGridBoxTop,
+        nGridBoxHeight;
+};
+extern const TeamScreenLayout kTeamScreenLayouts[4];
 
 struct TeamGroupRange
 {
@@ -25,3 +35,7 @@ void TeamGridNextGroup(CTeamSlot& slot, TeamGroupRange range);
 void LoadFocusedTeam(CTeamSlot& slot);
 // The chart values of a team's six ratings: (rating - 30) * 3 / 2, axis by axis.
 void TeamChartValues(const unsigned char ratings[6], int values[6]);
+
+// The grid's translucent box and its frame, centred on a screen of that width.
+void DrawTeamGridBox(CScreenManager& manager, CGraphics& g, const TeamScreenLayout& layout,
+                     int screenWidth);

@@ -5,6 +5,7 @@
 #include "FrontendFixture.h"
 
 #include "app/CKeyInput.h"
+#include "app/CStylus.h"
 #include "app/KeyBits.h"
 #include "frontend/CMenuScreen.h"
 #include "game/ai/CMatchController.h"
@@ -31,6 +32,17 @@ protected:
         Manager().UpdateCurrent();
         Manager().DrawCurrent(Graphics());
         App().m_pKeyInput->m_nPressed = 0;
+    }
+    // One frame with a new pen press at (x, y); the pen is up again after it.
+    void TapFrame(int x, int y)
+    {
+        CStylus& pen = *App().m_pStylus;
+        pen.m_nX = x;
+        pen.m_nY = y;
+        pen.m_bDown = 1;
+        pen.m_bPrevDown = 0;
+        Frame();
+        pen.m_bDown = 0;
     }
     int Current() const { return g_pApp->m_pScreenManager->m_nCurrentScreen; }
 };

@@ -3,7 +3,6 @@
 #include "ScreenFixture.h"
 
 #include "app/CDevice.h"
-#include "app/CStylus.h"
 #include "frontend/CLineupScreen.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSurfaceImage.h"
@@ -57,16 +56,6 @@ protected:
         Lineup().OnSelect();
         Focus(b - Lineup().m_nScroll);
         Lineup().OnSelect();
-    }
-    void Tap(int x, int y)
-    {
-        CStylus& pen = *App().m_pStylus;
-        pen.m_nX = x;
-        pen.m_nY = y;
-        pen.m_bDown = 1;
-        pen.m_bPrevDown = 0;
-        Frame();
-        pen.m_bDown = 0;
     }
 };
 } // namespace
@@ -132,10 +121,10 @@ TEST_F(LineupTest, KeysFocusARowScrollAtTheListEndsAndRepeatWhileHeld)
 TEST_F(LineupTest, ATapFocusesARowAndASecondTapOnItMarksIt)
 {
     Open();
-    Tap(50, 101 + 15 * 4 + 5);
+    TapFrame(50, 101 + 15 * 4 + 5);
     EXPECT_EQ(Lineup().m_nFocusedRow, 4);
     EXPECT_EQ(Lineup().m_nMarked, -1);
-    Tap(50, 101 + 15 * 4 + 5);
+    TapFrame(50, 101 + 15 * 4 + 5);
     EXPECT_EQ(Lineup().m_nMarked, 4);
     // Back with a mark only unmarks; then it leads to the tactics.
     Frame(kKeySoftRight);

@@ -3,7 +3,6 @@
 // and the competitions.
 #include "ScreenFixture.h"
 
-#include "app/CStylus.h"
 #include "frontend/CMatchTeamsScreen.h"
 #include "frontend/CTeamSelectScreen.h"
 #include "frontend/CTeamSlot.h"
@@ -196,21 +195,11 @@ TEST_F(MatchTeamsTest, BackLeadsToWhereTheScreenWasOpenedFrom)
 TEST_F(MatchTeamsTest, ATapFocusesAFlagAndASecondTapOnItConfirms)
 {
     Open(MENU_MODE_NONE);
-    CStylus& pen = *App().m_pStylus;
-    auto tap = [&](int x, int y)
-    {
-        pen.m_nX = x;
-        pen.m_nY = y;
-        pen.m_bDown = 1;
-        pen.m_bPrevDown = 0;
-        Frame();
-        pen.m_bDown = 0;
-    };
-    tap(35 + 30 * 2 + 5, 210 + 21 + 5); // the cell of index 8
+    TapFrame(35 + 30 * 2 + 5, 210 + 21 + 5); // the cell of index 8
     EXPECT_EQ(Slot(2).m_nIndex, 8);
     EXPECT_EQ(Slot(0).m_nTeamId, Slot(2).m_nTeamId);
     EXPECT_EQ(Teams4().m_nChoiceState, CMatchTeamsScreen::CHOOSING_HOME);
-    tap(35 + 30 * 2 + 5, 210 + 21 + 5);
+    TapFrame(35 + 30 * 2 + 5, 210 + 21 + 5);
     EXPECT_EQ(Teams4().m_nChoiceState, CMatchTeamsScreen::CHOOSING_AWAY);
     EXPECT_EQ(Slot(1).m_nIndex, 9);
 }
