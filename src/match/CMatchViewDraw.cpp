@@ -3,7 +3,6 @@
 // the offside line of a replay, for the live frame and for a replay frame.
 #include "app/CApp.h"
 #include "app/CDevice.h"
-#include "app/CProfiler.h"
 #include "app/FixedMath.h"
 #include "game/ai/AnimId.h"
 #include "game/ai/CAimControl.h"
@@ -42,39 +41,6 @@ Mat34 Placed(Fix12 scale, const Vec3& at)
     return {{scale, 0, 0}, {0, scale, 0}, {0, 0, scale}, at};
 }
 
-// The profiler section of a part of the frame, when the device has a profiler.
-class CProfiled
-{
-public:
-    explicit CProfiled(const char* szName) : m_szName(szName)
-    {
-        if (CProfiler* p = Profiler())
-            p->Start(szName);
-    }
-    ~CProfiled()
-    {
-        if (CProfiler* p = Profiler())
-            p->Stop(m_szName);
-    }
-    CProfiled(const CProfiled&) = delete;
-    CProfiled& operator=(const CProfiled&) = delete;
-
-private:
-    static CProfiler* Profiler()
-    {
-        CDevice* d = CDevice::GetInstance();
-        return d ? d->GetProfiler() : nullptr;
-    }
-    const char* m_szName;
-};
-
-void SetDepthTest(bool on)
-{
-    if (on)
-        RenderApi::Enable(kGlDepthTest);
-    else
-        RenderApi::Disable(kGlDepthTest);
-}
 } // namespace
 
 // ---- helpers -------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "match/MatchDrawing.h"
+#include "app/CDevice.h"
+#include "app/CProfiler.h"
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderApi.h"
 #include "graphics/renderer/RenderEnums.h"
@@ -23,4 +25,33 @@ void SetAlphaBlend(bool on)
     }
     else
         RenderApi::Disable(kGlBlend);
+}
+
+void SetDepthTest(bool on)
+{
+    if (on)
+        RenderApi::Enable(kGlDepthTest);
+    else
+        RenderApi::Disable(kGlDepthTest);
+}
+
+namespace
+{
+CProfiler* Profiler()
+{
+    CDevice* d = CDevice::GetInstance();
+    return d ? d->GetProfiler() : nullptr;
+}
+} // namespace
+
+CProfiled::CProfiled(const char* szName) : m_szName(szName)
+{
+    if (CProfiler* p = Profiler())
+        p->Start(szName);
+}
+
+CProfiled::~CProfiled()
+{
+    if (CProfiler* p = Profiler())
+        p->Stop(m_szName);
 }

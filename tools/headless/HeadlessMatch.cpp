@@ -8,6 +8,9 @@
 #include "app/Random.h"
 #include "game/ai/CGameDatabase.h"
 #include "game/ai/Team.h"
+#include "match/CMatchCamera.h"
+#include "match/CStadium.h"
+#include "match/CWeather.h"
 #include "match/MatchMachinery.h"
 #include "platform/headless/HeadlessScript.h"
 
@@ -43,6 +46,11 @@ struct MatchOptions
     int nHuman = HUMAN_A;
     bool bHumanGiven = false;
     std::vector<MatchKeyItem> keys;
+    int nCamera = -1; // the drawn views' camera type; -1 keeps the normal view
+    int nStadium = -1;
+    int nWeather = -1;
+    int nNight = -1;
+    bool bDark = false;
 };
 
 // A human plays on the device object the game has; a match that is not drawn makes one.
@@ -78,7 +86,11 @@ void Usage()
                  "             [--every N] [--trace FILE] [--data FOLDER] [--draw]\n"
                  "             [--png FOLDER] [--png-every N] [--players] [--aim]\n"
                  "             [--order TICK:PLAYER:KIND[:ARG...]]... [--human A|B|both]\n"
-                 "             [--script FILE]\n");
+                 "             [--script FILE] [--camera T] [--stadium S]\n"
+                 "             [--weather clear|rain|snow] [--time day|dark|night]\n"
+                 "  --png FOLDER saves every Nth drawn frame as FOLDER/match_<tick>.png;\n"
+                 "  --camera 0..7 starts the drawing in that camera type; --stadium 0..8;\n"
+                 "  --time dark is a day of rain, or of snow with --weather snow.\n");
 }
 
 // A team id of the database, or -1 for a random team.
@@ -94,6 +106,30 @@ bool ParseTeams(const char* text, int& a, int& b)
         return false;
     a = static_cast<int>(first);
     b = static_cast<int>(second);
+    return true;
+}
+
+bool ParseWeather(const std::string& value, int& weather)
+{
+    const char* const names[] = {"clear", "rain", "snow"};
+    for (int w = 0; w < 3; ++w)
+        if (value == names[w] || value == std::to_string(w))
+        {
+            weather = w;
+            return true;
+        }
+    return false;
+}
+
+bool ParseTime(const std::string& value, MatchOptions& o)
+{
+    o.bDark = value == "dark";
+    if (value == "day" || value == "dark")
+        o.nNight = 0;
+    else if (value == "night")
+        o.nNight = 1;
+    else
+        return false;
     return true;
 }
 
@@ -169,6 +205,14 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
                 return false;
             }
         }
+        else if (name == "--camera" && number && n <= CAMERA_BEHIND)
+            o.nCamera = static_cast<int>(n), o.bDraw = true;
+        else if (name == "--stadium" && number && n < CStadium::kStadiums)
+            o.nStadium = static_cast<int>(n);
+        else if (name == "--weather" && ParseWeather(value, o.nWeather))
+            continue;
+        else if (name == "--time" && ParseTime(value, o))
+            continue;
         else
             return false;
     }
@@ -177,6 +221,11 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
         return false;
     if (o.bComputerOnly)
         o.nHuman = HUMAN_NONE;
+    // A dark day is a day of rain or snow.
+    if (o.bDark && o.nWeather == WEATHER_CLEAR)
+        return false;
+    if (o.bDark && o.nWeather < 0)
+        o.nWeather = WEATHER_RAIN;
     return true;
 }
 
@@ -237,11 +286,19 @@ int RunMatch(const MatchOptions& o, FILE* out)
     w.controller.SetExtraTimeRule(o.nExtraTimeRule);
     w.controller.m_bShootoutOnly = o.bShootoutOnly ? 1 : 0;
     w.controller.StartMatch(o.nType);
+    if (o.nStadium >= 0)
+        w.controller.m_nStadium = o.nStadium;
+    if (o.nWeather >= 0)
+        w.controller.m_nWeather = o.nWeather;
+    if (o.nNight >= 0)
+        w.controller.m_bNight = o.nNight;
     if (drawing && !drawing->LoadAssets(w))
     {
         std::fprintf(stderr, "match: the match view's assets do not finish loading\n");
         return 2;
     }
+    if (drawing && o.nCamera >= 0)
+        w.camera.RequestType(o.nCamera);
     std::fprintf(out, "match type=%d mode=%d teams=%d,%d seed=%u formations=%s,%s\n", o.nType,
                  w.controller.m_nMatchMode, teamA.m_nTeamId, teamB.m_nTeamId, o.uSeed,
                  teamA.m_szFormation, teamB.m_szFormation);

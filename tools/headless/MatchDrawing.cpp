@@ -3,7 +3,9 @@
 #include "app/FixedMath.h"
 #include "graphics/model/CM3DRenderer.h"
 #include "graphics/renderer/CRenderContext.h"
+#include "graphics/renderer/RenderApi.h"
 #include "graphics/renderer/RenderEnums.h"
+#include "match/CWeather.h"
 #include "match/MatchMachinery.h"
 #include "platform/PngFile.h"
 
@@ -44,13 +46,20 @@ CMatchDrawing::~CMatchDrawing()
 
 bool CMatchDrawing::LoadAssets(MatchMachinery& w)
 {
+    CMatchController& c = w.controller;
+    c.m_nStadium = CStadium::CheckedStadium(c.m_nStadium);
     if (m_textures.Count() == 0)
     {
-        for (const char* name :
-             {"Player.gtx", "CornerFlag.gtx", "Flag\\forPal.gtx", "Flag\\forPal2.gtx"})
+        const std::string a =
+            CStadium::StadiumTextureName(c.m_nStadium, c.m_nWeather, c.m_bNight, 'A');
+        const std::string b =
+            CStadium::StadiumTextureName(c.m_nStadium, c.m_nWeather, c.m_bNight, 'B');
+        for (const char* name : {"Player.gtx", a.c_str(), b.c_str(), "Cage.gtx", "CornerFlag.gtx",
+                                 "Flag\\forPal.gtx", "Flag\\forPal2.gtx"})
             m_textures.Add(name);
         m_textures.LoadPending();
     }
+    m_stadium.Load(GetRenderer(), &w.camera, &m_textures, c.m_nStadium, c.m_nWeather, c.m_bNight);
     w.match.ResetNets();
     int steps = 0;
     while (w.view.LoadAssets(&m_textures) != 0)
@@ -71,14 +80,26 @@ void CMatchDrawing::Draw(MatchMachinery& w)
     m_app.m_camera.m_far = 0x640000;
     m_app.m_camera.m_bDirty = 1;
     m_app.m_camera.LookAt(Times16(w.camera.m_vEye), Times16(w.camera.m_vTarget));
-    ctx.ClearColor(0x2000, 0x7000, 0x2800, 0);
+    ctx.ClearColor(0, 0, 0x10000, 0);
     ctx.Clear(kGlColorBufferBit | kGlDepthBufferBit);
     ctx.Enable(kGlCullFace);
     ctx.CullFace(kGlFrontAndBack);
+    m_app.m_renderDevice.SetPerspectiveCorrection(0);
     m_app.m_renderDevice.Begin3D();
+    m_stadium.Render(w.manager.m_Context.m_nState != MATCH_THROWIN);
+    RenderApi::Flush();
+    m_app.m_renderDevice.Begin3D();
+    if (m_stadium.m_pWeather)
+        m_stadium.m_pWeather->Render();
+    RenderApi::Flush();
     w.match.Render();
     m_app.m_renderDevice.End3D();
     m_app.m_renderDevice.Present();
+}
+
+const RenderDropCounts& CMatchDrawing::GetDrops() const
+{
+    return m_device.m_pRenderContext->m_drops;
 }
 
 void CMatchDrawing::Frame(MatchMachinery& w)
