@@ -141,9 +141,11 @@ void CStadium::RenderWeather()
 
 // ---- the frame's pass ----------------------------------------------------------------
 
-void CStadium::RenderPlayground()
+int CStadium::DrawPlayground()
 {
-    CProfiled section("Render Playground");
+    if (!m_pRenderer)
+        return 0;
+    int drawn = 0;
     m_pRenderer->SetCullMode(0);
     m_pRenderer->PushTranslate({0, kGroundDrop, 0});
     m_pRenderer->SetTexture(0, m_pGrassTexture);
@@ -167,16 +169,20 @@ void CStadium::RenderPlayground()
             engine->TestQuadPairVisible(points, visible);
             for (int half = 0; half < 2; ++half)
                 if (visible[half])
+                {
                     m_pRenderer->DrawPrimitive(&m_Playground[2 * c + half], 0);
+                    ++drawn;
+                }
         }
     }
     else
     {
         for (const CM3DPrimitive& p : m_Playground)
             m_pRenderer->DrawPrimitive(&p, 0);
+        drawn = 2 * kGrassColumns;
     }
     m_pRenderer->SetCullMode(2);
-    RenderApi::Flush();
+    return drawn;
 }
 
 void CStadium::RenderLines()
@@ -218,7 +224,11 @@ void CStadium::Render(bool drawNearAds)
 {
     if (!m_pRenderer)
         return;
-    RenderPlayground();
+    {
+        CProfiled section("Render Playground");
+        DrawPlayground();
+        RenderApi::Flush();
+    }
     {
         CProfiled section("Render Stadium");
         SetDepthTest(true);

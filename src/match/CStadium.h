@@ -51,6 +51,10 @@ public:
     void Render(bool drawNearAds);
     void DrawAds(bool drawNearAds);
     void RenderWeather();
+    // The grass queued for this frame (Render's first block, before its flush): in the
+    // three side views only the halves of columns the engine camera can see, with the
+    // depth test off; in every other view all 64 halves. Returns how many were queued.
+    int DrawPlayground();
 
     // The stadium number, or 0 (logged) for one outside 0..8.
     static int CheckedStadium(int stadium);
@@ -87,7 +91,6 @@ private:
     void BuildPitchLines();
     void BuildAdBoards();
     void BuildAdBoard(int board, const AdBoardPlace& place);
-    void RenderPlayground();
     void RenderLines();
     void RenderCages();
     void AdvanceAdScroll();
