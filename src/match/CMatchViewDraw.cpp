@@ -276,10 +276,6 @@ void CMatchView::DrawReferee()
     if (r.m_bMirror)
         m_pRenderer->SetCullMode(2);
     m_pRenderer->PopMatrices(r.m_bMirror ? 3 : 2);
-    // His shadow lies under him like a player's.
-    SetDepthTest(false);
-    DrawShadow(r);
-    SetDepthTest(true);
 }
 
 // ---- ball and pitch-side objects -----------------------------------------------------
@@ -489,6 +485,10 @@ void CMatchView::Render()
         for (Player* p : m_apPlayers)
             if (p)
                 DrawShadow(*p);
+        // The referee's shadow lies at his feet like a player's, under everything drawn
+        // after it.
+        if (m_Links.m_pManager && m_Links.m_pManager->IsRefereeActive())
+            DrawShadow(m_Links.m_pManager->m_Referee);
         DrawFloodlights();
         RenderApi::Flush();
     }

@@ -70,10 +70,10 @@ void CWeather::Init(CM3DRenderer* pRenderer, CMatchCamera* pCamera, int type)
         m_pSnowTexture = new CTexture("Snow.gtx", false);
         if (m_pRenderer)
             m_pRenderer->SetTexture(0, m_pSnowTexture);
-        // Wound to face the eye once turned toward it.
+        // Its front faces -z: turned by the camera's heading, toward the eye.
         constexpr int16_t h = kFlakeHalf;
-        const int16_t flake[4 * 5] = {h,  -h, 0, 0,    4096, h,  h,  0, 0,    0,
-                                      -h, h,  0, 4096, 0,    -h, -h, 0, 4096, 4096};
+        const int16_t flake[4 * 5] = {-h, -h, 0, 0,    4096, -h, h,  0, 0,    0,
+                                      h,  h,  0, 4096, 0,    h,  -h, 0, 4096, 4096};
         CM3DPrimitive::Create(&m_Shape, kM3DQuadList, 1, kM3DFormatXyzTex, flake, kM3DQuadList - 2);
         m_pSnow = std::make_unique<SnowFlake[]>(kParticles);
     }

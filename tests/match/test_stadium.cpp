@@ -13,7 +13,9 @@
 #include "graphics/InstalledDevice.h"
 #include "graphics/model/CM3DRenderer.h"
 #include "graphics/model/M3DMeshReader.h"
+#include "graphics/renderer/CCamera.h"
 #include "graphics/renderer/CRenderContext.h"
+#include "graphics/renderer/CRenderDevice.h"
 #include "graphics/renderer/RenderApi.h"
 #include "graphics/renderer/RenderEnums.h"
 #include "match/CGrassTileMap.h"
@@ -431,5 +433,29 @@ TEST_F(WeatherTest, SnowTurnsToTheEyeAndLeavesTheMatchRandomAlone)
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(VerticesQueued(snow), CWeather::kParticles * 4);
     EXPECT_EQ(GameRand(), expected) << "the weather draws from the presentation's stream";
+    // The render context looks from the origin down -z, as a match camera looking the same
+    // way: the flakes ahead face it and are queued; turned the other way they are culled.
+    CCamera engine;
+    engine.InitForScreen(240, 320);
+    engine.SetClipRange();
+    engine.LookAt({0, 0, 0}, {0, 0, -65536});
+    std::vector<RGB565> pixels(240 * 320);
+    CRenderDevice device;
+    device.CreateSurface(Ctx(), pixels.data(), 240, 320, 240);
+    device.SetCamera(&engine);
+    device.Begin3D();
+    m_camera.m_vEye = Vec3{0, 0, 0};
+    for (int32_t ahead : {-1000, 1000})
+    {
+        m_camera.m_vTarget = Vec3{0, 0, ahead};
+        m_pRenderer->SetCullMode(2);
+        Ctx().Finish();
+        snow.Render();
+        if (ahead < 0)
+            EXPECT_GT(Ctx().m_primitiveCount, 0) << "flakes face the eye";
+        else
+            EXPECT_EQ(Ctx().m_primitiveCount, 0) << "their backs are culled";
+    }
+    device.DestroySurface();
 }
 } // namespace

@@ -4,6 +4,8 @@
 #include "MatchDrawing.h"
 #include "app/Random.h"
 #include "game/MatchFixture.h"
+#include "graphics/renderer/CRenderContext.h"
+#include "graphics/renderer/RenderApi.h"
 #include "match/CMatchCamera.h"
 
 #include <gtest/gtest.h>
@@ -74,3 +76,57 @@ TEST(StadiumPictures, EveryStadiumAndVariantFromFiveViews)
         }
 }
 } // namespace
+
+// The broadcast views (and the follow view from behind the -x goal) look from above the
+// near touchline or the end: nothing of the stadium may stand between them and the pitch.
+// Nothing drawn with the stadium model and the sky may lie nearer than the pitch, its
+// lines, boards and goals drawn without them.
+TEST(StadiumPictures, TheBroadcastViewsSeeThePitchPastTheStands)
+{
+    const Vec3 targets[] = {{0, 0, 0},        {-9000, 0, -6000}, {9000, 0, -6000},
+                            {-9000, 0, 6000}, {9000, 0, 6000},   {4000, 0, 6000}};
+    for (int s = 0; s < CStadium::kStadiums; ++s)
+    {
+        BuiltPack pack;
+        CMatchDrawing drawing;
+        MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
+        w.LoadTeams(3, 1);
+        w.controller.StartMatch(0);
+        w.controller.m_nStadium = s;
+        ASSERT_TRUE(drawing.LoadAssets(w));
+        for (Player* p : w.view.m_apPlayers)
+            p->m_nControl = 0;
+        w.manager.m_bRefereeActive = 0;
+        w.view.m_pCornerAnim = nullptr;
+        CStadium& stadium = drawing.GetStadium();
+        const CRenderContext& ctx = *RenderApi::GetContext();
+        int hidden = 0;
+        for (int type : {CAMERA_NORMAL, CAMERA_NEAR, CAMERA_FAR, CAMERA_FOLLOW})
+            for (const Vec3& target : targets)
+            {
+                w.camera.SetType(type);
+                w.camera.m_vTarget = target;
+                w.camera.UpdatePosition();
+                drawing.Draw(w);
+                const std::vector<RGB565> full = drawing.GetPixels();
+                const auto* buffer = static_cast<const uint32_t*>(ctx.m_pColorBuffer);
+                const std::vector<uint32_t> fullDepth(buffer, buffer + full.size());
+                const int32_t stadiumParts = stadium.m_StadiumMesh.m_nSubmeshCount;
+                const int32_t skyParts = stadium.m_SkyMesh.m_nSubmeshCount;
+                stadium.m_StadiumMesh.m_nSubmeshCount = 0;
+                stadium.m_SkyMesh.m_nSubmeshCount = 0;
+                drawing.Draw(w);
+                stadium.m_StadiumMesh.m_nSubmeshCount = stadiumParts;
+                stadium.m_SkyMesh.m_nSubmeshCount = skyParts;
+                // Hidden: something of the stadium lies nearer than what is there without
+                // it (see-through nets and shadows over other backgrounds do not count).
+                int here = 0;
+                for (size_t i = 0; i < full.size(); ++i)
+                    here += (buffer[i] >> 16) != 0xFFFF && (fullDepth[i] >> 16) < (buffer[i] >> 16);
+                EXPECT_EQ(here, 0) << "stadium " << s << ", camera " << type << " at " << target.x
+                                   << "," << target.z;
+                hidden += here;
+            }
+        EXPECT_EQ(hidden, 0) << "stadium " << s;
+    }
+}

@@ -86,29 +86,30 @@ Rgb GrassTexel(int stadium, int weather, const GrassTile& t, int x, int y)
     const double grain = Hash(x, y, 5 + stadium) - 0.5;
     if (weather == 2)
     {
+        // Snow, footprints where it is trodden, the grass showing where it is cleared, soft
+        // drifts; each only in patches, so that tiles of different kinds meet softly.
         Rgb snow =
-            Scale(C(232, 236, 244), 1 + 0.025 * t.stripe + 0.05 * (blades - 0.5) + 0.03 * grain);
-        const double trodden = t.worn * Smooth(0.25, 0.55, wearField + 0.25 * t.worn);
-        snow = Mix(snow, Scale(C(176, 184, 194), 1 + 0.08 * grain), trodden);
-        const double cleared = t.bare * Smooth(0.3, 0.6, wearField + 0.3 * t.bare);
-        const Rgb grass = Scale(Mix(look.turf, C(90, 100, 90), 0.45), 0.8 + 0.2 * blades);
-        snow = Mix(snow, grass, cleared);
-        const double drift = t.patchy * Smooth(0.5, 0.75, patchField);
-        return Mix(snow, C(250, 252, 255), drift * 0.8);
+            Scale(C(232, 236, 244), 1 + 0.02 * t.stripe + 0.04 * (blades - 0.5) + 0.03 * grain);
+        snow = Mix(snow, C(214, 219, 228), t.worn * Smooth(0.42, 0.72, wearField) * 0.7);
+        const Rgb slush = Mix(Scale(Mix(look.turf, C(96, 104, 92), 0.4), 0.9 + 0.2 * blades),
+                              C(200, 206, 214), 0.35);
+        snow = Mix(snow, slush, t.bare * Smooth(0.62, 0.82, wearField) * 0.8);
+        const double drift = t.patchy * Smooth(0.6, 0.82, patchField);
+        return Mix(snow, C(252, 253, 255), drift * 0.5);
     }
     const bool wet = weather == 1;
     Rgb c = Scale(look.turf, (1 + look.contrast * t.stripe) * (0.92 + 0.16 * blades) *
                                  (0.97 + 0.06 * mown) * (1 + 0.05 * grain));
     if (wet)
-        c = Mix(Scale(c, 0.78), C(30, 80, 46), 0.12);
-    const double patch = t.patchy * Smooth(0.55, 0.8, patchField);
-    c = Mix(c, Scale(Mix(look.turf, C(120, 130, 60), 0.4), wet ? 0.7 : 0.88), patch * 0.6);
-    const double worn = t.worn * Smooth(0.35, 0.7, wearField + 0.15 * t.worn);
-    const Rgb tired = wet ? C(70, 86, 50) : C(118, 128, 72);
-    c = Mix(c, Scale(tired, 0.9 + 0.2 * grain), worn * 0.7);
-    const double bare = t.bare * Smooth(0.4, 0.7, wearField + 0.2 * t.bare);
-    const Rgb earth = wet ? C(70, 56, 40) : C(128, 110, 78);
-    return Mix(c, Scale(earth, 0.9 + 0.25 * grain), bare * 0.85);
+        c = Mix(Scale(c, 0.8), C(30, 80, 46), 0.12);
+    // Clover and thinner grass in patches; worn and bare ground in patches too.
+    const double patch = t.patchy * Smooth(0.58, 0.8, patchField);
+    c = Mix(c, Scale(Mix(look.turf, C(120, 130, 60), 0.4), wet ? 0.72 : 0.9), patch * 0.5);
+    const Rgb tired = wet ? C(72, 88, 52) : C(122, 130, 76);
+    c = Mix(c, tired, 0.06 * t.worn);
+    c = Mix(c, Scale(tired, 0.9 + 0.2 * grain), t.worn * Smooth(0.5, 0.76, wearField) * 0.55);
+    const Rgb earth = wet ? C(72, 58, 42) : C(130, 112, 80);
+    return Mix(c, Scale(earth, 0.9 + 0.25 * grain), t.bare * Smooth(0.5, 0.74, wearField) * 0.75);
 }
 
 Bytes GrassAtlas(int stadium, int weather)

@@ -470,10 +470,10 @@ void Stadium2(CDesigner& d)
     d.AddStand(north);
     Stand south = SideStand(6700, -7500, 7500);
     south.wall = 150;
-    south.tiers = std::vector<Tier>{{0, 150, 1800, 900, SURF_TERRACE}};
-    south.roofs = std::vector<Roof>{{100, 1500, 2000, 1700}};
+    south.tiers = std::vector<Tier>{{0, 150, 2400, 1100, SURF_TERRACE}};
+    south.roofs = std::vector<Roof>{{100, 3000, 2600, 3200}};
     south.roofs[0].columnStep = 2500;
-    south.roofs[0].columnD = 150;
+    south.roofs[0].columnD = 2000;
     south.roofs[0].fascia = 140;
     d.AddStand(south);
     for (double sign : {-1.0, 1.0})
@@ -511,9 +511,9 @@ void Stadium3(CDesigner& d)
     d.AddStand(north);
     Stand south = SideStand(6800, -8000, 8000);
     south.tiers = std::vector<Tier>{{0, 250, 3300, 1700}};
-    south.roofs = std::vector<Roof>{{300, 2600, 3500, 2800}};
+    south.roofs = std::vector<Roof>{{300, 3100, 3500, 3300}};
     south.roofs[0].columnStep = 4000;
-    south.roofs[0].columnD = 200;
+    south.roofs[0].columnD = 1900;
     d.AddStand(south);
     for (int side = 0; side < 2; ++side)
     {
@@ -571,12 +571,12 @@ void Stadium5(CDesigner& d)
     const double ext = 2600;
     for (double sign : {-1.0, 1.0})
     {
-        Stand side = SideStand(sign * 6900, -7000, 7000);
-        side.tiers = std::vector<Tier>{{0, 200, 8000, 3800}};
+        Stand side = SideStand(sign * 7400, -9000, 9000);
+        side.tiers = std::vector<Tier>{{0, 200, 7600, 3800}};
         side.extendStart = side.extendEnd = ext;
         side.bCaps = false;
         d.AddStand(side);
-        Stand end = EndStand(sign * 10400, -3500, 3500);
+        Stand end = EndStand(sign * 11000, -5400, 5400);
         end.tiers = std::vector<Tier>{{0, 200, 5000, 2400}};
         end.extendStart = end.extendEnd = ext;
         end.bCaps = false;
@@ -584,9 +584,9 @@ void Stadium5(CDesigner& d)
         for (double other : {-1.0, 1.0})
         {
             Stand corner;
-            corner.p0 = {sign * 7000, other * 6900};
-            corner.p1 = {sign * 10400, other * 3500};
-            corner.tiers = std::vector<Tier>{{0, 200, 6500, 3100}};
+            corner.p0 = {sign * 9000, other * 7400};
+            corner.p1 = {sign * 11000, other * 5400};
+            corner.tiers = std::vector<Tier>{{0, 200, 6300, 3100}};
             corner.extendStart = corner.extendEnd = ext;
             corner.bCaps = false;
             d.AddStand(corner);
@@ -612,13 +612,13 @@ void Stadium6(CDesigner& d)
     const std::vector<Tier> tiers = {{0, 250, 2800, 1600}, {3300, 2300, 6000, 3800}};
     for (double sign : {-1.0, 1.0})
     {
-        Stand side = SideStand(sign * 6700, -7200, 7200);
+        Stand side = SideStand(sign * 7300, -9000, 9000);
         side.tiers = tiers;
         side.roofs = std::vector<Roof>{ring};
         side.extendStart = side.extendEnd = ext;
         side.bCaps = false;
         d.AddStand(side);
-        Stand end = EndStand(sign * 10000, -3900, 3900);
+        Stand end = EndStand(sign * 11200, -5100, 5100);
         end.tiers = tiers;
         end.roofs = std::vector<Roof>{ring};
         end.extendStart = end.extendEnd = ext;
@@ -627,8 +627,8 @@ void Stadium6(CDesigner& d)
         for (double other : {-1.0, 1.0})
         {
             Stand corner;
-            corner.p0 = {sign * 7200, other * 6700};
-            corner.p1 = {sign * 10000, other * 3900};
+            corner.p0 = {sign * 9000, other * 7300};
+            corner.p1 = {sign * 11200, other * 5100};
             corner.tiers = tiers;
             corner.roofs = std::vector<Roof>{ring};
             corner.extendStart = corner.extendEnd = ext;
@@ -687,7 +687,7 @@ void Stadium8(CDesigner& d)
     south.wall = 60;
     south.tiers = std::vector<Tier>{{0, 60, 2600, 650, SURF_BANK}};
     d.AddStand(south);
-    Stand shed = SideStand(6600, -2500, 2500);
+    Stand shed = SideStand(8900, -2500, 2500);
     shed.wall = 100;
     shed.tiers = std::vector<Tier>{{0, 100, 900, 500, SURF_TERRACE}};
     shed.roofs = std::vector<Roof>{{0, 1300, 1100, 1400}};
@@ -702,7 +702,7 @@ void Stadium8(CDesigner& d)
         for (double z : {-6000.0, -2500.0, 1500.0, 5200.0})
             d.Tree({sign * (12600 + std::abs(z) / 8), z}, 2600 + std::abs(z) / 4, 2400);
         for (double x : {-6000.0, 0.0, 6000.0})
-            d.LampPost({x, sign * 7150}, 2800, {x, 0});
+            d.LampPost({x, sign > 0 ? 8800.0 : -7150.0}, 2800, {x, 0});
         for (double x : {-9000.0, -2000.0, 6500.0})
             d.Tree({x, sign * 10200}, 3000, 2600);
     }
