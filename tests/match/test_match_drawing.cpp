@@ -10,9 +10,12 @@
 #include "game/ai/CInputController.h"
 #include "graphics/InstalledDevice.h"
 #include "graphics/model/CM3DRenderer.h"
+#include "platform/PngFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -39,7 +42,7 @@ protected:
     }
 
     // Players 0.. of the table at the depths, the others off screen.
-    void Place(std::initializer_list<int> depths)
+    void Place(const std::vector<int>& depths)
     {
         int i = 0;
         for (int d : depths)
@@ -61,20 +64,38 @@ protected:
 
 TEST_F(Detail, TheFewerOnScreenTheMoreAreDrawnNear)
 {
-    Place({900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000});
-    m_pWorld->view.UpdateDetail(false);
-    EXPECT_EQ(NearPlayers(), 1) << "12 on screen: one";
-    EXPECT_EQ(m_pWorld->view.m_apPlayers[0]->m_nDetail, 1) << "the nearest";
-
-    SetUp();
-    Place({3000, 5400, 5600});
-    m_pWorld->view.UpdateDetail(false);
-    EXPECT_EQ(NearPlayers(), 2) << "3 on screen may have 14, but only those nearer than 5500";
-
-    SetUp();
-    Place({1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700});
-    m_pWorld->view.UpdateDetail(true);
-    EXPECT_EQ(NearPlayers(), 4) << "in a replay at most four";
+    const struct
+    {
+        std::vector<int> depths; // of players 0.., the others behind the eye
+        bool replay;
+        int nNear;
+        const char* szWhat;
+    } cases[] = {
+        {{900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000},
+         false,
+         1,
+         "12 on screen: n = 1"},
+        {{5600, 5700, 5800, 5900, 6000, 6100, 6200, 6300, 6400, 6500, 6600, 6700},
+         false,
+         0,
+         "12 on screen, none nearer than 5500"},
+        {{1000, 2000, 3000}, false, 3, "3 on screen: n = 14, each nearer than 5500"},
+        {{3000, 5400, 5600}, false, 2, "3 on screen: only those nearer than 5500"},
+        {{900, 1000, 1100, 1200, 1300, 1400, 1500, 1600}, false, 4, "8 on screen: n = 4"},
+        {{1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}, true, 4, "in a replay at most 4"},
+        {{1000, 1100}, true, 2, "in a replay, 2 of 2"},
+    };
+    for (const auto& c : cases)
+    {
+        SetUp();
+        Place(c.depths);
+        m_pWorld->view.UpdateDetail(c.replay);
+        EXPECT_EQ(NearPlayers(), c.nNear) << c.szWhat;
+        if (c.nNear > 0)
+        {
+            EXPECT_EQ(m_pWorld->view.m_apPlayers[0]->m_nDetail, 1) << c.szWhat << ": the nearest";
+        }
+    }
 
     SetUp();
     Place({1000, 1100});
@@ -88,6 +109,25 @@ TEST_F(Detail, TheFewerOnScreenTheMoreAreDrawnNear)
     m_pWorld->ball.m_vRenderPos = Vec3{0, 0, -2600};
     m_pWorld->view.UpdateDetail(false);
     EXPECT_EQ(m_pWorld->ball.m_nMeshLevel, 0);
+}
+
+// The depth sort compares without subtracting: players off the pitch (the largest int32)
+// sort after the farthest player on it and keep their table order, as equal depths do.
+TEST_F(Detail, TheDepthSortHoldsAtTheExtremes)
+{
+    Place({1000, 2000, 3000});
+    m_pWorld->view.m_apPlayers[1]->m_nControl = 0;
+    m_pWorld->view.m_apPlayers[3]->m_RenderPos = Vec3{0, 0, -600000};
+    m_pWorld->view.m_apPlayers[4]->m_nControl = 0;
+    m_pWorld->view.UpdateDetail(false);
+    const DepthKey* k = m_pWorld->view.m_aSortKeys;
+    for (int i = 1; i < kReplayPlayers; ++i)
+        EXPECT_LE(k[i - 1].nDepth, k[i].nDepth) << i;
+    EXPECT_EQ(k[kReplayPlayers - 3].nIndex, 3) << "the farthest on the pitch";
+    EXPECT_EQ(k[kReplayPlayers - 2].nIndex, 1) << "off the pitch, in table order";
+    EXPECT_EQ(k[kReplayPlayers - 1].nIndex, 4);
+    EXPECT_EQ(k[0].nIndex, 5) << "behind the eye (depth 0), in table order";
+    EXPECT_EQ(k[1].nIndex, 6);
 }
 
 int DrawnPixels(const std::vector<RGB565>& pixels)
@@ -255,22 +295,6 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-TEST(DrawnMatch, RunsTheSameTicksAsTheHeadlessOne)
-{
-    const std::vector<std::string> args = {"--teams", "7,20", "--seed", "21", "--every", "100"};
-    const TraceRun plain = RunRunnerCommand(RunHeadlessMatch, "match", args);
-    std::vector<std::string> drawnArgs = args;
-    drawnArgs.push_back("--draw");
-    const TraceRun drawn = RunRunnerCommand(RunHeadlessMatch, "match", drawnArgs);
-    ASSERT_EQ(plain.nResult, 0) << plain.text;
-    ASSERT_EQ(drawn.nResult, 0) << drawn.text;
-    const std::vector<std::string> a = Lines(plain.text), b = Lines(drawn.text);
-    ASSERT_GT(a.size(), 60u) << "the whole match, every 100 ticks";
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i)
-        EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
-}
-
 // The same check inside one process, on every player's and the ball's position each tick.
 TEST(DrawnMatch, PositionsMatchTickByTick)
 {
@@ -312,5 +336,61 @@ TEST(DrawnMatch, PositionsMatchTickByTick)
     ASSERT_EQ(plain.size(), drawn.size());
     for (size_t i = 0; i < plain.size(); ++i)
         ASSERT_EQ(plain[i], drawn[i]) << "tick " << i + 1;
+}
+} // namespace
+
+namespace
+{
+// A whole match recorded as pictures, at night in the snow at stadium 3 from the near
+// camera: one picture every 400 ticks, each 240 x 320; the match runs the same ticks as
+// the one that is not drawn.
+TEST(DrawnMatch, PicturesOfAWholeMatchThatRunsTheSameTicks)
+{
+    const std::vector<std::string> args = {"--teams", "7,20", "--seed", "21", "--every", "100"};
+    const TraceRun plain = RunRunnerCommand(RunHeadlessMatch, "match", args);
+    const std::string folder = TestOutputFolder() + "/frames";
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> drawnArgs = args;
+    drawnArgs.insert(drawnArgs.end(), {"--png", folder, "--png-every", "400", "--stadium", "3",
+                                       "--weather", "snow", "--time", "night", "--camera", "1"});
+    const TraceRun run = RunRunnerCommand(RunHeadlessMatch, "match", drawnArgs);
+    ASSERT_EQ(plain.nResult, 0) << plain.text;
+    ASSERT_EQ(run.nResult, 0) << run.text;
+    const std::vector<std::string> lines = Lines(run.text), plainLines = Lines(plain.text);
+    ASSERT_GT(plainLines.size(), 60u) << "the whole match, every 100 ticks";
+    ASSERT_EQ(lines.size(), plainLines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], plainLines[i]) << "line " << i + 1;
+    long ticks = 0;
+    ASSERT_EQ(std::sscanf(lines.back().c_str(), "end tick=%ld", &ticks), 1) << lines.back();
+    EXPECT_GT(ticks, 6000) << "full time";
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        ++pictures;
+        (void)entry;
+    }
+    EXPECT_EQ(pictures, ticks / 400);
+    std::vector<uint16_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(ReadPngRgb565(folder + "/match_400.png", pixels, w, h));
+    EXPECT_EQ(w, 240);
+    EXPECT_EQ(h, 320);
+    EXPECT_TRUE(
+        std::filesystem::exists(folder + "/match_" + std::to_string(ticks / 400 * 400) + ".png"));
+}
+
+TEST(DrawnMatch, TheDrawingOptionsAreChecked)
+{
+    const std::vector<std::vector<std::string>> bad = {{"--time", "dusk"},
+                                                       {"--stadium", "9"},
+                                                       {"--camera", "12"},
+                                                       {"--weather", "hail"},
+                                                       {"--time", "dark", "--weather", "clear"}};
+    for (const std::vector<std::string>& args : bad)
+        EXPECT_EQ(RunRunnerCommand(RunHeadlessMatch, "match", args).nResult, 2) << args[1];
+    const TraceRun dark = RunRunnerCommand(
+        RunHeadlessMatch, "match", {"--ticks", "30", "--time", "dark", "--draw", "--stadium", "8"});
+    EXPECT_EQ(dark.nResult, 0) << "a dark day is a day of rain";
 }
 } // namespace

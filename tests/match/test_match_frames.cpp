@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -215,5 +216,79 @@ TEST(MatchFrames, GoldenFramesFromTheBroadcastCamera)
                     f.Drawing().GetPixels() == golden)
             << out << " differs from " << goldenPath;
     }
+}
+} // namespace
+
+namespace
+{
+int Luma(RGB565 p)
+{
+    return ((p >> 11) & 31) * 2 + ((p >> 5) & 63) + (p & 31) * 2;
+}
+
+// The referee's shadow is a player's shadow at his feet: below the feet (where no body
+// reaches) the picture with the referee is the picture with a player on his spot.
+TEST(MatchFrames, TheRefereesShadowLiesAtHisFeetLikeAPlayers)
+{
+    DrawnFixture f(0, 0, 0);
+    ASSERT_TRUE(f.IsLoaded());
+    f.W().Context().m_nState = MATCH_FREEKICK;
+    f.PlaceBall(-1500, 0, -1200);
+    const auto picture = [&f](bool referee, bool player)
+    {
+        f.W().manager.m_bRefereeActive = 0;
+        f.W().A().m_aPlayers[4].m_nControl = 0;
+        if (referee)
+            f.PlaceReferee({-1000, -800}, 0, 0);
+        if (player)
+            f.Place(0, 4, {-1000, -800}, 0, 0);
+        f.Shoot(1);
+        return f.Drawing().GetPixels();
+    };
+    const std::vector<RGB565> empty = picture(false, false);
+    const std::vector<RGB565> withPlayer = picture(false, true);
+    const ProjectedPoint feet = f.W().A().m_aPlayers[4].m_Proj;
+    ASSERT_TRUE(feet.bVisible && feet.flags == 0);
+    const std::vector<RGB565> withReferee = picture(true, false);
+    const int fx = CMatchDrawing::kWidth / 2 + feet.x, fy = CMatchDrawing::kHeight / 2 + feet.y;
+    int shadowed = 0, differing = 0;
+    for (int y = fy + 3; y < fy + 30 && y < CMatchDrawing::kHeight; ++y)
+        for (int x = std::max(0, fx - 30); x < fx + 30 && x < CMatchDrawing::kWidth; ++x)
+        {
+            const size_t i = size_t(y) * CMatchDrawing::kWidth + x;
+            shadowed += Luma(withReferee[i]) < Luma(empty[i]);
+            differing += withReferee[i] != withPlayer[i];
+        }
+    EXPECT_GT(shadowed, 20) << "a shadow falls below his feet";
+    EXPECT_EQ(differing, 0) << "the same shadow as a player's";
+}
+
+// The offside line: drawn only in a replay of an offside (match state 6).
+TEST(MatchFrames, TheOffsideLineOnlyInReplaysOfAnOffside)
+{
+    DrawnFixture f(2, 0, 0);
+    ASSERT_TRUE(f.IsLoaded());
+    KickOff(f);
+    f.W().Context().m_nOffsideLine = 16 * 300;
+    const RGB565 yellow = (245 >> 3) << 11 | (245 >> 2) << 5;
+    const auto yellowPixels = [&f, yellow](int state, bool replay)
+    {
+        f.W().Context().m_nState = state;
+        f.Shoot(3);
+        if (replay)
+        {
+            f.W().match.StartReplay(0);
+            f.W().camera.SetReplayView(5);
+            for (int i = 0; i < 10; ++i)
+                f.W().camera.Update();
+            f.Drawing().Draw(f.W());
+            f.W().match.EndReplay();
+        }
+        const std::vector<RGB565>& p = f.Drawing().GetPixels();
+        return int(std::count(p.begin(), p.end(), yellow));
+    };
+    EXPECT_EQ(yellowPixels(MATCH_OFFSIDE, false), 0) << "not in the live picture";
+    EXPECT_EQ(yellowPixels(MATCH_PLAY, true), 0) << "not in a replay of open play";
+    EXPECT_GT(yellowPixels(MATCH_OFFSIDE, true), 40) << "in a replay of an offside";
 }
 } // namespace

@@ -17,7 +17,9 @@
 #include "match/CGoalNet.h"
 #include "match/Floodlights.h"
 
+#include "graphics/renderer/CRenderContext.h"
 #include <cstring>
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -235,13 +237,58 @@ TEST_F(ViewAssets, CardAndDistanceCircle)
     m_pWorld->manager.m_bDistanceCircle = 1;
     View().SetFadeTarget(Vec3{16000, 500, -3200});
     EXPECT_EQ(View().m_nCircleCount, 32);
+    // Each frame: an arc of k segments (2k vertex entries) and the radius (2); the alpha
+    // stays full until the counter falls to 10.
+    CRenderContext& ctx = *m_installed.Context();
+    const int alphas[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                            255, 255, 255, 255, 204, 153, 102, 51};
     int frames = 0;
     while (View().m_nCircleCount >= 1 && frames < 100)
     {
+        ctx.Finish();
         View().DrawDistanceCircle();
+        const int k = 2 * frames + 1;
+        EXPECT_EQ(ctx.m_vertexCacheUsed, 2 * k + 2)
+            << "frame " << frames << ": " << k << " segments";
+        if (frames < 16)
+        {
+            EXPECT_EQ(ctx.m_color[3], alphas[frames]) << "frame " << frames;
+        }
         ++frames;
     }
     EXPECT_EQ(frames, 16) << "the circle is gone after 16 frames";
+}
+
+// The card shows from frame 17 of Referee_RaiseCard (a clock above 17407), in the colour
+// of the last card made; the model is then drawn twice, the card and its outline.
+TEST_F(ViewAssets, TheRefereesCardFromFrame17)
+{
+    LoadAll();
+    TeamManager& manager = m_pWorld->manager;
+    manager.m_bRefereeActive = 1;
+    Player& referee = manager.m_Referee;
+    referee.m_RenderPos = Vec3{0, 0, -3000};
+    referee.m_Anim.m_nAnimId = ANIM_REFEREE_RAISECARD;
+    CRenderContext& ctx = *m_installed.Context();
+    const auto entries = [&](uint16_t clock)
+    {
+        ctx.Finish();
+        referee.m_Anim.m_uAnimClock = clock;
+        View().DrawReferee();
+        return ctx.m_vertexCacheUsed;
+    };
+    const int plain = entries(17407);
+    ASSERT_GT(plain, 0);
+    CM3DModel* model = View().m_apPlayerModels[1];
+    for (int yellow : {0, 1})
+    {
+        View().CreateCard(yellow);
+        EXPECT_GE(entries(17408), 2 * plain) << "model and card drawn twice";
+        EXPECT_EQ(model->m_nCardColour, yellow);
+        EXPECT_EQ(model->m_pCard, nullptr) << "the card is cleared after drawing";
+    }
+    referee.m_Anim.m_nAnimId = ANIM_WAIT;
+    EXPECT_EQ(entries(30000), plain) << "another clip shows no card";
 }
 
 TEST(Floodlights, StadiumTable)

@@ -89,7 +89,7 @@ Rgb GrassTexel(int stadium, int weather, const GrassTile& t, int x, int y)
         // Snow, footprints where it is trodden, the grass showing where it is cleared, soft
         // drifts; each only in patches, so that tiles of different kinds meet softly.
         Rgb snow =
-            Scale(C(232, 236, 244), 1 + 0.02 * t.stripe + 0.04 * (blades - 0.5) + 0.03 * grain);
+            Scale(C(232, 236, 244), 1 + 0.008 * t.stripe + 0.04 * (blades - 0.5) + 0.03 * grain);
         snow = Mix(snow, C(214, 219, 228), t.worn * Smooth(0.42, 0.72, wearField) * 0.7);
         const Rgb slush = Mix(Scale(Mix(look.turf, C(96, 104, 92), 0.4), 0.9 + 0.2 * blades),
                               C(200, 206, 214), 0.35);
@@ -100,8 +100,11 @@ Rgb GrassTexel(int stadium, int weather, const GrassTile& t, int x, int y)
     const bool wet = weather == 1;
     Rgb c = Scale(look.turf, (1 + look.contrast * t.stripe) * (0.92 + 0.16 * blades) *
                                  (0.97 + 0.06 * mown) * (1 + 0.05 * grain));
-    if (wet)
-        c = Mix(Scale(c, 0.8), C(30, 80, 46), 0.12);
+    if (wet) // duller under cloud or floodlight, a deeper green
+    {
+        const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        c = Mix(Mix(Scale(c, 0.74), {grey, grey, grey}, 0.15), C(30, 76, 48), 0.1);
+    }
     // Clover and thinner grass in patches; worn and bare ground in patches too.
     const double patch = t.patchy * Smooth(0.58, 0.8, patchField);
     c = Mix(c, Scale(Mix(look.turf, C(120, 130, 60), 0.4), wet ? 0.72 : 0.9), patch * 0.5);

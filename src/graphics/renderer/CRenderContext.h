@@ -173,6 +173,8 @@ public:
     int32_t m_clipTriangleCount;
 
     RenderDropCounts m_drops;
+    // Time spent drawing the queued primitives (FlushBuckets), for the frame benchmark.
+    uint64_t m_uFlushNanoseconds = 0;
 
     // Current routines.
     LineFn m_pfnLine;

@@ -6,6 +6,7 @@
 #include "graphics/renderer/PrimitiveClipper.h"
 #include "graphics/renderer/RenderEnums.h"
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace
@@ -437,6 +438,7 @@ void CRenderContext::FlushBuckets()
 {
     if (m_bucketLow == kBucketsEmpty)
         return;
+    const auto start = std::chrono::steady_clock::now();
     // The primitives' routines and texels are installed one by one; the caller's own
     // selection and binding are put back afterwards.
     const EdgeWalkFn walker = m_pfnEdgeWalker;
@@ -459,6 +461,9 @@ void CRenderContext::FlushBuckets()
     m_pfnSpan = span;
     m_pTexels = texels;
     m_uTexHeightClass = heightClass;
+    m_uFlushNanoseconds += uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::steady_clock::now() - start)
+                                        .count());
 }
 
 void CRenderContext::Finish()

@@ -1,0 +1,84 @@
+// One full match frame at 240 x 320, drawn headless on one core as the match scene draws
+// it: the simulation tick, then the stadium (grass, model, sky, lines, goal frames,
+// boards), the rain, the 22 players, the referee, the ball and the nets, the flushes and
+// the copy into the back buffer. Besides the time a frame, the counters give its shares:
+// the simulation (the tick), 3D (transforming, culling and queuing the primitives, and
+// the copy) and the flush (drawing the queued primitives). The squads and the art come
+// from the built data folder beside the benchmark.
+#include "MatchDrawing.h"
+#include "game/MatchFixture.h"
+
+#include "app/DataPath.h"
+#include "app/FixedMath.h"
+#include "app/Random.h"
+#include "app/Shell.h"
+#include "graphics/renderer/CRenderContext.h"
+#include "graphics/renderer/RenderApi.h"
+#include "match/CWeather.h"
+#include "platform/Platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace
+{
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void BM_MatchFrame(benchmark::State& state)
+{
+    GetModuleDirectory(PlatformExeDir().c_str());
+    CResourcePack pack;
+    CResourcePackList packs;
+    if (pack.OpenPath(DataFilePath("res.pak").c_str()))
+        packs.Add(&pack);
+    CResourcePackList::SetCurrent(&packs);
+    GameSrand(1);
+    ViewSrand(1);
+    {
+        CMatchDrawing drawing;
+        MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
+        w.LoadTeams(0, 1);
+        w.controller.StartMatch(0);
+        w.controller.m_nStadium = int(state.range(0));
+        w.controller.m_nWeather = WEATHER_RAIN;
+        if (!drawing.LoadAssets(w))
+        {
+            state.SkipWithError("the match view's assets do not load");
+            CResourcePackList::SetCurrent(nullptr);
+            return;
+        }
+        while (w.Context().m_nState != MATCH_PLAY)
+            drawing.Frame(w);
+        const CRenderContext& ctx = *RenderApi::GetContext();
+        double simulation = 0, draw = 0, flush = 0;
+        int tick = 0;
+        for (auto _ : state)
+        {
+            if (++tick % 100 == 0 && !w.Context().m_pHolder)
+                w.ball.KickTo(0, RandomSigned(100000), RandomSigned(60000), 80);
+            const auto start = std::chrono::steady_clock::now();
+            w.Tick();
+            const double ticked = Since(start);
+            const uint64_t flushed = ctx.m_uFlushNanoseconds;
+            drawing.Draw(w);
+            draw += Since(start) - ticked;
+            simulation += ticked;
+            flush += double(ctx.m_uFlushNanoseconds - flushed) / 1e6;
+            if (w.Context().m_nState == MATCH_FULLTIME)
+                w.controller.StartMatch(0);
+        }
+        const double frames = double(state.iterations());
+        state.counters["sim_ms"] = simulation / frames;
+        state.counters["3d_ms"] = (draw - flush) / frames;
+        state.counters["flush_ms"] = flush / frames;
+    }
+    CResourcePackList::SetCurrent(nullptr);
+}
+// Stadiums 3 (four pylons) and 5 (the bowl, the most crowd).
+BENCHMARK(BM_MatchFrame)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+} // namespace
