@@ -5,17 +5,15 @@
 // the simulation (the tick), 3D (transforming, culling and queuing the primitives, and
 // the copy) and the flush (drawing the queued primitives). The squads and the art come
 // from the built data folder beside the benchmark.
+#include "BenchDataPack.h"
 #include "MatchDrawing.h"
 #include "game/MatchFixture.h"
 
-#include "app/DataPath.h"
 #include "app/FixedMath.h"
 #include "app/Random.h"
-#include "app/Shell.h"
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderApi.h"
 #include "match/CWeather.h"
-#include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +29,7 @@ double Since(std::chrono::steady_clock::time_point start)
 
 void BM_MatchFrame(benchmark::State& state)
 {
-    GetModuleDirectory(PlatformExeDir().c_str());
-    CResourcePack pack;
-    CResourcePackList packs;
-    if (pack.OpenPath(DataFilePath("res.pak").c_str()))
-        packs.Add(&pack);
-    CResourcePackList::SetCurrent(&packs);
+    const BenchDataPack data;
     GameSrand(1);
     ViewSrand(1);
     {
@@ -49,7 +42,6 @@ void BM_MatchFrame(benchmark::State& state)
         if (!drawing.LoadAssets(w))
         {
             state.SkipWithError("the match view's assets do not load");
-            CResourcePackList::SetCurrent(nullptr);
             return;
         }
         while (w.Context().m_nState != MATCH_PLAY)
@@ -77,7 +69,6 @@ void BM_MatchFrame(benchmark::State& state)
         state.counters["3d_ms"] = (draw - flush) / frames;
         state.counters["flush_ms"] = flush / frames;
     }
-    CResourcePackList::SetCurrent(nullptr);
 }
 // Stadiums 3 (four pylons) and 5 (the bowl, the most crowd).
 BENCHMARK(BM_MatchFrame)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);

@@ -5,13 +5,11 @@
 // so that it keeps moving; a match that reaches full time starts again off the clock.
 // The second run keeps all 22 footballers busy with the movement and kicking commands:
 // runs to points at every pace, turns, and passes and shots by whoever holds the ball.
+#include "BenchDataPack.h"
 #include "game/MatchFixture.h"
 
-#include "app/DataPath.h"
 #include "app/FixedMath.h"
 #include "app/Random.h"
-#include "app/Shell.h"
-#include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,12 +66,7 @@ void GiveCommands(MatchWorld& w)
 
 void RunTicks(benchmark::State& state, bool busy)
 {
-    GetModuleDirectory(PlatformExeDir().c_str());
-    CResourcePack pack;
-    CResourcePackList packs;
-    if (pack.OpenPath(DataFilePath("res.pak").c_str()))
-        packs.Add(&pack);
-    CResourcePackList::SetCurrent(&packs);
+    const BenchDataPack data;
     GameSrand(1);
     auto world = MakeMatch();
     MatchWorld& w = *world;
@@ -107,7 +100,6 @@ void RunTicks(benchmark::State& state, bool busy)
         state.counters["kicks_per_1000"] = (w.ball.m_nKickCount - kicks) * 1000.0 / tick;
         state.counters["running_share"] = double(running) / (22.0 * tick);
     }
-    CResourcePackList::SetCurrent(nullptr);
 }
 
 void BM_MatchTick(benchmark::State& state)

@@ -323,6 +323,28 @@ TEST(StadiumGrass, SideViewsQueueOnlyTheGrassInView)
     EXPECT_TRUE(drawing.GetPixels() == culled) << "no grass in view was left out";
 }
 
+// Without its files the stadium still loads and draws: no textures, no models, the grass
+// laid from the plain map, each missing file named in the log.
+TEST(StadiumWithoutData, LoadsAndDrawsWithoutItsFiles)
+{
+    InstalledDevice installed;
+    installed.Context()->Init();
+    CM3DRenderer renderer(installed.Context(), nullptr);
+    CMatchCamera camera;
+    CStadium stadium;
+    stadium.Load(&renderer, &camera, nullptr, 3, 1, 1);
+    EXPECT_EQ(stadium.m_pGrassTexture, nullptr);
+    EXPECT_EQ(stadium.m_pSkyTexture, nullptr);
+    EXPECT_EQ(stadium.m_pAdTexture, nullptr);
+    EXPECT_EQ(stadium.m_StadiumMesh.m_nVertexCount, 0);
+    EXPECT_EQ(stadium.m_SkyMesh.m_nVertexCount, 0);
+    EXPECT_EQ(stadium.m_Playground[0].m_nVertexCount, 32);
+    EXPECT_EQ(stadium.m_Playground[0].m_pTexCoords[1], 2048 << 4) << "tile 4 of the plain map";
+    stadium.Render(true);
+    stadium.RenderWeather();
+    EXPECT_EQ(installed.Context()->m_drops.stackUnderflows, 0u);
+}
+
 // ---- weather -----------------------------------------------------------------------
 
 class WeatherTest : public StadiumTest

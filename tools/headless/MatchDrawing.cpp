@@ -5,7 +5,6 @@
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderApi.h"
 #include "graphics/renderer/RenderEnums.h"
-#include "match/CWeather.h"
 #include "match/MatchMachinery.h"
 #include "platform/PngFile.h"
 
@@ -89,8 +88,7 @@ void CMatchDrawing::Draw(MatchMachinery& w)
     m_stadium.Render(w.manager.m_Context.m_nState != MATCH_THROWIN);
     RenderApi::Flush();
     m_app.m_renderDevice.Begin3D();
-    if (m_stadium.m_pWeather)
-        m_stadium.m_pWeather->Render();
+    m_stadium.RenderWeather();
     RenderApi::Flush();
     w.match.Render();
     m_app.m_renderDevice.End3D();
