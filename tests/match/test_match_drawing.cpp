@@ -329,6 +329,14 @@ TEST(DrawnMatch, PositionsMatchTickByTick)
                 h = mix(mix(mix(h, p->m_Pos.x), p->m_Pos.z), p->m_uAngle);
             digest.push_back(h);
         }
+        if (drawing)
+        {
+            // The line-up, kick-off and play drawn within the renderer's capacities.
+            const RenderDropCounts& d = drawing->GetDrops();
+            EXPECT_EQ(d.vertexCacheFull + d.primitivesFull + d.badIndices + d.stackOverflows +
+                          d.stackUnderflows + d.badTextures,
+                      0u);
+        }
         return digest;
     };
     const std::vector<uint64_t> plain = run(false);
