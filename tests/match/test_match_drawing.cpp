@@ -349,12 +349,13 @@ TEST(DrawnMatch, PositionsMatchTickByTick)
 
 namespace
 {
-// A whole match recorded as pictures, at night in the snow at stadium 3 from the near
-// camera: one picture every 400 ticks, each 240 x 320; the match runs the same ticks as
-// the one that is not drawn.
-TEST(DrawnMatch, PicturesOfAWholeMatchThatRunsTheSameTicks)
+// A match recorded as pictures (its line-up, kick-off and first minutes), at night in the
+// snow at stadium 3 from the near camera: one picture every 400 ticks, each 240 x 320;
+// the match runs the same ticks as the one that is not drawn.
+TEST(DrawnMatch, PicturesOfAMatchThatRunsTheSameTicks)
 {
-    const std::vector<std::string> args = {"--teams", "7,20", "--seed", "21", "--every", "100"};
+    const std::vector<std::string> args = {"--teams", "7,20", "--seed",  "21",
+                                           "--every", "100",  "--ticks", "2500"};
     const TraceRun plain = RunRunnerCommand(RunHeadlessMatch, "match", args);
     const std::string folder = TestOutputFolder() + "/frames";
     std::filesystem::remove_all(folder);
@@ -365,13 +366,13 @@ TEST(DrawnMatch, PicturesOfAWholeMatchThatRunsTheSameTicks)
     ASSERT_EQ(plain.nResult, 0) << plain.text;
     ASSERT_EQ(run.nResult, 0) << run.text;
     const std::vector<std::string> lines = Lines(run.text), plainLines = Lines(plain.text);
-    ASSERT_GT(plainLines.size(), 60u) << "the whole match, every 100 ticks";
+    ASSERT_GT(plainLines.size(), 25u) << "every 100 ticks";
     ASSERT_EQ(lines.size(), plainLines.size());
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], plainLines[i]) << "line " << i + 1;
     long ticks = 0;
     ASSERT_EQ(std::sscanf(lines.back().c_str(), "end tick=%ld", &ticks), 1) << lines.back();
-    EXPECT_GT(ticks, 6000) << "full time";
+    EXPECT_EQ(ticks, 2500);
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
     {

@@ -75,15 +75,33 @@ const GrassLook kGrass[kStadiumCount] = {
     {C(52, 120, 46), 0.1},  {C(60, 138, 56), 0.09}, {C(52, 128, 60), 0.1},
     {C(56, 124, 50), 0.1},  {C(66, 128, 50), 0.1},  {C(78, 124, 52), 0.03}};
 
-Rgb GrassTexel(int stadium, int weather, const GrassTile& t, int x, int y)
+constexpr int kTileW = 64, kTileH = 128;
+
+// The noise of a stadium's tiles, the same under every tile: fields that wrap with the
+// tile, so that neighbouring tiles meet without a seam.
+struct GrassFields
+{
+    std::vector<double> blades, mown, wear, patch, grain;
+
+    explicit GrassFields(int stadium)
+    {
+        for (int y = 0; y < kTileH; ++y)
+            for (int x = 0; x < kTileW; ++x)
+            {
+                blades.push_back(TiledNoise(x, y / 2.0, kTileW, 17));
+                mown.push_back(TiledNoise(x, y / 8.0, kTileW, 23));
+                wear.push_back(TiledNoise(x, y / 2.0, kTileW, 31 + stadium));
+                patch.push_back(TiledNoise(x, y / 2.0, kTileW, 47 + stadium));
+                grain.push_back(Hash(x, y, 5 + stadium) - 0.5);
+            }
+    }
+};
+
+Rgb GrassTexel(int stadium, int weather, const GrassTile& t, const GrassFields& f, size_t i)
 {
     const GrassLook& look = kGrass[stadium];
-    // Fields that wrap with the tile, so that neighbouring tiles meet without a seam.
-    const double blades = TiledNoise(x, y / 2.0, 64, 17);
-    const double mown = TiledNoise(x, y / 8.0, 64, 23);
-    const double wearField = TiledNoise(x, y / 2.0, 64, 31 + stadium);
-    const double patchField = TiledNoise(x, y / 2.0, 64, 47 + stadium);
-    const double grain = Hash(x, y, 5 + stadium) - 0.5;
+    const double blades = f.blades[i], mown = f.mown[i], wearField = f.wear[i];
+    const double patchField = f.patch[i], grain = f.grain[i];
     if (weather == 2)
     {
         // Snow, footprints where it is trodden, the grass showing where it is cleared, soft
@@ -115,15 +133,16 @@ Rgb GrassTexel(int stadium, int weather, const GrassTile& t, int x, int y)
     return Mix(c, Scale(earth, 0.9 + 0.25 * grain), t.bare * Smooth(0.5, 0.74, wearField) * 0.75);
 }
 
-Bytes GrassAtlas(int stadium, int weather)
+Bytes GrassAtlas(int stadium, int weather, const GrassFields& fields)
 {
     CPictureCanvas canvas(256, 256, {0, 0, 0});
     const GrassTile* tiles = stadium == 0 && weather < 2 ? kPlainTiles : kStripedTiles;
     for (int k = 0; k < CGrassTileMap::kTiles; ++k)
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 64; ++x)
-                canvas.Blend(k % 4 * 64 + x, k / 4 * 128 + y,
-                             GrassTexel(stadium, weather, tiles[k], x, y), 1.0f);
+        for (int y = 0; y < kTileH; ++y)
+            for (int x = 0; x < kTileW; ++x)
+                canvas.Blend(k % 4 * kTileW + x, k / 4 * kTileH + y,
+                             GrassTexel(stadium, weather, tiles[k], fields, size_t(y) * kTileW + x),
+                             1.0f);
     return Opaque8(canvas);
 }
 
@@ -418,13 +437,16 @@ Bytes SnowPicture()
 bool BuildPitchArt(CDataSet& data)
 {
     for (int s = 0; s < kStadiumCount; ++s)
+    {
+        const GrassFields fields(s);
         for (int w = 0; w < 3; ++w)
         {
             char name[48];
             std::snprintf(name, sizeof name, "stadium/BGTile_%02d_%d.gtx", s, w);
-            if (!data.AddFile(name, GrassAtlas(s, w)))
+            if (!data.AddFile(name, GrassAtlas(s, w, fields)))
                 return false;
         }
+    }
     Bytes map;
     bool adsOk = true;
     Bytes ads = AdPicture(adsOk);
