@@ -6,8 +6,7 @@
 // the copy) and the flush (drawing the queued primitives). The squads and the art come
 // from the built data folder beside the benchmark.
 #include "BenchDataPack.h"
-#include "MatchDrawing.h"
-#include "game/MatchFixture.h"
+#include "match/DrawnMatch.h"
 
 #include "app/FixedMath.h"
 #include "app/Random.h"
@@ -35,11 +34,7 @@ void BM_MatchFrame(benchmark::State& state)
     {
         CMatchDrawing drawing;
         MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
-        w.LoadTeams(0, 1);
-        w.controller.StartMatch(0);
-        w.controller.m_nStadium = int(state.range(0));
-        w.controller.m_nWeather = WEATHER_RAIN;
-        if (!drawing.LoadAssets(w))
+        if (!StartDrawnMatch(drawing, w, 0, 1, int(state.range(0)), WEATHER_RAIN))
         {
             state.SkipWithError("the match view's assets do not load");
             return;

@@ -1,6 +1,7 @@
 // The match view drawn: the level-of-detail choice, pictures of a headless match from
 // every camera type (written to test-output/match_view/ for looking at), and the same
 // match run drawn and undrawn giving the same ticks.
+#include "DrawnMatch.h"
 #include "HeadlessMatch.h"
 #include "MatchDrawing.h"
 #include "app/FixedMath.h"
@@ -146,9 +147,7 @@ TEST(MatchPictures, EveryCameraTypeOverAHeadlessMatch)
     ViewSrand(11);
     CMatchDrawing drawing;
     MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
-    w.LoadTeams(3, 1);
-    w.controller.StartMatch(0);
-    ASSERT_TRUE(drawing.LoadAssets(w));
+    ASSERT_TRUE(StartDrawnMatch(drawing, w, 3, 1, 0));
     while (w.Context().m_nState != MATCH_PLAY && w.Context().m_nTick < 2000)
         drawing.Frame(w);
     for (int i = 0; i < 40; ++i)
@@ -332,10 +331,7 @@ TEST(DrawnMatch, PositionsMatchTickByTick)
         if (drawing)
         {
             // The line-up, kick-off and play drawn within the renderer's capacities.
-            const RenderDropCounts& d = drawing->GetDrops();
-            EXPECT_EQ(d.vertexCacheFull + d.primitivesFull + d.badIndices + d.stackOverflows +
-                          d.stackUnderflows + d.badTextures,
-                      0u);
+            EXPECT_EQ(DroppedWork(drawing->GetDrops()), 0u);
         }
         return digest;
     };

@@ -3,7 +3,7 @@
 // placed by hand (not by a running match), compared exactly with tests/match/golden/ and
 // drawn within what the renderer keeps between two flushes. Also, in pictures: the
 // referee's shadow at his feet, and the offside line only in replays of an offside.
-#include "MatchDrawing.h"
+#include "DrawnMatch.h"
 #include "app/FixedMath.h"
 #include "app/Random.h"
 #include "game/MatchFixture.h"
@@ -36,12 +36,7 @@ public:
     {
         GameSrand(9);
         ViewSrand(9);
-        m_w.LoadTeams(3, 12);
-        m_w.controller.StartMatch(0);
-        m_w.controller.m_nStadium = stadium;
-        m_w.controller.m_nWeather = weather;
-        m_w.controller.m_bNight = night;
-        m_bLoaded = m_drawing.LoadAssets(m_w);
+        m_bLoaded = StartDrawnMatch(m_drawing, m_w, 3, 12, stadium, weather, night);
         for (Player* p : m_w.view.m_apPlayers)
             p->m_nControl = 0;
         m_w.Context().m_pHolder = nullptr;
@@ -195,11 +190,7 @@ TEST(MatchFrames, GoldenFramesFromTheBroadcastCamera)
         ASSERT_TRUE(f.IsLoaded()) << g.szName;
         g.fnSituation(f);
         f.Shoot();
-        const RenderDropCounts& d = f.Drawing().GetDrops();
-        EXPECT_EQ(d.vertexCacheFull + d.primitivesFull + d.badIndices + d.stackOverflows +
-                      d.stackUnderflows + d.badTextures,
-                  0u)
-            << g.szName << ": nothing dropped";
+        EXPECT_EQ(DroppedWork(f.Drawing().GetDrops()), 0u) << g.szName << ": nothing dropped";
         const std::string out =
             std::string(STK_TEST_OUTPUT_DIR) + "/match_frames/" + g.szName + ".png";
         ASSERT_TRUE(f.Drawing().SavePng(out));

@@ -4,7 +4,7 @@
 // scroll counter. The weather: nothing when clear, rain and snow falling, dying below the
 // ground and spawning again, higher during the fly-over, all from the presentation's
 // random stream.
-#include "MatchDrawing.h"
+#include "DrawnMatch.h"
 #include "app/FixedMath.h"
 #include "app/Random.h"
 #include "game/MatchFixture.h"
@@ -287,15 +287,9 @@ TEST(StadiumGrass, SideViewsQueueOnlyTheGrassInView)
     BuiltPack pack;
     CMatchDrawing drawing;
     MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
-    w.LoadTeams(3, 1);
-    w.controller.StartMatch(0);
-    ASSERT_TRUE(drawing.LoadAssets(w));
+    ASSERT_TRUE(StartDrawnMatch(drawing, w, 3, 1, 0));
     CStadium& stadium = drawing.GetStadium();
-    // Nothing that moves from frame to frame: no players, a still corner flag.
-    for (Player* p : w.view.m_apPlayers)
-        p->m_nControl = 0;
-    w.manager.m_bRefereeActive = 0;
-    w.view.m_pCornerAnim = nullptr;
+    KeepStillForPictures(w);
     CMatchCamera& cam = w.camera;
     cam.SetType(CAMERA_NORMAL);
     cam.m_vTarget = Vec3{7000, 0, -2000};

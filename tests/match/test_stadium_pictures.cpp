@@ -1,7 +1,7 @@
 // Every stadium by day, dark and night from five views (the broadcast view, a corner, low
 // toward each side stand, high above), written to test-output/stadiums/ for looking at;
 // each drawn within what the renderer keeps between two flushes.
-#include "MatchDrawing.h"
+#include "DrawnMatch.h"
 #include "app/Random.h"
 #include "game/MatchFixture.h"
 #include "graphics/renderer/CRenderContext.h"
@@ -44,12 +44,7 @@ TEST(StadiumPictures, EveryStadiumAndVariantFromFiveViews)
             ViewSrand(5);
             CMatchDrawing drawing;
             MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
-            w.LoadTeams(3, 1);
-            w.controller.StartMatch(0);
-            w.controller.m_nStadium = s;
-            w.controller.m_nWeather = v.weather;
-            w.controller.m_bNight = v.night;
-            ASSERT_TRUE(drawing.LoadAssets(w));
+            ASSERT_TRUE(StartDrawnMatch(drawing, w, 3, 1, s, v.weather, v.night));
             ASSERT_GT(drawing.GetStadium().m_StadiumMesh.m_nVertexCount, 0) << s << v.szName;
             // Out of open play, so that the lights are drawn at night.
             w.Context().m_nState = MATCH_KICKOFF;
@@ -68,11 +63,7 @@ TEST(StadiumPictures, EveryStadiumAndVariantFromFiveViews)
                 w.camera.SetLookAt(view.eye, view.target, nullptr);
                 save(view.szName);
             }
-            const RenderDropCounts& d = drawing.GetDrops();
-            EXPECT_EQ(d.vertexCacheFull + d.primitivesFull + d.badIndices + d.stackOverflows +
-                          d.stackUnderflows + d.badTextures,
-                      0u)
-                << "stadium " << s << " " << v.szName;
+            EXPECT_EQ(DroppedWork(drawing.GetDrops()), 0u) << "stadium " << s << " " << v.szName;
         }
 }
 } // namespace
@@ -90,14 +81,8 @@ TEST(StadiumPictures, TheBroadcastViewsSeeThePitchPastTheStands)
         BuiltPack pack;
         CMatchDrawing drawing;
         MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
-        w.LoadTeams(3, 1);
-        w.controller.StartMatch(0);
-        w.controller.m_nStadium = s;
-        ASSERT_TRUE(drawing.LoadAssets(w));
-        for (Player* p : w.view.m_apPlayers)
-            p->m_nControl = 0;
-        w.manager.m_bRefereeActive = 0;
-        w.view.m_pCornerAnim = nullptr;
+        ASSERT_TRUE(StartDrawnMatch(drawing, w, 3, 1, s));
+        KeepStillForPictures(w);
         CStadium& stadium = drawing.GetStadium();
         const CRenderContext& ctx = *RenderApi::GetContext();
         int hidden = 0;
