@@ -156,6 +156,9 @@ public:
     bool IsWon() const;
     // Turns a won qualifying competition into the final tournament.
     bool StartFinals();
+    // What ends a round on the screens: the round is played, a won qualifying turns into
+    // the final tournament, and the next round's fixtures are made.
+    void AdvanceRound();
     void UpdateForm();
     void BuildStatistics();
     void SortStatistics(StatEntry* pEntries, int count) const;
@@ -167,6 +170,9 @@ public:
     bool SaveRecord(void* pOut) const;
     // A damaged record is refused with one log line and changes nothing.
     bool LoadRecord(const void* pIn);
+    // Whether the slot of the running competition's type holds a record that loads: false
+    // for an empty slot and, with the log line of LoadRecord, for a damaged one.
+    bool HasSavedRecord(const CSaveData& save) const;
     // The record into its slot of the save buffer (the caller writes the file).
     bool StoreInSave(CSaveData& save) const;
     // Restores the competition of the type already set from its slot and makes the current

@@ -226,25 +226,35 @@ const char* RecordFault(const Record& r)
     }
     return nullptr;
 }
-} // namespace
 
-bool CCupLeague::LoadRecord(const void* pIn)
+// The record decoded for a running competition of the type; false, with one log line naming
+// the save file, when it cannot be one.
+bool DecodeUsable(const void* pIn, int type, bool bVariant, int slotType, Record& r)
 {
     if (pIn == nullptr)
         return false;
     const std::string file = DataFilePath(CSaveData::kFileName);
-    if (m_bActive == 0 || m_nType < 0 || m_nType >= kTypeCount)
+    if (type < 0 || type >= CCupLeague::kTypeCount)
     {
         LogError("%s: a competition record can only be read for a competition type", file.c_str());
         return false;
     }
-    const Record r = Decode(static_cast<const uint8_t*>(pIn), m_nType, m_bVariant != 0);
+    r = Decode(static_cast<const uint8_t*>(pIn), type, bVariant);
     if (const char* fault = RecordFault(r))
     {
         LogError("%s: the competition record of type %d has bad %s: treated as an empty slot",
-                 file.c_str(), GetSaveSlotType(), fault);
+                 file.c_str(), slotType, fault);
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool CCupLeague::LoadRecord(const void* pIn)
+{
+    Record r;
+    if (!DecodeUsable(pIn, m_bActive != 0 ? m_nType : kNone, m_bVariant != 0, GetSaveSlotType(), r))
+        return false;
 
     m_nType = r.nType;
     m_bNoHumanMatch = 0;
@@ -303,6 +313,16 @@ bool CCupLeague::StoreInSave(CSaveData& save) const
     const int size = GetRecordSize();
     return save.ReadBlock(offset, record, size) && SaveRecord(record) &&
            save.WriteBlock(offset, record, size);
+}
+
+bool CCupLeague::HasSavedRecord(const CSaveData& save) const
+{
+    const int offset = CSaveData::CompetitionSlotOffset(GetSaveSlotType());
+    uint8_t record[kVariantRecordSize];
+    Record r;
+    return m_bActive != 0 && offset >= 0 && save.ReadBlock(offset, record, GetRecordSize()) &&
+           record[0] != kEmpty &&
+           DecodeUsable(record, m_nType, m_bVariant != 0, GetSaveSlotType(), r);
 }
 
 bool CCupLeague::ContinueFromSave(const CSaveData& save)

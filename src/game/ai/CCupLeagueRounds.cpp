@@ -293,6 +293,14 @@ bool CCupLeague::IsWon() const
     return m_bSecondHalf != 0 && m_nRound + 1 == m_nTeamCount && IsHumanInTop(1);
 }
 
+void CCupLeague::AdvanceRound()
+{
+    PlayRound();
+    if (m_nType == kQualifying && IsWon())
+        StartFinals();
+    MakeFixtures();
+}
+
 bool CCupLeague::IsHumanInTop(int places) const
 {
     const int block = TableBlockSize();
