@@ -39,11 +39,6 @@ constexpr int kSideArrowAnims[4][2] = {{MENU_ANIM_LEFT_ARROW, MENU_ANIM_RIGHT_AR
                                        {MENU_ANIM_SIDE_ARROW + 4, MENU_ANIM_SIDE_ARROW + 3},
                                        {MENU_ANIM_SIDE_ARROW + 2, MENU_ANIM_SIDE_ARROW}};
 
-int FrameWidthOfAnim(const CSprite& sprite, int anim)
-{
-    return sprite.GetFrameWidth(sprite.GetAnimFrameFrame(anim, 0));
-}
-
 void SetFontPalette(CFont* pFont, int palette)
 {
     if (pFont != nullptr && pFont->m_pSprite != nullptr)
@@ -170,7 +165,7 @@ void CScreenManager::DrawGridTitleBar(CGraphics& g, int y)
     const int barY = y - (IsPortrait() ? 22 : 21);
     pSprite->PaintAnimFrame(
         g, MENU_ANIM_NAME_BAR, 0,
-        (m_pApp->m_nScreenWidth - FrameWidthOfAnim(*pSprite, MENU_ANIM_NAME_BAR)) / 2, barY, 0);
+        (m_pApp->m_nScreenWidth - pSprite->GetAnimFrameWidth(MENU_ANIM_NAME_BAR)) / 2, barY, 0);
 }
 
 void CScreenManager::DrawTitleArrows(CGraphics& g, int y)
@@ -179,9 +174,9 @@ void CScreenManager::DrawTitleArrows(CGraphics& g, int y)
     if (pSprite == nullptr || m_pApp == nullptr)
         return;
     const int column = CMenuScreen::LayoutColumnOf(m_pApp);
-    const int a = FrameWidthOfAnim(*pSprite, kSideArrowAnims[column][0]);
-    const int b = FrameWidthOfAnim(*pSprite, kSideArrowAnims[column][1]);
-    const int t = FrameWidthOfAnim(*pSprite, MENU_ANIM_NAME_BAR);
+    const int a = pSprite->GetAnimFrameWidth(kSideArrowAnims[column][0]);
+    const int b = pSprite->GetAnimFrameWidth(kSideArrowAnims[column][1]);
+    const int t = pSprite->GetAnimFrameWidth(MENU_ANIM_NAME_BAR);
     const int w = m_pApp->m_nScreenWidth;
     const int step = (m_nBlinkCounter & 2) != 0 ? 1 : 0;
     ++m_nBlinkCounter;

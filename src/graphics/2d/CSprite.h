@@ -52,6 +52,15 @@ public:
 
     void SetPalette(int palette) { m_nPalette = palette; }
     int GetAnimFrameFrame(int anim, int step) const;
+    // The size of the frame an animation shows in a step.
+    int GetAnimFrameWidth(int anim, int step = 0) const
+    {
+        return GetFrameWidth(GetAnimFrameFrame(anim, step));
+    }
+    int GetAnimFrameHeight(int anim, int step = 0) const
+    {
+        return GetFrameHeight(GetAnimFrameFrame(anim, step));
+    }
     int GetAnimLength(int anim) const;
     int GetRefDx(int frame, int i) const;
     int GetRefDy(int frame, int i) const;
