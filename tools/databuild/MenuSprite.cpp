@@ -154,11 +154,13 @@ CPictureCanvas FrameCorner()
     return c;
 }
 
+// The competition chooser's cursor: its cells are 55 x 45 apart, so that the third column
+// stays inside the chooser's frame.
 CPictureCanvas ChooserCursor(Rgb colour)
 {
-    CPictureCanvas c = Canvas(55, 45);
-    DrawOutline(c, 0, 0, 55, 45, 6.0f, 3.5f, kInk);
-    DrawOutline(c, 0.5f, 0.5f, 54, 44, 5.5f, 2.5f, colour);
+    CPictureCanvas c = Canvas(49, 43);
+    DrawOutline(c, 0, 0, 49, 43, 6.0f, 3.5f, kInk);
+    DrawOutline(c, 0.5f, 0.5f, 48, 42, 5.5f, 2.5f, colour);
     return c;
 }
 
