@@ -8,7 +8,16 @@
 #include "app/Log.h"
 #include "app/RunTrace.h"
 #include "frontend/CAchievementsScreen.h"
+#include "frontend/CCompetitionConfirmScreen.h"
+#include "frontend/CCompetitionDrawScreen.h"
+#include "frontend/CCompetitionHubScreen.h"
+#include "frontend/CCompetitionLoadScreen.h"
+#include "frontend/CCompetitionSelectScreen.h"
+#include "frontend/CCompetitionSettingsScreen.h"
+#include "frontend/CCompetitionStatsScreen.h"
 #include "frontend/CControlsScreen.h"
+#include "frontend/CCupBracketScreen.h"
+#include "frontend/CFixturesScreen.h"
 #include "frontend/CFormationMiniMap.h"
 #include "frontend/CKitSelectScreen.h"
 #include "frontend/CLineupScreen.h"
@@ -23,6 +32,7 @@
 #include "frontend/CPlayMenuScreen.h"
 #include "frontend/CQuitGameScreen.h"
 #include "frontend/CQuitMatchScreen.h"
+#include "frontend/CStandingsScreen.h"
 #include "frontend/CTacticsScreen.h"
 #include "frontend/CTeamSelectScreen.h"
 #include "frontend/CTrainingMenuScreen.h"
@@ -125,8 +135,22 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CLineupScreen(this);
     case SCREEN_PLAY_MENU:
         return new CPlayMenuScreen(this);
+    case SCREEN_COMPETITION_SELECT:
+        return new CCompetitionSelectScreen(this);
+    case SCREEN_COMPETITION_LOAD:
+        return new CCompetitionLoadScreen(this);
+    case SCREEN_COMPETITION_CONFIRM:
+        return new CCompetitionConfirmScreen(this);
+    case SCREEN_COMPETITION_SETTINGS:
+        return new CCompetitionSettingsScreen(this);
     case SCREEN_TEAM_SELECT:
         return new CTeamSelectScreen(this);
+    case SCREEN_COMPETITION_DRAW:
+        return new CCompetitionDrawScreen(this);
+    case SCREEN_FIXTURES:
+        return new CFixturesScreen(this);
+    case SCREEN_COMPETITION_HUB:
+        return new CCompetitionHubScreen(this);
     case SCREEN_TRAINING_MENU:
         return new CTrainingMenuScreen(this);
     case SCREEN_OPTIONS:
@@ -137,8 +161,14 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CQuitMatchScreen(this);
     case SCREEN_CONTROLS:
         return new CControlsScreen(this);
+    case SCREEN_COMPETITION_STATS:
+        return new CCompetitionStatsScreen(this);
     case SCREEN_ORIENTATION:
         return new COrientationScreen(this);
+    case SCREEN_CUP_BRACKET:
+        return new CCupBracketScreen(this);
+    case SCREEN_STANDINGS:
+        return new CStandingsScreen(this);
     case SCREEN_ACHIEVEMENTS:
         return new CAchievementsScreen(this);
     case SCREEN_MESSAGE:

@@ -4,6 +4,7 @@
 
 #include "app/CKeyInput.h"
 #include "app/KeyBits.h"
+#include "frontend/CCompetitionSelectScreen.h"
 #include "frontend/CMainMenuScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "game/ai/CMatchController.h"
@@ -68,8 +69,11 @@ TEST_F(MainMenuTest, PlayMenuItemsSetTheModeOrTheCompetitionAndActAtOnce)
     const struct
     {
         int item, screen, mode, competition, variant;
-    } cases[] = {
-        {0, 8, 0, -1, 0}, {1, 8, 1, -1, 0}, {2, 9, -1, 12, 1}, {3, 4, 2, -1, 0}, {4, 12, 6, -1, 0}};
+    } cases[] = {{0, 8, -1, -1, 0},
+                 {1, 8, -1, -1, 0},
+                 {2, 9, -1, 12, 1},
+                 {3, 4, 2, -1, 0},
+                 {4, 12, 6, -1, 0}};
     for (const auto& c : cases)
     {
         Manager().SwitchScreen(7);
@@ -79,6 +83,13 @@ TEST_F(MainMenuTest, PlayMenuItemsSetTheModeOrTheCompetitionAndActAtOnce)
         Frame(kKeySelect);
         EXPECT_EQ(Manager().m_nCurrentScreen, c.screen) << c.item;
         EXPECT_EQ(Manager().m_nMenuMode, c.mode) << c.item;
+        // The chooser takes its mode (cups or leagues) on entry.
+        if (c.screen == 8)
+        {
+            EXPECT_EQ(
+                static_cast<CCompetitionSelectScreen*>(Manager().m_apScreens[8])->m_nTitleText,
+                c.item == 0 ? 70 : 106);
+        }
         EXPECT_EQ(Competition().m_nType, c.competition) << c.item;
         EXPECT_EQ(Competition().m_bActive, c.competition >= 0) << c.item;
         if (c.competition >= 0)

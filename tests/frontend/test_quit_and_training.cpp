@@ -2,6 +2,7 @@
 #include "ScreenFixture.h"
 
 #include "app/CDevice.h"
+#include "frontend/CCompetitionSelectScreen.h"
 #include "frontend/CQuitGameScreen.h"
 #include "frontend/CQuitMatchScreen.h"
 #include "frontend/CTrainingMenuScreen.h"
@@ -91,7 +92,10 @@ TEST_F(QuitTest, AfterACompetitionMatchTheQuestionLeavesTheCompetitionOrGoesOn)
             Frame(kKeyUp);
         Frame(kKeySoftLeft);
         EXPECT_EQ(Current(), c.screen) << c.type << " " << c.cursor;
-        EXPECT_TRUE(c.screen != SCREEN_COMPETITION_SELECT || Manager().m_nMenuMode == c.mode)
+        // The chooser takes the mode of cups or leagues as it opens.
+        EXPECT_TRUE(c.screen != SCREEN_COMPETITION_SELECT ||
+                    Screen<CCompetitionSelectScreen>(SCREEN_COMPETITION_SELECT).m_nTypeBase ==
+                        (c.mode == MENU_MODE_LEAGUES ? 5 : 0))
             << c.type;
     }
 }

@@ -3,6 +3,7 @@
 // and the competitions.
 #include "ScreenFixture.h"
 
+#include "frontend/CCompetitionSelectScreen.h"
 #include "frontend/CMatchTeamsScreen.h"
 #include "frontend/CTeamSelectScreen.h"
 #include "frontend/CTeamSlot.h"
@@ -289,7 +290,7 @@ TEST_F(TeamSelectTest, ATeamOutsideTheTypesRangeIsNotStoredAndTheFlowGoesOn)
     OpenForCompetition(7, MENU_MODE_MANUAL_DRAW);
     Frame(kKeySoftRight);
     EXPECT_EQ(Current(), SCREEN_COMPETITION_SELECT);
-    EXPECT_EQ(Manager().m_nMenuMode, MENU_MODE_LEAGUES);
+    EXPECT_EQ(Screen<CCompetitionSelectScreen>(SCREEN_COMPETITION_SELECT).m_nTypeBase, 5);
     OpenForCompetition(CCupLeague::kFinals, MENU_MODE_MANUAL_DRAW);
     Frame(kKeySoftRight);
     EXPECT_EQ(Current(), SCREEN_MAIN_MENU);

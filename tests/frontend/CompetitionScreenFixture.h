@@ -1,0 +1,77 @@
+// The program headless at its main menu with a competition set up in the match controller,
+// for the competition screens' tests: start one of a type for a team, play its rounds with a
+// chosen result of the human's match, show a screen and run it frame by frame.
+#pragma once
+#include "FrontendFixture.h"
+
+#include "app/CKeyInput.h"
+#include "app/KeyBits.h"
+#include "app/Random.h"
+#include "game/ai/CCupLeague.h"
+#include "game/ai/CMatchController.h"
+#include "game/ai/Team.h"
+#include "game/ai/TeamManager.h"
+#include "match/CMatch.h"
+#include "platform/Platform.h"
+
+class CompetitionScreenFixture : public FrontendFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrontendFixture::SetUp();
+        Start();
+        App().m_nSceneId = 2;
+        Manager().SwitchScreen(0);
+    }
+
+    CCupLeague& Cup() { return App().m_pMatch->m_pController->m_CupLeague; }
+    TeamManager& Teams() { return *App().m_pMatch->m_pController->m_Links.m_pManager; }
+    template <typename T> T& Screen(int id) { return *static_cast<T*>(Manager().m_apScreens[id]); }
+
+    // A new competition of the type for the team, drawn at random, with its first fixtures.
+    void NewCompetition(int type, int team, uint32_t seed = 1)
+    {
+        GameSrand(seed);
+        CCupLeague& c = Cup();
+        ASSERT_TRUE(c.SetType(type));
+        c.Init();
+        c.SetMatchSettings(2, 1);
+        ASSERT_TRUE(c.SetHumanTeam(team));
+        c.DrawAndRate();
+        if (c.m_bVariant != 0)
+            c.InitQualifyingGroups();
+        c.MakeFixtures();
+    }
+
+    // Plays the round with the human's match ending goalsFor : goalsAgainst, then makes the
+    // next fixtures (the way the screens end a round).
+    void PlayRound(int goalsFor, int goalsAgainst)
+    {
+        const bool home = Cup().m_bHumanHome != 0;
+        for (Team& t : Teams().m_aTeams)
+        {
+            t.m_nGoals = (t.m_nIndex == 0) == home ? goalsFor : goalsAgainst;
+            for (GoalRecord& g : t.m_aGoals)
+                g = GoalRecord{CCupLeague::kEmpty, static_cast<uint8_t>(t.m_nIndex), 0, 255};
+        }
+        Cup().AdvanceRound();
+    }
+
+    // One frame of the current screen: update with these new presses (held as well), then
+    // draw.
+    void Frame(KeyBits pressed = 0)
+    {
+        App().m_pKeyInput->m_nPressed = pressed;
+        App().m_pKeyInput->m_nKeys = pressed;
+        Manager().UpdateCurrent();
+        Manager().DrawCurrent(Graphics());
+        App().m_pKeyInput->m_nPressed = 0;
+        App().m_pKeyInput->m_nKeys = 0;
+    }
+    void Show(int id)
+    {
+        Manager().SwitchScreen(id);
+        Manager().DrawCurrent(Graphics());
+    }
+};
