@@ -4,6 +4,7 @@
 #include "CompetitionScreenFixture.h"
 
 #include "app/CSaveData.h"
+#include "app/CStylus.h"
 #include "app/StringInGame.h"
 #include "frontend/CCompetitionConfirmScreen.h"
 #include "frontend/CCompetitionDrawScreen.h"
@@ -489,4 +490,525 @@ TEST_F(DrawScreenTest, PlacedTeamsAreVeiledInTheGrid)
     ASSERT_EQ(group, 0);
     EXPECT_NE(PixelAt(35 + 30 * (index % 6) + 5, 190 + 21 * (index / 6) + 5), 0);
     EXPECT_EQ(PixelAt(35 + 30 * ((index + 1) % 6) + 5, 190 + 21 * ((index + 1) / 6) + 5), 0);
+}
+
+TEST_F(CompetitionScreens, HubRoundLineCountsBothHalvesAndTheEightTeamCups)
+{
+    const struct
+    {
+        int type, team, rounds, number, total;
+    } cases[] = {{3, 52, 0, 1, 3},    {3, 52, 1, 2, 3},      {0, 3, 0, 1, 7},
+                 {6, 90, 19, 20, 38}, {10, 170, 17, 18, 34}, {12, 0, 0, 1, 14}};
+    for (const auto& c : cases)
+    {
+        NewCompetition(c.type, c.team, 6);
+        for (int r = 0; r < c.rounds; ++r)
+            PlayRound(3, 0);
+        EXPECT_EQ(CCompetitionHubScreen::CurrentRoundNumber(Cup()), c.number) << c.type;
+        EXPECT_EQ(CCompetitionHubScreen::RoundsInAll(Cup()), c.total) << c.type;
+    }
+    // The league of 20 in the first round of its second half: its round counter began again.
+    NewCompetition(6, 90, 6);
+    for (int r = 0; r < 19; ++r)
+        PlayRound(1, 1);
+    EXPECT_EQ(Cup().m_bSecondHalf, 1);
+    EXPECT_EQ(Cup().m_nRound, 0);
+    char line[64];
+    std::snprintf(line, sizeof line, "%s : %d/%d", StringInGame::GetText(62),
+                  CCompetitionHubScreen::CurrentRoundNumber(Cup()),
+                  CCompetitionHubScreen::RoundsInAll(Cup()));
+    EXPECT_STREQ(line, "Round : 20/38");
+}
+
+TEST_F(CompetitionScreens, HubGoesToEachScreenAndAWonCompetitionHasNoNextMatch)
+{
+    auto& hub = Screen<CCompetitionHubScreen>(SCREEN_COMPETITION_HUB);
+    NewCompetition(0, 3, 5);
+    const struct
+    {
+        int item, screen, mode;
+    } cases[] = {{0, 2, -1}, {1, 27, 5}, {2, 24, -1}};
+    for (const auto& c : cases)
+    {
+        Manager().m_nMenuMode = MENU_MODE_NONE;
+        Show(SCREEN_COMPETITION_HUB);
+        hub.m_nCursor = c.item;
+        Frame(kKeySelect);
+        EXPECT_EQ(Manager().m_nCurrentScreen, c.screen) << c.item;
+        EXPECT_EQ(Manager().m_nMenuMode, c.mode) << c.item;
+    }
+    // In the knock-out the table is the bracket.
+    for (int r = 0; r < 3; ++r)
+        PlayRound(3, 0);
+    Show(SCREEN_COMPETITION_HUB);
+    hub.m_nCursor = 1;
+    Frame(kKeySelect);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_CUP_BRACKET);
+    // Won: the cursor leaves the first icon and the next match does nothing.
+    for (int r = 0; r < 4; ++r)
+        PlayRound(3, 0);
+    ASSERT_TRUE(Cup().IsWon());
+    Show(SCREEN_COMPETITION_HUB);
+    Frame();
+    EXPECT_EQ(hub.m_nCursor, 1);
+    hub.m_nCursor = 0;
+    hub.OnLeftSoftKey();
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_HUB);
+}
+
+TEST_F(CompetitionScreens, HubNextMatchLoadsBothTeamsAndKeepsTheSquadsForm)
+{
+    auto& hub = Screen<CCompetitionHubScreen>(SCREEN_COMPETITION_HUB);
+    NewCompetition(6, 90, 5);
+    Manager().m_nPreviousScreen = SCREEN_COMPETITION_LOAD;
+    Show(SCREEN_COMPETITION_HUB);
+    Frame(kKeySelect);
+    ASSERT_EQ(Manager().m_nCurrentScreen, SCREEN_KIT_SELECT);
+    const int human = Cup().m_bHumanHome != 0 ? 0 : 1;
+    const int opponent = Cup().m_aSlots[Cup().m_nOpponentSlot];
+    EXPECT_EQ(Teams().m_aTeams[human].m_nTeamId, 90);
+    EXPECT_EQ(Teams().m_aTeams[1 - human].m_nTeamId, opponent);
+    EXPECT_EQ(Manager().m_aTeamSlots[human].m_nTeamId, 90);
+    EXPECT_EQ(Manager().m_aTeamSlots[1 - human].m_Info.m_nNameText, 426 + opponent);
+    int form[21];
+    for (int i = 0; i < 21; ++i)
+        form[i] = Teams().m_aTeams[human].m_aMatchRecords[i].m_nForm;
+    // Back from the kit selection and the next match again: the same form.
+    for (int visit = 0; visit < 3; ++visit)
+    {
+        Show(SCREEN_COMPETITION_HUB);
+        Frame(kKeySelect);
+        for (int i = 0; i < 21; ++i)
+            EXPECT_EQ(Teams().m_aTeams[human].m_aMatchRecords[i].m_nForm, form[i]) << i;
+    }
+    // A new round rolls it afresh.
+    Manager().SwitchScreen(SCREEN_QUIT_MATCH);
+    Show(SCREEN_COMPETITION_HUB);
+    EXPECT_EQ(hub.m_bFormSaved, 0);
+}
+
+TEST_F(CompetitionScreens, ARoundWithoutAMatchForTheHumanIsPlayedByTheFixtures)
+{
+    NewCompetition(12, 10, 5);
+    // Group B has seven teams: a round gives the human a bye, a place without a team.
+    auto opponent = [this]() { return Cup().m_aSlots[Cup().m_nOpponentSlot]; };
+    int guard = 0;
+    while (opponent() != CCupLeague::kEmpty && guard++ < 14)
+        PlayRound(1, 0);
+    ASSERT_EQ(opponent(), CCupLeague::kEmpty);
+    ASSERT_EQ(Cup().m_nType, 12);
+    const int round = Cup().GetPlayedRounds();
+    Show(SCREEN_COMPETITION_HUB);
+    Frame(kKeySelect);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_FIXTURES);
+    EXPECT_EQ(Manager().m_nMenuMode, MENU_MODE_HUB_ROUND);
+    Frame(kKeySoftLeft);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_HUB);
+    EXPECT_EQ(Cup().GetPlayedRounds(), round + 1);
+    EXPECT_EQ(Manager().m_nMenuMode, MENU_MODE_NONE);
+    // In any other mode OK only returns.
+    Show(SCREEN_FIXTURES);
+    Frame(kKeySoftLeft);
+    EXPECT_EQ(Cup().GetPlayedRounds(), round + 1);
+}
+
+TEST_F(CompetitionScreens, SavingWritesOnlyTheSlotOfTheTypeAndKeepsTheChecksumRight)
+{
+    // Something in another slot first.
+    NewCompetition(7, 110, 4);
+    auto& hub = Screen<CCompetitionHubScreen>(SCREEN_COMPETITION_HUB);
+    ASSERT_TRUE(hub.SaveCompetition());
+    const std::vector<uint8_t> before = SaveFile();
+    NewCompetition(0, 3, 4);
+    PlayRound(2, 0);
+    Show(SCREEN_COMPETITION_HUB);
+    hub.m_nCursor = 3;
+    Frame(kKeySelect);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_SELECT);
+    EXPECT_EQ(Screen<CCompetitionSelectScreen>(SCREEN_COMPETITION_SELECT).m_nTypeBase, 0);
+    const std::vector<uint8_t> after = SaveFile();
+    ASSERT_EQ(after.size(), before.size());
+    const int offset = CSaveData::CompetitionSlotOffset(0);
+    for (size_t i = 0; i < size_t(CSaveData::kChecksumOffset); ++i)
+    {
+        const bool bInSlot = int(i) >= offset && int(i) < offset + CSaveData::kSlotSize;
+        ASSERT_TRUE(bInSlot || after[i] == before[i]) << "byte " << i;
+    }
+    EXPECT_NE(after[size_t(offset)], 0xFF);
+    uint32_t stored = 0;
+    for (int k = 0; k < 4; ++k)
+        stored |= uint32_t(after[size_t(CSaveData::kChecksumOffset + k)]) << (8 * k);
+    EXPECT_EQ(stored, ~App().m_pSaveData->Checksum(after.data(), CSaveData::kChecksumOffset));
+    // The qualifying and its finals keep the qualifying's slot.
+    NewCompetition(12, 0, 4);
+    ASSERT_TRUE(hub.SaveCompetition());
+    EXPECT_NE(SaveFile()[size_t(CSaveData::CompetitionSlotOffset(12))], 0xFF);
+    EXPECT_EQ(SaveFile()[size_t(CSaveData::CompetitionSlotOffset(2))], 0xFF);
+}
+
+TEST_F(CompetitionScreens, FixturesListHeadingsAndPairingsGroupByGroup)
+{
+    auto& fixtures = Screen<CFixturesScreen>(SCREEN_FIXTURES);
+    const struct
+    {
+        int type, team, groups, perGroup;
+    } cases[] = {{0, 3, 8, 2}, {12, 0, 7, 4}, {1, 90, 4, 2}, {6, 90, 5, 2}};
+    for (const auto& c : cases)
+    {
+        NewCompetition(c.type, c.team, 8);
+        Show(SCREEN_FIXTURES);
+        EXPECT_EQ(fixtures.m_nFirstRow, -6) << "the list starts below the panel";
+        EXPECT_EQ(fixtures.RowCount(), c.groups * (c.perGroup + 1)) << c.type;
+        const int groupSize = c.type == 12 ? 8 : 4;
+        int headings = 0;
+        for (int row = 0; row < fixtures.RowCount(); ++row)
+        {
+            const int fixture = fixtures.FixtureOfRow(row);
+            const int group = fixtures.GroupOfRow(row);
+            if (fixture < 0)
+            {
+                EXPECT_EQ(group, headings++) << c.type << " row " << row;
+                continue;
+            }
+            EXPECT_EQ(fixture, group * c.perGroup + row % (c.perGroup + 1) - 1);
+            // The cups and the qualifying pair the places of the heading's group.
+            const CCupLeague::Fixture& f = Cup().m_aFixtures[fixture];
+            if (c.type < 6 || c.type == 12)
+            {
+                EXPECT_EQ(f.uHome / groupSize, group) << c.type << " row " << row;
+                EXPECT_EQ(f.uAway / groupSize, group) << c.type << " row " << row;
+            }
+        }
+        EXPECT_EQ(headings, c.groups) << c.type;
+        // Each name is the short name of the slot's team.
+        for (int s = 0; s < Cup().m_nTeamCount; ++s)
+            EXPECT_EQ(fixtures.m_anShortNameText[s],
+                      Cup().m_aSlots[s] == CCupLeague::kEmpty ? 0 : 634 + Cup().m_aSlots[s]);
+    }
+    // The finals after a won qualifying are listed by eight teams.
+    NewCompetition(12, 0, 8);
+    Cup().m_nType = CCupLeague::kFinals;
+    Cup().m_nTeamCount = 16;
+    Show(SCREEN_FIXTURES);
+    EXPECT_EQ(fixtures.RowCount(), 2 * 5);
+}
+
+TEST_F(CompetitionScreens, FixturesListScrollsAPixelAFrameAndComesBackFromBelow)
+{
+    auto& fixtures = Screen<CFixturesScreen>(SCREEN_FIXTURES);
+    NewCompetition(3, 52, 8);
+    Show(SCREEN_FIXTURES);
+    EXPECT_EQ(fixtures.m_nScrollY, 1);
+    for (int k = 0; k < 35; ++k)
+        Frame();
+    EXPECT_EQ(fixtures.m_nScrollY, 0);
+    EXPECT_EQ(fixtures.m_nFirstRow, -5);
+    // Three rows of an 8-team cup's knock-out... past the last one it starts again.
+    fixtures.m_nFirstRow = fixtures.RowCount();
+    fixtures.m_nScrollY = 35;
+    Frame();
+    EXPECT_EQ(fixtures.m_nFirstRow, -6);
+}
+
+TEST_F(CompetitionScreens, StandingsScrollLimitsByKindOfTable)
+{
+    auto& table = Screen<CStandingsScreen>(SCREEN_STANDINGS);
+    const struct
+    {
+        int type, team, group, limit;
+    } cases[] = {{10, 170, 0, 10}, {6, 90, 0, 12}, {12, 0, 0, 2},
+                 {12, 0, 1, 1},    {12, 0, 6, 1},  {0, 3, 0, 0}};
+    for (const auto& c : cases)
+    {
+        NewCompetition(c.type, c.team, 2);
+        Show(SCREEN_STANDINGS);
+        table.m_nGroup = c.group;
+        for (int k = 0; k < 30; ++k)
+            table.NextItem();
+        EXPECT_EQ(table.m_nCursor, c.limit) << c.type << " group " << c.group;
+        for (int k = 0; k < 30; ++k)
+            table.PrevItem();
+        EXPECT_EQ(table.m_nCursor, 0);
+    }
+    // '3' steps through a 32-team cup's groups A-H and wraps; a league has no groups.
+    NewCompetition(0, 3, 2);
+    Show(SCREEN_STANDINGS);
+    for (int k = 1; k <= 8; ++k)
+    {
+        Frame(kKey3);
+        EXPECT_EQ(table.m_nGroup, k % 8);
+    }
+    Frame(kKey1);
+    EXPECT_EQ(table.m_nGroup, 7);
+    NewCompetition(6, 90, 2);
+    Show(SCREEN_STANDINGS);
+    Frame(kKey3);
+    EXPECT_EQ(table.m_nGroup, 0);
+    Frame(kKeySoftRight);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_HUB);
+}
+
+TEST_F(CompetitionScreens, StandingsRepeatWhileHeldAndTheHumansFlagBlinks)
+{
+    auto& table = Screen<CStandingsScreen>(SCREEN_STANDINGS);
+    NewCompetition(6, 90, 2);
+    Show(SCREEN_STANDINGS);
+    // A press steps at once, then every third frame while held.
+    Manager().UpdateCurrent();
+    std::vector<int> cursor;
+    for (int k = 0; k < 8; ++k)
+    {
+        App().m_pKeyInput->m_nKeys = kKeyDown;
+        App().m_pKeyInput->m_nPressed = k == 0 ? kKeyDown : 0;
+        Manager().UpdateCurrent();
+        cursor.push_back(table.m_nCursor);
+    }
+    EXPECT_EQ(cursor, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3}));
+    App().m_pKeyInput->m_nKeys = 0;
+    Manager().UpdateCurrent();
+    // The pen held on the down arrow: every fourth frame, after the press's own step.
+    CStylus& pen = *App().m_pStylus;
+    std::vector<int> pens;
+    for (int k = 0; k < 9; ++k)
+    {
+        pen.m_bPrevDown = k > 0;
+        pen.m_bDown = 1;
+        pen.m_nX = 120;
+        pen.m_nY = 258;
+        Manager().UpdateCurrent();
+        pens.push_back(table.m_nCursor);
+    }
+    EXPECT_EQ(pens, (std::vector<int>{4, 4, 4, 4, 4, 5, 5, 5, 5}));
+    pen.m_bDown = pen.m_bPrevDown = 0;
+    // The human's flag is hidden in three frames of every eight; another team's never.
+    int human = 0;
+    while (Cup().m_aTable[human] != Cup().m_nHumanSlot)
+        ++human;
+    const int other = human == 0 ? 1 : 0;
+    std::vector<int> shown;
+    for (int blink = 0; blink < 8; ++blink)
+    {
+        table.m_nFlagBlink = blink;
+        ClearScreen(0xFFFFFFFF);
+        table.DrawRow(Graphics(), human, 15, 100);
+        table.DrawRow(Graphics(), other, 15, 140);
+        shown.push_back(PixelAt(34, 99) == 0 ? 1 : 0);
+        EXPECT_EQ(PixelAt(34, 139), 0) << "the flag's black border";
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 1}));
+    Manager().DrawCurrent(Graphics());
+    EXPECT_EQ(table.m_nFlagBlink, 0) << "each frame steps it";
+}
+
+namespace
+{
+class BracketTest : public CompetitionScreens
+{
+protected:
+    // The colour of the bracket's line through (x, y) of the upper half (side -1) or the
+    // lower half mirrored about the panel's middle: 1 orange, 0 dark grey, -1 neither.
+    int LineAt(int x, int y, int side)
+    {
+        const uint16_t c = PixelAt(x, side < 0 ? y : 300 - y);
+        if (c == Graphics().ToRGB565(CCupBracketScreen::kWinnerColour))
+            return 1;
+        return c == Graphics().ToRGB565(CCupBracketScreen::kLineColour) ? 0 : -1;
+    }
+    void DrawBracket()
+    {
+        Show(SCREEN_CUP_BRACKET);
+        ClearScreen(0xFF000000);
+        Screen<CCupBracketScreen>(SCREEN_CUP_BRACKET).DrawBody(Graphics());
+    }
+    // The legs of the 16-team bracket's ties of a level: (x of the left leg, x of the right
+    // leg) for the upper half, and a y between the bar and the level below (clear of the
+    // human flag's marker).
+    struct Legs
+    {
+        std::vector<std::pair<int, int>> x;
+        int y;
+    };
+    static Legs LevelLegs(int level)
+    {
+        switch (level)
+        {
+        case 0:
+            return {{{26, 52}, {80, 106}, {134, 160}, {188, 214}}, 86};
+        case 1:
+            return {{{39, 93}, {147, 201}}, 100};
+        default:
+            return {{{66, 174}}, 120};
+        }
+    }
+};
+} // namespace
+
+TEST_F(BracketTest, ColoursBeforeTheKnockOutAfterTheQuarterFinalsAndAfterTheFinal)
+{
+    NewCompetition(0, 3, 11);
+    for (int r = 0; r < 3; ++r)
+        PlayRound(2, 0);
+    ASSERT_EQ(Cup().m_nRound, 3);
+    DrawBracket();
+    for (int side : {-1, 1})
+    {
+        for (int level = 0; level < 3; ++level)
+            for (const auto& legs : LevelLegs(level).x)
+            {
+                EXPECT_EQ(LineAt(legs.first, LevelLegs(level).y, side), 0) << level;
+                EXPECT_EQ(LineAt(legs.second, LevelLegs(level).y, side), 0) << level;
+            }
+        EXPECT_EQ(LineAt(120, 140, side), 0) << "the final's stub";
+    }
+    // After the quarter-finals each played tie is orange on one leg only, up to the
+    // semi-finals' bars, which stay grey.
+    PlayRound(2, 0);
+    PlayRound(2, 0);
+    ASSERT_EQ(Cup().m_nRound, 5);
+    DrawBracket();
+    for (int side : {-1, 1})
+    {
+        for (int level = 0; level < 2; ++level)
+            for (const auto& legs : LevelLegs(level).x)
+            {
+                const int a = LineAt(legs.first, LevelLegs(level).y, side);
+                const int b = LineAt(legs.second, LevelLegs(level).y, side);
+                EXPECT_EQ(a + b, 1) << "level " << level << " side " << side;
+                EXPECT_TRUE(a >= 0 && b >= 0);
+            }
+        EXPECT_EQ(LineAt(66, 120, side), 0);
+        EXPECT_EQ(LineAt(174, 120, side), 0);
+        EXPECT_EQ(LineAt(120, 140, side), 0);
+    }
+    EXPECT_EQ(Screen<CCupBracketScreen>(SCREEN_CUP_BRACKET).m_nChampionSide, 0);
+    // After the final only the champion's stub is orange.
+    PlayRound(2, 0);
+    PlayRound(2, 0);
+    ASSERT_EQ(Cup().m_nRound, 7);
+    DrawBracket();
+    const int champion = Cup().m_aOrder[30];
+    const int side = champion == Cup().m_aOrder[28] ? -1 : 1;
+    EXPECT_EQ(Screen<CCupBracketScreen>(SCREEN_CUP_BRACKET).m_nChampionSide, side);
+    EXPECT_EQ(LineAt(120, 140, side), 1);
+    EXPECT_EQ(LineAt(120, 140, -side), 0);
+    for (int s : {-1, 1})
+        EXPECT_EQ(LineAt(66, 120, s) + LineAt(174, 120, s), 1);
+}
+
+TEST_F(BracketTest, OnlyTheShownSoftKeyLeadsToTheHub)
+{
+    NewCompetition(3, 52, 2);
+    auto& bracket = Screen<CCupBracketScreen>(SCREEN_CUP_BRACKET);
+    Manager().m_nMenuMode = MENU_MODE_HUB_TABLE;
+    Show(SCREEN_CUP_BRACKET);
+    EXPECT_EQ(bracket.m_bShowLeftSoftKey, 0);
+    EXPECT_EQ(bracket.m_bShowRightSoftKey, 1);
+    Frame(kKeySelect);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_CUP_BRACKET);
+    Frame(kKeySoftRight);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_HUB);
+    // After the draw of an 8-team cup: continue only.
+    Manager().m_nMenuMode = MENU_MODE_NONE;
+    Show(SCREEN_CUP_BRACKET);
+    Frame(kKeySoftRight);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_CUP_BRACKET);
+    Frame(kKeySelect);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_HUB);
+}
+
+TEST_F(CompetitionScreens, StatisticsPagesAndTheirFigures)
+{
+    const struct
+    {
+        int page, value;
+        const char* szText;
+    } cases[] = {{2, 805, "8.05"}, {2, 850, "8.50"}, {2, 1000, "10.00"},
+                 {2, 7, "0.07"},   {0, 12, "12"},    {1, 805, "805"}};
+    for (const auto& c : cases)
+    {
+        char text[16];
+        CCompetitionStatsScreen::FormatValue(c.page, c.value, text, sizeof text);
+        EXPECT_STREQ(text, c.szText);
+    }
+    auto& stats = Screen<CCompetitionStatsScreen>(SCREEN_COMPETITION_STATS);
+    NewCompetition(0, 3, 2);
+    Show(SCREEN_COMPETITION_STATS);
+    EXPECT_EQ(stats.m_apStatTable[2], Cup().m_aRatingStats);
+    Frame(kKeyLeft);
+    EXPECT_EQ(stats.m_nCursor, 2);
+    Frame(kKeyRight);
+    EXPECT_EQ(stats.m_nCursor, 0);
+    Frame(kKeyDown);
+    EXPECT_EQ(stats.m_nCursor, 0);
+    // Before the first round only the ranks show.
+    auto frameWithRows = [&](bool bRows)
+    {
+        const auto* tables = stats.m_apStatTable[0];
+        if (!bRows)
+            stats.m_apStatTable[0] = nullptr;
+        ClearScreen(0xFF000000);
+        stats.DrawBody(Graphics());
+        stats.m_apStatTable[0] = tables;
+        const CSurfaceImage* pImage = App().m_pDisplay->GetImage(CDisplay::kPortrait);
+        return std::vector<uint16_t>(pImage->GetPixels16(), pImage->GetPixels16() + 240 * 320);
+    };
+    EXPECT_EQ(frameWithRows(true), frameWithRows(false));
+    PlayRound(2, 1);
+    EXPECT_NE(frameWithRows(true), frameWithRows(false));
+    Frame(kKeySelect);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_HUB);
+    EXPECT_EQ(stats.m_apStatTable[0], nullptr);
+}
+
+TEST_F(CompetitionScreens, EveryTextFitsItsPlaceInEveryLanguage)
+{
+    CApp& app = App();
+    auto width = [](CFont* pFont, const char* szText)
+    {
+        pFont->Measure(szText);
+        return pFont->m_nMeasuredWidth;
+    };
+    const struct
+    {
+        CFont* pFont;
+        std::vector<int> texts;
+        int width;
+        const char* place;
+    } places[] = {
+        {app.m_pFontSmall, {26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37}, 119, "chooser's name"},
+        {app.m_pFontSmall, {26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}, 164, "hub name"},
+        {app.m_pFontLarge, {70, 106, 75, 124, 84, 78, 44, 45, 64}, 228, "title"},
+        {app.m_pFontLarge, {868}, 236, "competition over"},
+        {app.m_pFontMedium, {76, 77, 204, 205}, 125, "button"},
+        {app.m_pFontSmall, {67, 68, 69}, 86, "setting's label"},
+        {app.m_pFontSmall, {9, 10, 11, 12, 13, 14, 15, 302, 54}, 90, "setting's value"},
+        {app.m_pFontSmall, {87}, 88, "draw's name column"},
+        {app.m_pFontSmall, {300, 299, 301}, 58, "draw's player column"},
+        {app.m_pFontSmall, {63, 64, 65, 44, 45}, 200, "hub label"},
+        {app.m_pFontMedium, {237, 238, 239}, 120, "statistics page"},
+        {app.m_pFontSmall, {86}, 33, "statistics rank"},
+        {app.m_pFontSmall, {88}, 38, "statistics team"},
+        {app.m_pFontSmall, {240, 241, 242}, 40, "statistics figure"},
+        {app.m_pFontSmall, {56, 57, 58, 59, 60}, 28, "table column"},
+    };
+    for (int language = 0; language < StringInGame::kLanguageCount; ++language)
+    {
+        StringInGame::Load(language);
+        for (const auto& place : places)
+            for (int id : place.texts)
+            {
+                const int w = width(place.pFont, StringInGame::GetText(id));
+                EXPECT_GT(w, 0) << "language " << language << " text " << id;
+                EXPECT_LE(w, place.width)
+                    << place.place << ", language " << language << " text " << id;
+            }
+        char header[64];
+        std::snprintf(header, sizeof header, "%s G-2", StringInGame::GetText(218));
+        EXPECT_LE(width(app.m_pFontSmall, header), 118) << language;
+        std::snprintf(header, sizeof header, "%s : 38/38", StringInGame::GetText(62));
+        EXPECT_LE(width(app.m_pFontSmall, header), 200) << language;
+        EXPECT_LE(app.m_pFontSmall->WrapText(StringInGame::GetText(975), 208), 2) << language;
+        EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(304), 160), 3) << language;
+        EXPECT_GT(width(app.m_pFontSmall, StringInGame::GetText(991)), 0) << language;
+    }
 }
