@@ -312,54 +312,53 @@ void CCompetitionDrawScreen::OnLeftSoftKey()
 
 void CCompetitionDrawScreen::OnTouch()
 {
-    const CStylus* pPen = m_pApp->m_pStylus;
-    if (pPen == nullptr || !pPen->IsNewPress())
+    const TouchLayout* pLayout = NewPressLayout();
+    if (pLayout == nullptr)
         return;
-    if (const TouchLayout* pLayout = m_pApp->GetTouchLayout(m_nTouchVariant))
-        pLayout->ScanAt(pPen->m_nX, pPen->m_nY,
-                        [this](const TouchZone& zone)
+    const CStylus* pPen = m_pApp->m_pStylus;
+    pLayout->ScanAt(pPen->m_nX, pPen->m_nY,
+                    [this](const TouchZone& zone)
+                    {
+                        switch (zone.action)
                         {
-                            switch (zone.action)
+                        case TOUCH_SELECT:
+                            if (m_nCursor != FOCUS_GROUP || zone.param < 0 || zone.param >= kRows)
+                                break;
+                            if (zone.param == m_nGroupRow)
+                                OnSelect();
+                            else
                             {
-                            case TOUCH_SELECT:
-                                if (m_nCursor != FOCUS_GROUP || zone.param < 0 ||
-                                    zone.param >= kRows)
-                                    break;
-                                if (zone.param == m_nGroupRow)
-                                    OnSelect();
-                                else
-                                {
-                                    m_nGroupRow = zone.param - 1;
-                                    NextItem();
-                                }
-                                break;
-                            case TOUCH_PREV:
-                                PrevItem();
-                                break;
-                            case TOUCH_NEXT:
+                                m_nGroupRow = zone.param - 1;
                                 NextItem();
-                                break;
-                            case TOUCH_LEFT_SOFT_KEY:
-                                OnLeftSoftKey();
-                                break;
-                            case TOUCH_RIGHT_SOFT_KEY:
-                                OnRightSoftKey();
-                                break;
-                            case TOUCH_KEY1:
-                            case TOUCH_KEY3:
-                                if (zone.param != m_nCursor)
-                                    break;
-                                zone.action == TOUCH_KEY1 ? OnKey1() : OnKey3();
-                                break;
-                            case TOUCH_FOCUS:
-                                if (zone.param == FOCUS_GROUP || zone.param == FOCUS_GRID)
-                                    m_nCursor = zone.param;
-                                break;
-                            default:
-                                break;
                             }
-                            return true;
-                        });
+                            break;
+                        case TOUCH_PREV:
+                            PrevItem();
+                            break;
+                        case TOUCH_NEXT:
+                            NextItem();
+                            break;
+                        case TOUCH_LEFT_SOFT_KEY:
+                            OnLeftSoftKey();
+                            break;
+                        case TOUCH_RIGHT_SOFT_KEY:
+                            OnRightSoftKey();
+                            break;
+                        case TOUCH_KEY1:
+                        case TOUCH_KEY3:
+                            if (zone.param != m_nCursor)
+                                break;
+                            zone.action == TOUCH_KEY1 ? OnKey1() : OnKey3();
+                            break;
+                        case TOUCH_FOCUS:
+                            if (zone.param == FOCUS_GROUP || zone.param == FOCUS_GRID)
+                                m_nCursor = zone.param;
+                            break;
+                        default:
+                            break;
+                        }
+                        return true;
+                    });
     if (m_nCursor != FOCUS_GRID || m_pManager->GetCurrentScreen() != this)
         return;
     const DrawLayout& l = kLayouts[GetLayoutColumn()];

@@ -138,12 +138,10 @@ void CCompetitionSelectScreen::OnRightSoftKey()
 
 void CCompetitionSelectScreen::OnTouch()
 {
-    const CStylus* pPen = m_pApp->m_pStylus;
-    if (pPen == nullptr || !pPen->IsNewPress())
-        return;
-    const TouchLayout* pLayout = m_pApp->GetTouchLayout(m_nTouchVariant);
+    const TouchLayout* pLayout = NewPressLayout();
     if (pLayout == nullptr)
         return;
+    const CStylus* pPen = m_pApp->m_pStylus;
     // A first tap on an icon chooses it, a second one confirms it.
     pLayout->ScanAt(pPen->m_nX, pPen->m_nY,
                     [this](const TouchZone& zone)

@@ -106,16 +106,18 @@ void CMenuScreen::OnKey()
         OnKey3();
 }
 
-void CMenuScreen::OnTouch()
+const TouchLayout* CMenuScreen::NewPressLayout() const
 {
     const CStylus* pPen = m_pApp != nullptr ? m_pApp->m_pStylus : nullptr;
-    if (pPen == nullptr || !pPen->IsNewPress())
-        return;
-    const TouchLayout* pLayout = m_pApp->GetTouchLayout(m_nTouchVariant);
-    if (pLayout == nullptr)
-        return;
-    pLayout->ScanAt(pPen->m_nX, pPen->m_nY,
-                    [this](const TouchZone& zone) { return ActOnZone(zone); });
+    return pPen != nullptr && pPen->IsNewPress() ? m_pApp->GetTouchLayout(m_nTouchVariant)
+                                                 : nullptr;
+}
+
+void CMenuScreen::OnTouch()
+{
+    if (const TouchLayout* pLayout = NewPressLayout())
+        pLayout->ScanAt(m_pApp->m_pStylus->m_nX, m_pApp->m_pStylus->m_nY,
+                        [this](const TouchZone& zone) { return ActOnZone(zone); });
 }
 
 bool CMenuScreen::ActOnZone(const TouchZone& zone)

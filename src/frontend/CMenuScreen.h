@@ -12,6 +12,7 @@ class CGraphics;
 class CMatchController;
 class CScreenManager;
 class CSprite;
+struct TouchLayout;
 struct TouchZone;
 
 class CMenuScreen
@@ -97,6 +98,8 @@ protected:
     // What a zone of the screen's layout does with a tap; false passes the scan on to the
     // zones before it.
     bool ActOnZone(const TouchZone& zone);
+    // The screen's touch layout in the frame the pen comes down, else null.
+    const TouchLayout* NewPressLayout() const;
     // An item number read from a zone: only the screen's own items count.
     bool IsItem(int param) const { return param >= 0 && param < m_nItemCount; }
 };

@@ -33,12 +33,6 @@ constexpr int kFixedGridTitleText = 28;
 constexpr int kFormationText = 298;
 constexpr int kGridCursorSlot = 1;
 constexpr int kRowHeight = 21;
-// The arrow animations whose widths place the title arrows, by layout column.
-constexpr int kSideArrowAnims[4][2] = {{MENU_ANIM_LEFT_ARROW, MENU_ANIM_RIGHT_ARROW},
-                                       {MENU_ANIM_SIDE_ARROW + 1, MENU_ANIM_SIDE_ARROW + 5},
-                                       {MENU_ANIM_SIDE_ARROW + 4, MENU_ANIM_SIDE_ARROW + 3},
-                                       {MENU_ANIM_SIDE_ARROW + 2, MENU_ANIM_SIDE_ARROW}};
-
 void SetFontPalette(CFont* pFont, int palette)
 {
     if (pFont != nullptr && pFont->m_pSprite != nullptr)

@@ -25,11 +25,6 @@ constexpr int kTablePanelY[4] = {63, 32, 83, 32};
 constexpr int kPanelWidth = 210;
 constexpr int kCupPanelHeight = 143;
 constexpr int kTablePanelHeight = 203;
-// The qualifying's group arrows, left and right, by layout column.
-constexpr int kGroupArrows[4][2] = {{MENU_ANIM_LEFT_ARROW, MENU_ANIM_RIGHT_ARROW},
-                                    {MENU_ANIM_SIDE_ARROW + 1, MENU_ANIM_SIDE_ARROW + 5},
-                                    {MENU_ANIM_SIDE_ARROW + 4, MENU_ANIM_SIDE_ARROW + 3},
-                                    {MENU_ANIM_SIDE_ARROW + 2, MENU_ANIM_SIDE_ARROW}};
 constexpr int kColumns[5] = {60, 90, 120, 150, 180};
 constexpr int kUpArrowSlot = 1;
 constexpr int kDownArrowSlot = 2;
@@ -314,8 +309,8 @@ void CStandingsScreen::DrawQualifying(CGraphics& g, const CCupLeague& cup, int x
     const int c = GetLayoutColumn();
     m_pMenuSprite->PaintAnimFrame(g, MENU_ANIM_FOCUS_BAR, 4, x + 28, y + 160, 0);
     m_pMenuSprite->PaintAnimFrame(g, MENU_ANIM_VALUE_BOX, 0, x + 58, y + 165, 0);
-    m_pMenuSprite->PaintAnimFrame(g, kGroupArrows[c][0], 0, x + 47, y + 167, 0);
-    m_pMenuSprite->PaintAnimFrame(g, kGroupArrows[c][1], 0, x + 161, y + 167, 0);
+    m_pMenuSprite->PaintAnimFrame(g, kSideArrowAnims[c][0], 0, x + 47, y + 167, 0);
+    m_pMenuSprite->PaintAnimFrame(g, kSideArrowAnims[c][1], 0, x + 161, y + 167, 0);
     DrawGroupHeading(g, x + w / 2, y + 169);
 }
 

@@ -32,6 +32,12 @@ enum MenuAnim
     MENU_ANIM_COUNT = 54,
 };
 
+// The arrows (left, right) either side of a title bar, by layout column.
+constexpr int kSideArrowAnims[4][2] = {{MENU_ANIM_LEFT_ARROW, MENU_ANIM_RIGHT_ARROW},
+                                       {MENU_ANIM_SIDE_ARROW + 1, MENU_ANIM_SIDE_ARROW + 5},
+                                       {MENU_ANIM_SIDE_ARROW + 4, MENU_ANIM_SIDE_ARROW + 3},
+                                       {MENU_ANIM_SIDE_ARROW + 2, MENU_ANIM_SIDE_ARROW}};
+
 enum MenuFrame
 {
     MENU_FRAME_FOCUS_BAR = 4,         // the width of the item lists

@@ -2,6 +2,7 @@
 // for the competition screens' tests: start one of a type for a team, play its rounds with a
 // chosen result of the human's match, show a screen and run it frame by frame.
 #pragma once
+#include "CompetitionStart.h"
 #include "FrontendFixture.h"
 
 #include "app/CKeyInput.h"
@@ -32,16 +33,7 @@ protected:
     // A new competition of the type for the team, drawn at random, with its first fixtures.
     void NewCompetition(int type, int team, uint32_t seed = 1)
     {
-        GameSrand(seed);
-        CCupLeague& c = Cup();
-        ASSERT_TRUE(c.SetType(type));
-        c.Init();
-        c.SetMatchSettings(2, 1);
-        ASSERT_TRUE(c.SetHumanTeam(team));
-        c.DrawAndRate();
-        if (c.m_bVariant != 0)
-            c.InitQualifyingGroups();
-        c.MakeFixtures();
+        StartCompetition(Cup(), type, team, seed, 2, 1);
     }
 
     // Plays the round with the human's match ending goalsFor : goalsAgainst, then makes the

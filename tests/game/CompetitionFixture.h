@@ -2,6 +2,7 @@
 // match controller that holds the competition, and the team manager whose Team A (home)
 // and Team B (away) carry the result of the human's match.
 #pragma once
+#include "CompetitionStart.h"
 #include "MatchFixture.h"
 #include "SimFixture.h"
 #include "app/Random.h"
@@ -21,16 +22,7 @@ struct CompetitionWorld
     // A new competition of the type for the team, drawn and with its first fixtures.
     void Start(int type, int team, uint32_t seed = 1)
     {
-        GameSrand(seed);
-        CCupLeague& c = Cup();
-        ASSERT_TRUE(c.SetType(type));
-        c.Init();
-        c.SetMatchSettings(0, 1);
-        ASSERT_TRUE(c.SetHumanTeam(team));
-        c.DrawAndRate();
-        if (c.m_bVariant != 0)
-            c.InitQualifyingGroups();
-        c.MakeFixtures();
+        StartCompetition(Cup(), type, team, seed, 0, 1);
     }
 
     // Plays the round with the human's match ending goalsFor : goalsAgainst (the result of
