@@ -13,30 +13,11 @@
 
 namespace
 {
-constexpr int kYes = 0;
-constexpr int kNo = 1;
 constexpr int kBoxWidth = 180;
 constexpr int kBoxHeight = 70;
 constexpr int kTextWidth = 160;
 constexpr int kButtonGap = 10;
 } // namespace
-
-CCompetitionConfirmScreen::CCompetitionConfirmScreen(CScreenManager* pManager)
-    : CMenuScreen(pManager)
-{
-    m_nItemCount = 2;
-}
-
-void CCompetitionConfirmScreen::Update()
-{
-    CMenuScreen::Update();
-    // Back from an interruption, the question waits on no.
-    if (m_pManager->m_bResumed)
-    {
-        m_pManager->m_bResumed = 0;
-        m_nCursor = kNo;
-    }
-}
 
 void CCompetitionConfirmScreen::DrawTitle(CGraphics& g)
 {
@@ -93,10 +74,11 @@ void CCompetitionConfirmScreen::DrawBody(CGraphics& g)
         const bool bTapped = i == m_nCursor && m_nCursor == m_nLastTouch;
         if (bTapped)
             g.m_nBrightness = std::clamp(m_pManager->m_nSwitchHighlight + 1, -16, 16);
-        DrawButton(g, *m_pMenuSprite, i == m_nCursor, bx, y);
+        DrawItemBar(g, i == m_nCursor, bx, y);
         g.m_nBrightness = 0;
         if (m_pFontMedium != nullptr)
-            m_pFontMedium->DrawText(g, kItemTexts[i], bx + 20, y + 7, CFont::kLeft | CFont::kTop);
+            m_pFontMedium->DrawText(g, i == kYes ? kYesText : kNoText, bx + 20, y + 7,
+                                    CFont::kLeft | CFont::kTop);
         y += bh + kButtonGap;
     }
 }

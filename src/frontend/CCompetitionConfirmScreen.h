@@ -1,23 +1,19 @@
 // The overwrite question (screen 10): a new competition would replace the one saved in its
-// slot. Yes goes on to the settings; the slot keeps its bytes until the hub saves.
+// slot. It opens on yes, which goes on to the settings; the slot keeps its bytes until the
+// hub saves. Like the quit questions it returns to no after an interruption.
 #pragma once
-#include "frontend/CMenuScreen.h"
+#include "frontend/CQuitDialog.h"
 
-class CCompetitionConfirmScreen : public CMenuScreen
+class CCompetitionConfirmScreen : public CQuitDialog
 {
 public:
     static constexpr int kTitleText = 75;
     static constexpr int kMessageText = 304;
-    static constexpr int kItemTexts[2] = {204, 205}; // yes, no
 
-    explicit CCompetitionConfirmScreen(CScreenManager* pManager);
+    explicit CCompetitionConfirmScreen(CScreenManager* pManager) : CQuitDialog(pManager) {}
 
-    void Update() override;
-    int LoadStep() override { return 1; }
     void Enter() override {}
-    void Leave() override {}
     void DrawTitle(CGraphics& g) override;
-    void OnSelect() override { OnLeftSoftKey(); }
     void OnLeftSoftKey() override;
     void OnRightSoftKey() override;
     void DrawBody(CGraphics& g) override;

@@ -2,10 +2,10 @@
 
 #include "app/CApp.h"
 #include "app/CDevice.h"
-#include "app/CStylus.h"
 #include "app/Log.h"
 #include "app/StringInGame.h"
 #include "frontend/CScreenManager.h"
+#include "frontend/CTeamSelectScreen.h"
 #include "frontend/CompetitionScreens.h"
 #include "frontend/MenuSpriteAnim.h"
 #include "frontend/TouchLayout.h"
@@ -17,10 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-const CCompetitionDrawScreen::GroupRange CCompetitionDrawScreen::kGroupRanges[13] = {
-    {0, 6}, {7, 6}, {0, 3},  {4, 1},  {3, 1}, {5, 1}, {7, 1},
-    {8, 1}, {9, 1}, {10, 1}, {11, 1}, {0, 6}, {0, 3}};
 
 namespace
 {
@@ -78,11 +74,11 @@ int CCompetitionDrawScreen::Columns() const
     return kLayouts[GetLayoutColumn()].nColumns;
 }
 
-CCompetitionDrawScreen::GroupRange CCompetitionDrawScreen::Range() const
+TeamGroupRange CCompetitionDrawScreen::Range() const
 {
     const CCupLeague* pCup = Cup();
     const int type = pCup != nullptr ? pCup->m_nType : CCupLeague::kNone;
-    return type >= 0 && type < CCupLeague::kTypeCount ? kGroupRanges[type] : kGroupRanges[0];
+    return CTeamSelectScreen::kGroupRanges[type >= 0 && type < CCupLeague::kTypeCount ? type : 0];
 }
 
 int CCompetitionDrawScreen::PageCount() const
@@ -170,13 +166,7 @@ void CCompetitionDrawScreen::PrevItem()
             m_nGroupRow = (m_nGroupRow + kRows - 1) % kRows;
     }
     else if (m_nCursor == FOCUS_GRID)
-    {
-        const int k = Columns();
-        const int n = CScreenManager::GroupCellCount(m_nGridGroup);
-        m_nGridIndex += m_nGridIndex < k ? k * (n / k) : -k;
-        if (m_nGridIndex >= n)
-            m_nGridIndex -= k;
-    }
+        TeamGridUp(m_nGridGroup, m_nGridIndex, Columns());
 }
 
 void CCompetitionDrawScreen::NextItem()
@@ -195,12 +185,7 @@ void CCompetitionDrawScreen::NextItem()
             m_nGroupRow = (m_nGroupRow + 1) % kRows;
     }
     else if (m_nCursor == FOCUS_GRID)
-    {
-        const int n = CScreenManager::GroupCellCount(m_nGridGroup);
-        m_nGridIndex += Columns();
-        if (m_nGridIndex >= n)
-            m_nGridIndex %= Columns();
-    }
+        TeamGridDown(m_nGridGroup, m_nGridIndex, Columns());
 }
 
 void CCompetitionDrawScreen::OnLeft()
@@ -227,12 +212,7 @@ void CCompetitionDrawScreen::OnKey1()
             --m_nGroupRow;
     }
     else if (m_nCursor == FOCUS_GRID)
-    {
-        const GroupRange range = Range();
-        m_nGridGroup =
-            range.nFirst + (m_nGridGroup - range.nFirst + range.nCount - 1) % range.nCount;
-        m_nGridIndex = 0;
-    }
+        TeamGridPrevGroup(m_nGridGroup, m_nGridIndex, Range());
 }
 
 void CCompetitionDrawScreen::OnKey3()
@@ -244,11 +224,7 @@ void CCompetitionDrawScreen::OnKey3()
             --m_nGroupRow;
     }
     else if (m_nCursor == FOCUS_GRID)
-    {
-        const GroupRange range = Range();
-        m_nGridGroup = range.nFirst + (m_nGridGroup - range.nFirst + 1) % range.nCount;
-        m_nGridIndex = 0;
-    }
+        TeamGridNextGroup(m_nGridGroup, m_nGridIndex, Range());
 }
 
 void CCompetitionDrawScreen::OnSelect()
@@ -312,57 +288,53 @@ void CCompetitionDrawScreen::OnLeftSoftKey()
 
 void CCompetitionDrawScreen::OnTouch()
 {
-    const TouchLayout* pLayout = NewPressLayout();
-    if (pLayout == nullptr)
-        return;
-    const CStylus* pPen = m_pApp->m_pStylus;
-    pLayout->ScanAt(pPen->m_nX, pPen->m_nY,
-                    [this](const TouchZone& zone)
-                    {
-                        switch (zone.action)
-                        {
-                        case TOUCH_SELECT:
-                            if (m_nCursor != FOCUS_GROUP || zone.param < 0 || zone.param >= kRows)
-                                break;
-                            if (zone.param == m_nGroupRow)
-                                OnSelect();
-                            else
-                            {
-                                m_nGroupRow = zone.param - 1;
-                                NextItem();
-                            }
-                            break;
-                        case TOUCH_PREV:
-                            PrevItem();
-                            break;
-                        case TOUCH_NEXT:
-                            NextItem();
-                            break;
-                        case TOUCH_LEFT_SOFT_KEY:
-                            OnLeftSoftKey();
-                            break;
-                        case TOUCH_RIGHT_SOFT_KEY:
-                            OnRightSoftKey();
-                            break;
-                        case TOUCH_KEY1:
-                        case TOUCH_KEY3:
-                            if (zone.param != m_nCursor)
-                                break;
-                            zone.action == TOUCH_KEY1 ? OnKey1() : OnKey3();
-                            break;
-                        case TOUCH_FOCUS:
-                            if (zone.param == FOCUS_GROUP || zone.param == FOCUS_GRID)
-                                m_nCursor = zone.param;
-                            break;
-                        default:
-                            break;
-                        }
-                        return true;
-                    });
-    if (m_nCursor != FOCUS_GRID || m_pManager->GetCurrentScreen() != this)
+    const bool bPressed = ScanNewPress(
+        [this](const TouchZone& zone)
+        {
+            switch (zone.action)
+            {
+            case TOUCH_SELECT:
+                if (m_nCursor != FOCUS_GROUP || zone.param < 0 || zone.param >= kRows)
+                    break;
+                if (zone.param == m_nGroupRow)
+                    OnSelect();
+                else
+                {
+                    m_nGroupRow = zone.param - 1;
+                    NextItem();
+                }
+                break;
+            case TOUCH_PREV:
+                PrevItem();
+                break;
+            case TOUCH_NEXT:
+                NextItem();
+                break;
+            case TOUCH_LEFT_SOFT_KEY:
+                OnLeftSoftKey();
+                break;
+            case TOUCH_RIGHT_SOFT_KEY:
+                OnRightSoftKey();
+                break;
+            case TOUCH_KEY1:
+            case TOUCH_KEY3:
+                if (zone.param != m_nCursor)
+                    break;
+                zone.action == TOUCH_KEY1 ? OnKey1() : OnKey3();
+                break;
+            case TOUCH_FOCUS:
+                if (zone.param == FOCUS_GROUP || zone.param == FOCUS_GRID)
+                    m_nCursor = zone.param;
+                break;
+            default:
+                break;
+            }
+            return true;
+        });
+    if (!bPressed || m_nCursor != FOCUS_GRID || m_pManager->GetCurrentScreen() != this)
         return;
     const DrawLayout& l = kLayouts[GetLayoutColumn()];
-    if (m_pManager->PickGridCell(pPen->m_nX - l.nGridX, pPen->m_nY - l.nGridY, m_nGridGroup,
+    if (m_pManager->PickGridCell(PenX() - l.nGridX, PenY() - l.nGridY, m_nGridGroup,
                                  m_nGridIndex) == 5)
         OnSelect();
 }

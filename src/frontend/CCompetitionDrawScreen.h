@@ -3,6 +3,7 @@
 // in the group; places left empty are filled at random when the draw is finished.
 #pragma once
 #include "frontend/CMenuScreen.h"
+#include "frontend/TeamGrid.h"
 
 class CCupLeague;
 
@@ -23,13 +24,6 @@ public:
         FOCUS_GROUP = 0,
         FOCUS_GRID = 1,
     };
-
-    // The team groups a competition type's grid spans: first group and count.
-    struct GroupRange
-    {
-        int nFirst, nCount;
-    };
-    static const GroupRange kGroupRanges[13];
 
     explicit CCompetitionDrawScreen(CScreenManager* pManager);
 
@@ -75,7 +69,8 @@ private:
     CCupLeague* Cup() const;
     bool IsQualifying() const;
     int Columns() const;
-    GroupRange Range() const;
+    // The team groups the type's grid spans.
+    TeamGroupRange Range() const;
     // The row of the last place of the current group's second half.
     int LastRowOfSecondHalf() const;
     // The name text of a team, read from the database the first time.

@@ -135,7 +135,7 @@ void CCompetitionHubScreen::OnLeftSoftKey()
     case ITEM_SAVE:
         m_bFormSaved = 0;
         SaveCompetition();
-        LeaveToCompetitionStart(*m_pManager, *pCup);
+        m_pManager->BackToCompetitionChoice(*pCup);
         return;
     default:
         return;

@@ -60,7 +60,7 @@ void CCompetitionLoadScreen::OnRightSoftKey()
     if (pCup == nullptr)
         return;
     const bool bNationsCup = pCup->m_bVariant == 0 && pCup->m_nType == CCupLeague::kFinals;
-    LeaveToCompetitionStart(*m_pManager, *pCup);
+    m_pManager->BackToCompetitionChoice(*pCup);
     if (bNationsCup)
         pCup->Reset();
 }
@@ -77,7 +77,7 @@ void CCompetitionLoadScreen::DrawBody(CGraphics& g)
         m_pFontMedium->SetPalette(0);
     for (int i = 0; i < 2; ++i)
     {
-        DrawButton(g, *m_pMenuSprite, i == m_nCursor, x, y);
+        DrawItemBar(g, i == m_nCursor, x, y);
         if (m_pFontMedium != nullptr)
             m_pFontMedium->DrawText(g, kItemTexts[i], x + 15, y + 7, CFont::kLeft | CFont::kTop);
         y += bh + kButtonGap;

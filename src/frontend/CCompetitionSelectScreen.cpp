@@ -1,7 +1,6 @@
 #include "frontend/CCompetitionSelectScreen.h"
 
 #include "app/CApp.h"
-#include "app/CStylus.h"
 #include "app/StringInGame.h"
 #include "frontend/CScreenManager.h"
 #include "frontend/CompetitionScreens.h"
@@ -138,22 +137,18 @@ void CCompetitionSelectScreen::OnRightSoftKey()
 
 void CCompetitionSelectScreen::OnTouch()
 {
-    const TouchLayout* pLayout = NewPressLayout();
-    if (pLayout == nullptr)
-        return;
-    const CStylus* pPen = m_pApp->m_pStylus;
     // A first tap on an icon chooses it, a second one confirms it.
-    pLayout->ScanAt(pPen->m_nX, pPen->m_nY,
-                    [this](const TouchZone& zone)
-                    {
-                        if (zone.action != TOUCH_SELECT)
-                            return ActOnZone(zone);
-                        if (zone.param == m_nCursor)
-                            OnSelect();
-                        else if (IsItem(zone.param))
-                            MoveTo(zone.param);
-                        return true;
-                    });
+    ScanNewPress(
+        [this](const TouchZone& zone)
+        {
+            if (zone.action != TOUCH_SELECT)
+                return ActOnZone(zone);
+            if (zone.param == m_nCursor)
+                OnSelect();
+            else if (IsItem(zone.param))
+                MoveTo(zone.param);
+            return true;
+        });
 }
 
 void CCompetitionSelectScreen::DrawBody(CGraphics& g)

@@ -80,7 +80,7 @@ void CCompetitionSettingsScreen::OnLeftSoftKey()
 void CCompetitionSettingsScreen::OnRightSoftKey()
 {
     if (const CCupLeague* pCup = GetCompetition(m_pApp))
-        LeaveToCompetitionStart(*m_pManager, *pCup);
+        m_pManager->BackToCompetitionChoice(*pCup);
 }
 
 void CCompetitionSettingsScreen::DrawBody(CGraphics& g)

@@ -203,10 +203,7 @@ void CMainMenuScreen::DrawList(CGraphics& g)
     for (int i = last; i >= m_nFirstVisible; --i)
     {
         const int y = top + kRowStep * (i - m_nFirstVisible);
-        if (i == m_nCursor)
-            m_pMenuSprite->PaintAnim(g, kFocusBarSlot, barX, y, 0);
-        else
-            m_pMenuSprite->PaintAnimFrame(g, MENU_ANIM_BAR, 0, barX, y, 0);
+        DrawItemBar(g, i == m_nCursor, barX, y);
         if (m_pItemFont != nullptr)
             m_pItemFont->DrawStringIfShown(g, StringInGame::GetText(m_anItemText[i]), barX + 18,
                                            y + 7, CFont::kLeft | CFont::kTop);

@@ -76,16 +76,7 @@ void CMatchStatsScreen::Leave()
 bool CMatchStatsScreen::FinishCompetitionRound()
 {
     CCupLeague& cup = GetMatchController()->m_CupLeague;
-    if (cup.IsLeague())
-        cup.PlayLeagueRound();
-    else
-        cup.PlayCupRound();
-    if (cup.IsWon() && cup.m_nType == CCupLeague::kQualifying)
-        cup.StartFinals();
-    if (cup.IsLeague())
-        cup.MakeLeagueFixtures();
-    else
-        cup.MakeCupFixtures();
+    cup.AdvanceRound();
     return cup.m_bOut != 0;
 }
 

@@ -113,11 +113,19 @@ const TouchLayout* CMenuScreen::NewPressLayout() const
                                                  : nullptr;
 }
 
+int CMenuScreen::PenX() const
+{
+    return m_pApp != nullptr && m_pApp->m_pStylus != nullptr ? m_pApp->m_pStylus->m_nX : 0;
+}
+
+int CMenuScreen::PenY() const
+{
+    return m_pApp != nullptr && m_pApp->m_pStylus != nullptr ? m_pApp->m_pStylus->m_nY : 0;
+}
+
 void CMenuScreen::OnTouch()
 {
-    if (const TouchLayout* pLayout = NewPressLayout())
-        pLayout->ScanAt(m_pApp->m_pStylus->m_nX, m_pApp->m_pStylus->m_nY,
-                        [this](const TouchZone& zone) { return ActOnZone(zone); });
+    ScanNewPress([this](const TouchZone& zone) { return ActOnZone(zone); });
 }
 
 bool CMenuScreen::ActOnZone(const TouchZone& zone)
@@ -193,6 +201,16 @@ void CMenuScreen::PlayMenuSound(int effect)
 {
     if (m_pApp != nullptr && m_pApp->m_pSoundManager != nullptr)
         m_pApp->m_pSoundManager->PlayEffect(effect, false);
+}
+
+void CMenuScreen::DrawItemBar(CGraphics& g, bool bFocused, int x, int y)
+{
+    if (m_pMenuSprite == nullptr)
+        return;
+    if (bFocused)
+        m_pMenuSprite->PaintAnim(g, 0, x, y, 0);
+    else
+        m_pMenuSprite->PaintAnimFrame(g, MENU_ANIM_BAR, 0, x, y, 0);
 }
 
 void CMenuScreen::Draw(CGraphics& g)

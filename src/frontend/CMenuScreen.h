@@ -4,6 +4,8 @@
 // and header, the title, the body and the soft-key bar. A screen sets its fields and
 // overrides the operations it needs.
 #pragma once
+#include "frontend/TouchLayout.h"
+
 #include <cstdint>
 
 class CApp;
@@ -12,8 +14,6 @@ class CGraphics;
 class CMatchController;
 class CScreenManager;
 class CSprite;
-struct TouchLayout;
-struct TouchZone;
 
 class CMenuScreen
 {
@@ -75,6 +75,8 @@ public:
     void DrawTicker(CGraphics& g, int textId, const int (*pBands)[4]);
     // A menu effect, unless the sound manager is paused.
     void PlayMenuSound(int effect);
+    // An item bar at (x, y): the glowing one of the menu sprite's slot 0 when focused.
+    void DrawItemBar(CGraphics& g, bool bFocused, int x, int y);
 
     CApp* m_pApp;
     CScreenManager* m_pManager;
@@ -98,8 +100,18 @@ protected:
     // What a zone of the screen's layout does with a tap; false passes the scan on to the
     // zones before it.
     bool ActOnZone(const TouchZone& zone);
-    // The screen's touch layout in the frame the pen comes down, else null.
+    // In the frame the pen comes down, fn gets the zones of the screen's layout under it from
+    // the last to the first until it returns true; false in any other frame.
+    template <typename Fn> bool ScanNewPress(Fn fn) const
+    {
+        const TouchLayout* pLayout = NewPressLayout();
+        if (pLayout != nullptr)
+            pLayout->ScanAt(PenX(), PenY(), fn);
+        return pLayout != nullptr;
+    }
     const TouchLayout* NewPressLayout() const;
+    int PenX() const;
+    int PenY() const;
     // An item number read from a zone: only the screen's own items count.
     bool IsItem(int param) const { return param >= 0 && param < m_nItemCount; }
 };

@@ -36,13 +36,7 @@ void CQuitDialog::OpenOnNo()
 void CQuitDialog::DrawAnswer(CGraphics& g, int i, int x, int y)
 {
     g.m_uColor = 0xFFFFFFFF;
-    if (m_pMenuSprite != nullptr)
-    {
-        if (i == m_nCursor)
-            m_pMenuSprite->PaintAnim(g, kFocusBarSlot, x, y, 0);
-        else
-            m_pMenuSprite->PaintAnimFrame(g, MENU_ANIM_BAR, 0, x, y, 0);
-    }
+    DrawItemBar(g, i == m_nCursor, x, y);
     if (m_pFontMedium == nullptr)
         return;
     if (m_pFontMedium->m_pSprite != nullptr)

@@ -82,10 +82,7 @@ void CTrainingMenuScreen::DrawBody(CGraphics& g)
     {
         const int y = kFirstRowY + kRowStep * i;
         g.m_uColor = 0xFFFFFFFF;
-        if (i == m_nCursor)
-            m_pMenuSprite->PaintAnim(g, kFocusBarSlot, x, y, 0);
-        else
-            m_pMenuSprite->PaintAnimFrame(g, MENU_ANIM_BAR, 0, x, y, 0);
+        DrawItemBar(g, i == m_nCursor, x, y);
         if (m_pFontMedium != nullptr)
             m_pFontMedium->DrawText(g, kItemTexts[i], x + 18, y + 7, CFont::kLeft | CFont::kTop);
     }

@@ -26,22 +26,32 @@ int LastGroup(TeamGroupRange range)
 }
 } // namespace
 
+void TeamGridDown(int group, int& index, int columns)
+{
+    index += columns;
+    if (index >= CScreenManager::GroupCellCount(group))
+        index %= columns;
+}
+
+void TeamGridUp(int group, int& index, int columns)
+{
+    const int n = CScreenManager::GroupCellCount(group);
+    if (index < columns)
+        index += columns * (n / columns);
+    else
+        index -= columns;
+    if (index >= n)
+        index -= columns;
+}
+
 void TeamGridDown(CTeamSlot& slot, int columns)
 {
-    slot.m_nIndex += columns;
-    if (slot.m_nIndex >= CellCount(slot))
-        slot.m_nIndex %= columns;
+    TeamGridDown(slot.m_nGroup, slot.m_nIndex, columns);
 }
 
 void TeamGridUp(CTeamSlot& slot, int columns)
 {
-    const int n = CellCount(slot);
-    if (slot.m_nIndex < columns)
-        slot.m_nIndex += columns * (n / columns);
-    else
-        slot.m_nIndex -= columns;
-    if (slot.m_nIndex >= n)
-        slot.m_nIndex -= columns;
+    TeamGridUp(slot.m_nGroup, slot.m_nIndex, columns);
 }
 
 void TeamGridRight(CTeamSlot& slot, int columns, TeamGroupRange range)
@@ -72,16 +82,26 @@ void TeamGridLeft(CTeamSlot& slot, int columns, TeamGroupRange range)
         slot.m_nIndex = CellCount(slot) - 1;
 }
 
+void TeamGridPrevGroup(int& group, int& index, TeamGroupRange range)
+{
+    group = range.nFirst + (group - range.nFirst + range.nCount - 1) % range.nCount;
+    index = 0;
+}
+
+void TeamGridNextGroup(int& group, int& index, TeamGroupRange range)
+{
+    group = range.nFirst + (group - range.nFirst + 1) % range.nCount;
+    index = 0;
+}
+
 void TeamGridPrevGroup(CTeamSlot& slot, TeamGroupRange range)
 {
-    slot.m_nGroup = range.nFirst + (slot.m_nGroup - range.nFirst + range.nCount - 1) % range.nCount;
-    slot.m_nIndex = 0;
+    TeamGridPrevGroup(slot.m_nGroup, slot.m_nIndex, range);
 }
 
 void TeamGridNextGroup(CTeamSlot& slot, TeamGroupRange range)
 {
-    slot.m_nGroup = range.nFirst + (slot.m_nGroup - range.nFirst + 1) % range.nCount;
-    slot.m_nIndex = 0;
+    TeamGridNextGroup(slot.m_nGroup, slot.m_nIndex, range);
 }
 
 void TeamChartValues(const unsigned char ratings[6], int values[6])

@@ -30,6 +30,11 @@ void TeamGridLeft(CTeamSlot& slot, int columns, TeamGroupRange range);
 // The previous or next group of the range, on its first cell.
 void TeamGridPrevGroup(CTeamSlot& slot, TeamGroupRange range);
 void TeamGridNextGroup(CTeamSlot& slot, TeamGroupRange range);
+// The same moves of a grid cursor kept apart from a team slot.
+void TeamGridDown(int group, int& index, int columns);
+void TeamGridUp(int group, int& index, int columns);
+void TeamGridPrevGroup(int& group, int& index, TeamGroupRange range);
+void TeamGridNextGroup(int& group, int& index, TeamGroupRange range);
 
 // The slot's team id from its cell, its database record and its rating chart.
 void LoadFocusedTeam(CTeamSlot& slot);
