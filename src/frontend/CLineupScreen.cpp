@@ -122,7 +122,7 @@ void CLineupScreen::Enter()
     if (m_pMiniMap != nullptr)
         m_pMiniMap->m_nTeam = HumanSide();
     UpdateChart();
-    SetupRenderSurface();
+    m_Figure.SetupTarget(*m_pApp);
     LoadKits();
     RefreshPlayers();
     UpdateTexts();

@@ -5,6 +5,7 @@
 // 3D figure of him in the team's kit stands behind it (the preview).
 #pragma once
 #include "frontend/CMenuScreen.h"
+#include "frontend/CPlayerFigure.h"
 #include "frontend/CRadarChart.h"
 
 #include <cstdint>
@@ -13,11 +14,8 @@
 class CFormationMiniMap;
 class CM3DAnimation;
 class CM3DAnimationList;
-class CM3DModel;
 class CPalettedImage;
 class CSprite;
-class CSurfaceImage;
-class CTexture;
 class Team;
 struct PlayerInfo;
 
@@ -70,12 +68,9 @@ public:
     int GetFocusedPosition() const;
     const PlayerInfo* GetPlayerAt(int p) const;
 
-    // The preview: its render target, the focused player's texture, and its drawing.
-    void SetupRenderSurface();
+    // The preview: the focused player's texture, and its drawing.
     void RefreshPlayers();
     void DrawPreview(CGraphics& g);
-    // The model's size for a player's height in cm (4096 = the model as made).
-    static int HeightScale(int heightCm);
 
     int32_t m_nPage = 0;
     int32_t m_nScroll = 0;
@@ -94,22 +89,13 @@ public:
     int32_t m_nNameTicker = 0;
     int32_t m_nAbilityTicker = 0;
 
-    // Preview resources.
-    std::unique_ptr<CPalettedImage> m_pSkinHair;
-    std::unique_ptr<CPalettedImage> m_pBoots;
+    // The preview: the walking figure and the human team's two kits.
+    CPlayerFigure m_Figure;
     std::unique_ptr<CM3DAnimationList> m_pAnimations;
-    std::unique_ptr<CM3DModel> m_pModel;
     CM3DAnimation* m_pWalk = nullptr;
-    uint16_t m_aauSkinPalettes[3][256] = {};
-    uint16_t m_aauHairRamps[5][11] = {};
-    CSurfaceImage* m_pRenderTarget = nullptr;
-    std::unique_ptr<uint16_t[]> m_pCompositionPixels;
-    std::unique_ptr<CSurfaceImage> m_pComposition;
     std::unique_ptr<CPalettedImage> m_pKit;
     std::unique_ptr<CPalettedImage> m_pKeeperKit;
-    std::unique_ptr<CTexture> m_pPlayerTexture;
     int32_t m_nAnimCounter = 0;
-    int32_t m_bLandscape = 0;
 
 private:
     bool InMatch() const;

@@ -5,7 +5,6 @@
 #include "app/StringInGame.h"
 #include "frontend/CFormationMiniMap.h"
 #include "frontend/CScreenManager.h"
-#include "frontend/MenuRenderTarget.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/Team.h"
 #include "graphics/2d/CFont.h"
@@ -83,8 +82,8 @@ void DrawOutline(CGraphics& g, int x0, int y0, int x1, int y1)
 
 void CLineupScreen::DrawBackground(CGraphics& g)
 {
-    if (MenuRenderSurfaceStale(*m_pApp, m_bLandscape))
-        SetupRenderSurface();
+    if (m_Figure.IsTargetStale(*m_pApp))
+        m_Figure.SetupTarget(*m_pApp);
     CMenuScreen::DrawBackground(g);
     const LineupLayout& l = kLayouts[GetLayoutColumn()];
     const int px = l.nPageX, w = kPanelWidth;

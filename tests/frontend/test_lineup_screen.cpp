@@ -15,7 +15,7 @@ TEST(LineupPreview, HeightsOutside160To196TakeTheNearestSize)
     } cases[] = {{150, 3248}, {159, 3248}, {160, 3248}, {178, 3539},
                  {196, 3831}, {197, 3831}, {230, 3831}};
     for (const auto& c : cases)
-        EXPECT_EQ(CLineupScreen::HeightScale(c.cm), c.size) << c.cm;
+        EXPECT_EQ(CPlayerFigure::HeightScale(c.cm), c.size) << c.cm;
 }
 
 namespace
@@ -212,7 +212,7 @@ TEST_F(LineupTest, ThePreviewDressesTheFocusedPlayer)
     Human().m_aSquad[12].m_uPosition = 8;
     Human().m_aSquad[13].m_uPosition = 2;
     Open();
-    auto texel = [this] { return Lineup().m_pComposition->GetPixels16()[10 * 64 + 10]; };
+    auto texel = [this] { return Lineup().m_Figure.m_pComposition->GetPixels16()[10 * 64 + 10]; };
     auto kitTexel = [](const CPalettedImage& kit)
     { return kit.GetPalette(0)[kit.m_pPixels[10 * kit.m_nPitch + 10]]; };
     Lineup().m_nScroll = 10;
@@ -228,17 +228,20 @@ TEST_F(LineupTest, ThePreviewDressesTheFocusedPlayer)
     info.m_uHairColor = 3;
     Focus(4);
     Lineup().RefreshPlayers();
-    EXPECT_EQ(Lineup().m_pSkinHair->GetPalette(0)[6], Lineup().m_aauSkinPalettes[info.m_uSkin][6]);
-    EXPECT_NE(Lineup().m_aauHairRamps[3][0], Lineup().m_aauSkinPalettes[info.m_uSkin][6]);
+    EXPECT_EQ(Lineup().m_Figure.m_pSkinHair->GetPalette(0)[6],
+              Lineup().m_Figure.m_aauSkinPalettes[info.m_uSkin][6]);
+    EXPECT_NE(Lineup().m_Figure.m_aauHairRamps[3][0],
+              Lineup().m_Figure.m_aauSkinPalettes[info.m_uSkin][6]);
     info.m_uHairStyle = 0;
     Lineup().RefreshPlayers();
-    EXPECT_EQ(Lineup().m_pSkinHair->GetPalette(0)[6], Lineup().m_aauHairRamps[3][0]);
+    EXPECT_EQ(Lineup().m_Figure.m_pSkinHair->GetPalette(0)[6],
+              Lineup().m_Figure.m_aauHairRamps[3][0]);
     // The figure is drawn over the menu, its background keyed out.
     ClearScreen(0xFF123456);
     Frame();
-    EXPECT_NE(Lineup().m_pRenderTarget, nullptr);
-    EXPECT_EQ(Lineup().m_pRenderTarget->GetPixels16()[0], 0xF81F);
+    EXPECT_NE(Lineup().m_Figure.m_pRenderTarget, nullptr);
+    EXPECT_EQ(Lineup().m_Figure.m_pRenderTarget->GetPixels16()[0], 0xF81F);
     Manager().SwitchScreen(SCREEN_TACTICS);
-    EXPECT_EQ(Lineup().m_pComposition, nullptr);
+    EXPECT_EQ(Lineup().m_Figure.m_pComposition, nullptr);
     EXPECT_EQ(Lineup().m_pKit, nullptr);
 }
