@@ -12,6 +12,7 @@
 #include "frontend/CCompetitionDrawScreen.h"
 #include "frontend/CCompetitionHubScreen.h"
 #include "frontend/CCompetitionLoadScreen.h"
+#include "frontend/CCompetitionOverScreen.h"
 #include "frontend/CCompetitionSelectScreen.h"
 #include "frontend/CCompetitionSettingsScreen.h"
 #include "frontend/CCompetitionStatsScreen.h"
@@ -173,6 +174,8 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CAchievementsScreen(this);
     case SCREEN_MESSAGE:
         return new CMessageScreen(this);
+    case SCREEN_COMPETITION_OVER:
+        return new CCompetitionOverScreen(this);
     case SCREEN_NOTICE:
         return new CNoticeScreen(this);
     case SCREEN_CREDITS:

@@ -100,3 +100,11 @@ TEST_F(CompetitionGolden, StandingsBracketAndStatistics)
     Frames(4);
     ExpectGolden("standings_league");
 }
+
+TEST_F(CompetitionGolden, CompetitionOver)
+{
+    NewCompetition(0, 3, 5);
+    Show(SCREEN_COMPETITION_OVER);
+    Frames(12);
+    ExpectGolden("competition_over");
+}

@@ -10,6 +10,7 @@
 #include "frontend/CCompetitionDrawScreen.h"
 #include "frontend/CCompetitionHubScreen.h"
 #include "frontend/CCompetitionLoadScreen.h"
+#include "frontend/CCompetitionOverScreen.h"
 #include "frontend/CCompetitionSelectScreen.h"
 #include "frontend/CCompetitionSettingsScreen.h"
 #include "frontend/CCompetitionStatsScreen.h"
@@ -17,6 +18,10 @@
 #include "frontend/CFixturesScreen.h"
 #include "frontend/CStandingsScreen.h"
 #include "graphics/2d/CFont.h"
+#include "graphics/model/CM3DAnimTrack.h"
+#include "graphics/model/CM3DAnimation.h"
+#include "graphics/model/CM3DFrame.h"
+#include "graphics/model/CM3DModel.h"
 
 #include <fstream>
 #include <iterator>
@@ -1011,4 +1016,67 @@ TEST_F(CompetitionScreens, EveryTextFitsItsPlaceInEveryLanguage)
         EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(304), 160), 3) << language;
         EXPECT_GT(width(app.m_pFontSmall, StringInGame::GetText(991)), 0) << language;
     }
+}
+
+TEST_F(CompetitionScreens, CompetitionOverPlaysTheAngryMoveOnceThenLoopsTheLosingPose)
+{
+    auto& over = Screen<CCompetitionOverScreen>(SCREEN_COMPETITION_OVER);
+    NewCompetition(0, 3, 5);
+    Show(SCREEN_COMPETITION_OVER);
+    ASSERT_NE(over.m_pAngry, nullptr);
+    ASSERT_NE(over.m_pLose, nullptr);
+    const int frames = over.m_pAngry->GetLength() / 1024;
+    ASSERT_GT(frames, 1);
+    EXPECT_EQ(over.m_nAnimFrame, -frames + 1) << "the first frame is drawn at the switch";
+    CM3DAnimTrack* pTrack = over.m_pLose->GetTrack(0);
+    CM3DFrame* pFrame = over.m_Figure.m_pModel->GetRoot()->FindByName(pTrack->GetName());
+    ASSERT_NE(pFrame, nullptr);
+    for (int k = 1; k < frames; ++k)
+    {
+        EXPECT_NE(pTrack->GetBound(0), &pFrame->m_mAnimated) << k;
+        Frame();
+    }
+    // The angry move has had its frames; the next frame binds the pose and draws its time 0.
+    EXPECT_EQ(over.m_nAnimFrame, 0);
+    EXPECT_NE(pTrack->GetBound(0), &pFrame->m_mAnimated);
+    Frame();
+    EXPECT_EQ(over.m_nAnimFrame, 1);
+    EXPECT_EQ(pTrack->GetBound(0), &pFrame->m_mAnimated);
+    // Three visits, one animation in each list; leaving unbinds them from the model.
+    for (int visit = 0; visit < 3; ++visit)
+    {
+        Manager().SwitchScreen(SCREEN_COMPETITION_HUB);
+        EXPECT_EQ(pTrack->GetBound(0), nullptr);
+        Show(SCREEN_COMPETITION_OVER);
+    }
+    EXPECT_EQ(over.m_AngryAnims.Count(), 1);
+    EXPECT_EQ(over.m_LoseAnims.Count(), 1);
+}
+
+TEST_F(CompetitionScreens, CompetitionOverShowsTheTopScorerAndLeadsToTheMenus)
+{
+    NewCompetition(0, 3, 5);
+    EXPECT_EQ(CCompetitionOverScreen::ShownSquadMember(Cup()), 10) << "nobody has scored";
+    Cup().m_anHumanGoals[7] = 2;
+    Cup().m_anHumanGoals[4] = 3;
+    Cup().m_anHumanGoals[12] = 3;
+    EXPECT_EQ(CCompetitionOverScreen::ShownSquadMember(Cup()), 4);
+    auto& over = Screen<CCompetitionOverScreen>(SCREEN_COMPETITION_OVER);
+    Show(SCREEN_COMPETITION_OVER);
+    ASSERT_NE(over.m_pPlayerInfo, nullptr);
+    EXPECT_EQ(over.m_pPlayerInfo->m_uTeamId, 3);
+    EXPECT_EQ(over.m_pPlayerInfo->m_uSquadSlot, 4);
+    EXPECT_EQ(over.m_bShowRightSoftKey, 0);
+    // Select does nothing; OK goes to the play menu while the competition is active, with
+    // the music as it was.
+    Frame(kKeySelect);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_COMPETITION_OVER);
+    const size_t music = Lines("sound music").size();
+    Frame(kKeySoftLeft);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_PLAY_MENU);
+    EXPECT_EQ(Lines("sound music").size(), music);
+    Cup().Reset();
+    Show(SCREEN_COMPETITION_OVER);
+    Frame(kKeySoftLeft);
+    EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_MAIN_MENU);
 }
