@@ -3,32 +3,25 @@
 // chosen result of the human's match, show a screen and run it frame by frame.
 #pragma once
 #include "CompetitionStart.h"
-#include "FrontendFixture.h"
+#include "ScreenFixture.h"
 
 #include "app/CKeyInput.h"
 #include "app/KeyBits.h"
 #include "app/Random.h"
 #include "game/ai/CCupLeague.h"
-#include "game/ai/CMatchController.h"
 #include "game/ai/Team.h"
-#include "game/ai/TeamManager.h"
-#include "match/CMatch.h"
 #include "platform/Platform.h"
 
-class CompetitionScreenFixture : public FrontendFixture
+class CompetitionScreenFixture : public ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        FrontendFixture::SetUp();
-        Start();
-        App().m_nSceneId = 2;
+        ScreenFixture::SetUp();
         Manager().SwitchScreen(0);
     }
 
-    CCupLeague& Cup() { return App().m_pMatch->m_pController->m_CupLeague; }
-    TeamManager& Teams() { return *App().m_pMatch->m_pController->m_Links.m_pManager; }
-    template <typename T> T& Screen(int id) { return *static_cast<T*>(Manager().m_apScreens[id]); }
+    CCupLeague& Cup() { return Competition(); }
 
     // A new competition of the type for the team, drawn at random, with its first fixtures.
     void NewCompetition(int type, int team, uint32_t seed = 1)
@@ -50,7 +43,7 @@ protected:
         Cup().AdvanceRound();
     }
 
-    // One frame of the current screen: update with these new presses (held as well), then
+    // One frame of the current screen: update with these new presses, held as well, then
     // draw.
     void Frame(KeyBits pressed = 0)
     {
