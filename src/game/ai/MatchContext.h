@@ -2,6 +2,7 @@
 // and player through a pointer.
 #pragma once
 #include "app/Types.h"
+#include "game/ai/BallDecision.h"
 #include <cstdint>
 
 class TeamManager;
@@ -85,6 +86,10 @@ struct MatchContext
     int32_t m_bSubstitutionPending;
     int32_t m_nExtraTimeRule;
     int32_t m_nHudMarker;
+    // The celebration the camera shows after a goal: emotion 2 or 6 (the coach's choice).
+    int32_t m_nCameraShot;
+    // The opponents near the ball holder, written by every computer decision on the ball.
+    NearbyOpponent m_aNearby[kNearbyOpponents];
     // Two words that close the context: -1 from the start of every match.
     int32_t m_anTail[2];
 };

@@ -35,6 +35,17 @@ constexpr int kCellSize = 8192;
 constexpr int kCellColumnMax = 16; // columns -16..16
 constexpr int kCellRowMax = 10;    // rows -10..10
 
+// The 8-way steps (column, row) of the sectors 0..7 (a Direction16 shifted right by 1): -z,
+// then clockwise.
+constexpr int kCellSteps[8][2] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                  {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
+
+inline bool IsOnCellGrid(int column, int row)
+{
+    return column >= -kCellColumnMax && column <= kCellColumnMax && row >= -kCellRowMax &&
+           row <= kCellRowMax;
+}
+
 // Facing angles (Angle16).
 constexpr int kAngleMinusZ = 0;
 constexpr int kAnglePlusX = 0x4000;

@@ -26,7 +26,7 @@ constexpr int kFatigueRates[4] = {40, 50, 60, 70};
 
 Player::Player()
 {
-    m_CoachOrders.Clear(this);
+    m_CoachOrders.Init(this);
 }
 
 void Player::Init(MatchContext* context, const CAnimTable* view)
@@ -51,7 +51,7 @@ void Player::Init(MatchContext* context, const CAnimTable* view)
         &m_CommandEmotion,     &m_CommandThrowIn, &m_CommandPlacement, &m_CommandReferee_RaiseCard};
     for (PlayerCommand* c : commands)
         c->Init(this);
-    m_CoachOrders.Clear(this);
+    m_CoachOrders.Init(this);
 }
 
 int Player::InfoByte(int n) const

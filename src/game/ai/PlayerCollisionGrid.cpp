@@ -2,6 +2,7 @@
 #include "app/FixedMath.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/MatchContext.h"
+#include "game/ai/OrderCode.h"
 #include "game/ai/Player.h"
 #include "game/ai/PlayerInfo.h"
 #include "game/ai/Team.h"
@@ -15,8 +16,6 @@ enum PairKind
     PAIR_HOLDER_OPPONENT = 1,
     PAIR_HOLDER_MATE = 2,
 };
-
-constexpr int kSkippedOrder = 11;
 
 uint8_t Slot(uint32_t cell, int k)
 {
@@ -53,7 +52,7 @@ int PlayerCollisionGrid::Update()
         for (int j = 1; j < kTeamPlayers; ++j)
         {
             Player* p = &team.m_aPlayers[j];
-            if (p->m_nControl == 0 || p->m_nOrder == kSkippedOrder)
+            if (p->m_nControl == 0 || p->m_nOrder == ORDER_WALL)
                 continue;
             int c = p->m_nCellColumn, r = p->m_nCellRow;
             if (team.m_nSide == 0)

@@ -39,5 +39,9 @@ void PlayerCommand_RunTo::Execute()
 
 void PlayerCommand_RunTo::SetDestination(const Vec3* point)
 {
-    m_pPlayer->m_StateRunTo.SetDestination(point);
+    // A run not yet under way takes the new point when it starts.
+    if (m_nPhase == 0)
+        m_Param.vTarget = Vec3{point->x, 0, point->z};
+    else
+        m_pPlayer->m_StateRunTo.SetDestination(point);
 }

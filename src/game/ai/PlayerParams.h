@@ -125,6 +125,13 @@ struct RunOnParam
     Vec3 vBoundB{};
 };
 
+// DRIBBLE: dribble to a point.
+struct DribbleParam
+{
+    int32_t bSprint = 0;
+    Vec3 vTarget{};
+};
+
 struct RunToWithBallParam
 {
     int32_t bSprint = 0;
@@ -134,6 +141,29 @@ struct RunToWithBallParam
     int32_t nPower = 0;
     Vec3 vKickTarget{};
     Player* pKickTarget = nullptr;
+};
+
+// The kinds of emotion the team AI asks for.
+enum EmotionKind
+{
+    EMOTION_WIN_RUN = 0, // runs celebrating to the point
+    EMOTION_CHEER = 1,
+    EMOTION_KISS = 2,     // runs on from sprint to a stop
+    EMOTION_KNEES = 6,    // as the extreme cheer, then gets up
+    EMOTION_DEJECTED = 7, // stands dejected
+    EMOTION_WALK = 9,     // walks to the point
+    EMOTION_ANGRY = 10,
+    EMOTION_DEJECTED_LONG = 12,
+    EMOTION_POSE = 13, // 13 and 14 pose, 15 stands as for a free kick
+};
+
+// The EMOTION command's order: kinds 0 and 9 go to the point (x and z -1: the player's
+// order point), the other kinds last the duration (0 or less: no limit).
+struct EmotionOrder
+{
+    int32_t nKind = 0;
+    int32_t nDuration = -1;
+    Vec3 vPoint{-1, -1, -1};
 };
 
 // A skill move of the SPECIALDRIBBLE state: actions 95 to 99.

@@ -8,6 +8,9 @@
 #include "game/ai/CMatchController.h"
 #include "game/ai/MatchContext.h"
 #include "game/ai/PitchGeometry.h"
+#include "game/ai/PlayCoach.h"
+#include "game/ai/SetPieceCoach.h"
+#include "game/ai/SituationCoach.h"
 #include "game/ai/TeamManager.h"
 #include <cstdio>
 
@@ -19,6 +22,10 @@ constexpr int kHandicap = 10;
 constexpr int kSentOffZ = 0x34400;
 constexpr int kMinPlayersOnPitch = 7;
 constexpr int kGoalMouthLimit = 10240;
+// A team in possession plans 20 ticks after the kick-off, a defending one 3 ticks after
+// the re-plan was raised.
+constexpr int kKickoffPlanTicks = 20;
+constexpr int kDefencePlanTicks = 3;
 
 // Lowers the easy computer team's handicap bytes, never below 0.
 void LowerHandicapBytes(PlayerInfo* info)
@@ -29,7 +36,14 @@ void LowerHandicapBytes(PlayerInfo* info)
 }
 } // namespace
 
-Team::Team() = default;
+Team::Team()
+    : m_pPlayCoach(std::make_unique<PlayCoach>()),
+      m_pSetPieceCoach(std::make_unique<SetPieceCoach>()),
+      m_pSituationCoach(std::make_unique<SituationCoach>())
+{
+}
+
+Team::~Team() = default;
 
 void Team::Init(MatchContext* context, int index)
 {
@@ -38,6 +52,9 @@ void Team::Init(MatchContext* context, int index)
     m_pOpponent = &context->m_pManager->m_aTeams[index ^ 1];
     m_nSide = index == 0 ? 1 : 0;
     m_pInputList = context->m_pManager->m_Links.m_pInputList;
+    m_pPlayCoach->Bind(context, this, context->m_pManager);
+    m_pSetPieceCoach->Bind(context, this, context->m_pManager);
+    m_pSituationCoach->Bind(context, this, context->m_pManager);
     for (int n = 0; n < kTeamPlayers; ++n)
     {
         Player& p = m_aPlayers[n];
@@ -344,14 +361,64 @@ void Team::ApplyHandicap(PlayerInfo* info) const
 
 // ---- per tick ------------------------------------------------------------------------
 
-// Coaches, the players' decisions and their order lists join this sequence with the team
-// AI.
 void Team::Update()
 {
     const int state = m_pContext->m_nState;
     if (state == MATCH_KICKOFF)
         m_nKickoffTicks = 0;
     m_nLastLineColumn = static_cast<int16_t>(ComputeLastLineColumn());
+    RunCoaches();
     if (state != MATCH_PENALTY && state != MATCH_INTRO && state != MATCH_LINEUP)
         UpdateControl();
+    ThinkAll();
+    for (int s = kTeamPlayers - 1; s >= 0; --s)
+        RunCoachOrders(&m_aPlayers[s]);
+}
+
+void Team::RunCoaches()
+{
+    const MatchContext& c = *m_pContext;
+    if (c.m_bReplan)
+    {
+        m_bReplan = 1;
+        m_nReplanTicks = 0;
+    }
+    if (!m_bReplan)
+        return;
+    switch (c.m_nState)
+    {
+    case MATCH_PLAY:
+        if (m_nPhase == 1)
+        {
+            if (m_nKickoffTicks >= kKickoffPlanTicks)
+                m_pPlayCoach->Run();
+            else
+                m_nKickoffTicks += 1;
+        }
+        else if (m_nPhase == -1 && m_nReplanTicks >= kDefencePlanTicks)
+            m_pPlayCoach->Run();
+        m_nReplanTicks += 1;
+        break;
+    case MATCH_THROWIN:
+    case MATCH_GOALKICK:
+    case MATCH_CORNER:
+    case MATCH_OFFSIDE:
+    case MATCH_FREEKICK:
+    case MATCH_PENALTY:
+        if (c.m_nSubStep != 0)
+            m_pSetPieceCoach->Run();
+        else
+            m_pSituationCoach->Run();
+        break;
+    case MATCH_GOAL:
+    case MATCH_PERIODEND:
+    case MATCH_CARD:
+    case MATCH_INTRO:
+    case MATCH_LINEUP:
+        if (c.m_nSubStep == 0 || (c.m_nState == MATCH_CARD && c.m_nSubStep == 2))
+            m_pSituationCoach->Run();
+        break;
+    default:
+        break;
+    }
 }

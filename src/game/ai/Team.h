@@ -1,13 +1,18 @@
 // One side of a match: squad, line-up as Player objects (slot 0 the goalkeeper), kit,
 // formation and zones, goals, cards, statistics and morale.
 #pragma once
+#include "game/ai/BallDecision.h"
 #include "game/ai/Player.h"
 #include "game/ai/PlayerInfo.h"
 #include "game/ai/PlayerRecords.h"
 #include "game/ai/TeamInfo.h"
 #include <cstdint>
+#include <memory>
 
 class CGameDatabase;
+class PlayCoach;
+class SetPieceCoach;
+class SituationCoach;
 class CInputController;
 class CInputControllerList;
 struct ControlCandidates;
@@ -59,7 +64,7 @@ class Team
 {
 public:
     Team();
-    virtual ~Team() = default;
+    virtual ~Team();
     Team(const Team&) = delete;
     Team& operator=(const Team&) = delete;
 
@@ -136,6 +141,41 @@ public:
     // Per tick.
     void Update();
 
+    // The team AI: each player's order accepted and turned into coach orders, and the
+    // coach orders started as player commands.
+    void ThinkAll();
+    bool MayThink(Player* p);
+    int AcceptOrder(Player* p);
+    void ThinkPlayer(Player* p, int taken);
+    int DefensiveStep(Player* p);
+    int TryTackle(Player* p);
+    void StepBackOnside(Player* p);
+    void RunCoachOrders(Player* p);
+    void ExecuteOrder(Player* p);
+    bool HasHumanController() const;
+    // The player in a line-up slot, null outside 0..10.
+    Player* PlayerInSlot(int slot);
+    // The point of a cell in the team frame: a random point inside it (pitch units).
+    Vec3 CellPoint(int column, int row) const;
+
+    // The computer ball holder's choice between dribble, passes, shot and holding on.
+    BallDecision ChooseBallAction(Player* p, bool passOnly);
+    BallDecision DribbleOptions(Player* p);
+    BallDecision LongPassOptions(Player* p);
+    BallDecision PassToFeetOptions(Player* p);
+    BallDecision TeamMatePassOptions(Player* p);
+    BallDecision ShotOption(Player* p);
+    bool IsLaneBlocked(const Player* p, int x, int z, int range);
+    void AdjustWeights(const Player* p, BallDecision* candidates, int count);
+    void ShotWindow(const Player* p, int* lo, int* hi) const;
+    bool TrySkillMove(const Player* p, BallDecision* candidate);
+    void MarkFreeRun(const Player* p, BallDecision* candidate) const;
+    // Index drawn in proportion to the weights, -1 when they are all 0.
+    static int WeightedPick(const BallDecision* candidates, int count);
+
+    std::unique_ptr<PlayCoach> m_pPlayCoach;
+    std::unique_ptr<SetPieceCoach> m_pSetPieceCoach;
+    std::unique_ptr<SituationCoach> m_pSituationCoach;
     CInputControllerList* m_pInputList = nullptr;
     Team* m_pOpponent = nullptr;
     int32_t m_nSide = 0; // 1 attacks toward +x
@@ -148,6 +188,7 @@ public:
     int32_t m_nBallColumn = 0;
     int32_t m_nBallRow = 0;
     uint8_t m_aZoneGrid[kZoneColumns][kZoneRows] = {};
+    BallDecision m_LastBallDecision{};
     int8_t m_nDribbleCredit = 5;
     Player* m_pSeenHolder = nullptr;
     int32_t m_bHolderChanged = 0;
@@ -188,6 +229,17 @@ public:
     PlayerMatchRecord m_aMatchRecords[kSquadSize];
 
 private:
+    // The coach that runs in this tick, by the match state (none without a plan pending).
+    void RunCoaches();
+    // Order 6: the holder's decision queued; the receiver's first touch planned.
+    void DecideWithBall(Player* p);
+    void PlanFirstTouch(Player* p);
+    // Orders 1, 3, 4, 5 and 10: the run to the target cell, or the idle player's step.
+    void ThinkZoneRun(Player* p, int taken);
+    void ThinkMark(Player* p, int taken);
+    void ThinkCeremony(Player* p, int taken);
+    void BuildNearbyList(const Player* p);
+    bool IsMarkedForOpponent(int column, int row);
     CInputController* Controller(int k) const;
     int ControllerCount() const;
     int NearestController(const Player* p, const ControlCandidates& list, bool flagged,

@@ -31,7 +31,7 @@ void TeamManager::ResetForKickoff()
             p.m_Pos = Vec3{GetKickoffX(&p), 0, t.m_nSide == 1 ? z : -z};
             p.m_uDir = t.m_nIndex == 0 ? 4 : 12;
             p.m_uAngle = t.m_nIndex == 0 ? kAnglePlusX : kAngleMinusX;
-            p.m_CoachOrders.Clear(&p);
+            p.m_CoachOrders.Init(&p);
         }
     ResetPlayers();
     if (Player* holder = m_Context.m_pHolder)

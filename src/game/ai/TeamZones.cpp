@@ -15,18 +15,10 @@
 
 namespace
 {
-// The 8-way steps (column, row) of sectors 0..7: -z, then clockwise.
-constexpr int kSteps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 constexpr int kLevelLimit = 15;
 constexpr int kDefendedGoalX = 133120;
 constexpr int kFreeCellRingsInPlay = 8;
 constexpr int kFreeCellRings = 16;
-
-bool IsOnGrid(int column, int row)
-{
-    return column >= -kCellColumnMax && column <= kCellColumnMax && row >= -kCellRowMax &&
-           row <= kCellRowMax;
-}
 
 int ClampLevel(int level)
 {
@@ -170,7 +162,7 @@ void Team::MarkArea(int column, int row, int radius, int value, int direction, b
     int high[2] = {radius, radius};
     if (direction != kNoDirection)
     {
-        const int* step = kSteps[(direction >> 1) & 7];
+        const int* step = kCellSteps[(direction >> 1) & 7];
         for (int axis = 0; axis < 2; ++axis)
         {
             if (stretch)
@@ -238,8 +230,9 @@ int Team::PlaceInFreeCell(int slot, int column, int row, bool useZone)
     const MatchContext& c = *m_pContext;
     const bool goalKickAgainst = c.m_nState == MATCH_GOALKICK && m_nPhase == -1;
     const int columnLimit = -m_pOpponent->m_aPlayers[2].m_nOrderColumn;
-    auto acceptable = [&](int cc, int rr) {
-        return IsOnGrid(cc, rr) && ZoneCell(cc, rr) == 0 &&
+    auto acceptable = [&](int cc, int rr)
+    {
+        return IsOnCellGrid(cc, rr) && ZoneCell(cc, rr) == 0 &&
                (!useZone || IsCellInZone(slot, cc, rr));
     };
     if (acceptable(column, row))
@@ -263,13 +256,13 @@ int Team::PlaceInFreeCell(int slot, int column, int row, bool useZone)
                     SetOrderCell(slot, cc, rr);
                     return 1;
                 }
-                cc += kSteps[leg[0]][0];
-                rr += kSteps[leg[0]][1];
+                cc += kCellSteps[leg[0]][0];
+                rr += kCellSteps[leg[0]][1];
             }
         }
     }
     const Player& p = m_aPlayers[slot];
-    if (IsOnGrid(column, row))
+    if (IsOnCellGrid(column, row))
         SetOrderCell(slot, column, row);
     else
         SetOrderCell(slot, p.m_nTacticColumn, p.m_nTacticRow);
@@ -286,7 +279,7 @@ void Team::PositionInZone(int slot)
     const int br = m_nBallRow;
     int c = tc;
     int r = tr;
-    if (m_nPhase != 1 && IsOnGrid(bc, br) && IsCellInZone(slot, bc, br))
+    if (m_nPhase != 1 && IsOnCellGrid(bc, br) && IsCellInZone(slot, bc, br))
     {
         int step[2];
         RayToBox(step, GetDirection16(bc - tc, br - tr) & ~1, p.m_aZone[2], p.m_aZone[3],
