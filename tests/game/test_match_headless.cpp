@@ -25,6 +25,15 @@ TEST(HeadlessMatch, NormalMatchRunsToFullTime)
     EXPECT_NE(run.text.find("period=2"), std::string::npos);
     EXPECT_NE(run.text.find("end "), std::string::npos);
     EXPECT_NE(run.text.find("state=11"), std::string::npos);
+    const size_t a = run.text.find("\nsummary team=A goals=");
+    const size_t b = run.text.find("\nsummary team=B goals=");
+    ASSERT_NE(a, std::string::npos) << run.text;
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(run.text.find("\nend "), a) << "the summary closes the trace";
+    for (const char* field :
+         {" shots=", " on_target=", " corners=", " offsides=", " fouls=", " yellow=", " red=",
+          " possession%=", " passes=", " completed=", " tackles="})
+        EXPECT_NE(run.text.find(field, b), std::string::npos) << field;
 }
 
 TEST(HeadlessMatch, SameSeedSameTrace)
@@ -86,6 +95,7 @@ TEST(HeadlessMatch, BadOptionsAreRefused)
                                                  {"--max-ticks", "99999999999999999999"},
                                                  {"--every", "1000001"},
                                                  {"--seed", "4294967296"},
+                                                 {"--difficulty", "3"},
                                                  {"--bogus", "1"},
                                                  {"--order", "10:C1:runto:0:0"},
                                                  {"--order", "10:A11:wait:1"},

@@ -13,6 +13,7 @@
 #include "graphics/model/CM3DRenderer.h"
 #include "platform/PngFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -367,7 +368,10 @@ TEST(DrawnMatch, PicturesOfAMatchThatRunsTheSameTicks)
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], plainLines[i]) << "line " << i + 1;
     long ticks = 0;
-    ASSERT_EQ(std::sscanf(lines.back().c_str(), "end tick=%ld", &ticks), 1) << lines.back();
+    const auto end = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("end ", 0) == 0; });
+    ASSERT_NE(end, lines.end());
+    ASSERT_EQ(std::sscanf(end->c_str(), "end tick=%ld", &ticks), 1) << *end;
     EXPECT_EQ(ticks, 2500);
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

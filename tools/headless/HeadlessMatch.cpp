@@ -1,6 +1,7 @@
 #include "HeadlessMatch.h"
 #include "HeadlessHuman.h"
 #include "HeadlessOrders.h"
+#include "HeadlessStats.h"
 #include "HeadlessSupport.h"
 
 #include "MatchDrawing.h"
@@ -33,6 +34,7 @@ struct MatchOptions
     long nMaxTicks = 200000;
     int nExtraTimeRule = 0;
     int nHalfLength = 0;
+    int nDifficulty = 0;
     bool bShootoutOnly = false;
     long nEvery = 0;
     std::string traceFile;
@@ -83,8 +85,8 @@ void Usage()
     std::fprintf(stderr,
                  "usage: match [--type N] [--teams A,B] [--seed N] [--cpu] [--ticks N]\n"
                  "             [--max-ticks N] [--extra-time R] [--half-length C] [--shootout]\n"
-                 "             [--every N] [--trace FILE] [--data FOLDER] [--draw]\n"
-                 "             [--png FOLDER] [--png-every N] [--players] [--aim]\n"
+                 "             [--difficulty D] [--every N] [--trace FILE] [--data FOLDER]\n"
+                 "             [--draw] [--png FOLDER] [--png-every N] [--players] [--aim]\n"
                  "             [--order TICK:PLAYER:KIND[:ARG...]]... [--human A|B|both]\n"
                  "             [--script FILE] [--camera T] [--stadium S]\n"
                  "             [--weather clear|rain|snow] [--time day|dark|night]\n"
@@ -182,6 +184,8 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
             o.nExtraTimeRule = static_cast<int>(n);
         else if (name == "--half-length" && number && n <= 2)
             o.nHalfLength = static_cast<int>(n);
+        else if (name == "--difficulty" && number && n <= 2)
+            o.nDifficulty = static_cast<int>(n);
         else if (name == "--every" && number)
             o.nEvery = n;
         else if (name == "--trace")
@@ -277,6 +281,10 @@ int RunMatch(const MatchOptions& o, FILE* out)
     MatchMachinery& w = *world;
     if (o.nHuman == HUMAN_BOTH)
         AddSecondSideController(w.inputs, &w.keys);
+    // The difficulty is the match's from the start: the easy computer team's handicap is
+    // applied as its squad loads.
+    w.controller.m_CupLeague.m_nDifficulty = o.nDifficulty;
+    w.manager.m_Context.m_nDifficulty = o.nDifficulty;
     CGameDatabase db;
     Team& teamA = w.manager.m_aTeams[0];
     Team& teamB = w.manager.m_aTeams[1];
@@ -314,6 +322,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
     CPlayerTrace players;
     CAimTrace aims;
     CMatchKeyFeed keys(o.keys);
+    CMatchStats stats;
     while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
     {
         GiveHeadlessOrders(o.orders, tick, w.manager);
@@ -323,6 +332,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
         else
             w.Frame();
         ++tick;
+        stats.Observe(w.manager);
         if (drawing && !o.pngFolder.empty() && tick % o.nPngEvery == 0 &&
             !drawing->SavePng(o.pngFolder + "/match_" + std::to_string(tick) + ".png"))
         {
@@ -338,6 +348,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
             players.Trace(out, tick, w.manager);
     }
     TraceLine(out, "end", tick, w.manager);
+    stats.Summary(out, w.manager);
     return untilFullTime && w.manager.m_Context.m_nState != MATCH_FULLTIME ? 1 : 0;
 }
 } // namespace
