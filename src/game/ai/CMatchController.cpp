@@ -75,6 +75,19 @@ bool CMatchController::TakeTutorialStep(int step)
     return true;
 }
 
+bool CMatchController::CompleteTutorialStep(int step, int next, bool log)
+{
+    if (m_nMatchMode != MODE_TRAINING || m_nTutorialStep != step || m_bTutorialDone != 0)
+        return false;
+    if (log)
+        DebugPrint("m_uStateElapse:%d\n", m_nTutorialCount);
+    m_bTutorialDone = 1;
+    m_nTutorialNext = next;
+    m_nTutorialAction = 0;
+    m_nTutorialCount = 0;
+    return true;
+}
+
 // ---- set-up --------------------------------------------------------------------------
 
 // Every per-match field of the context starts afresh; the links, the camera, the settings

@@ -54,6 +54,9 @@ public:
     int SetupTutorialMode(int mode, int type);
     bool RecordTutorialAction(int step);
     bool TakeTutorialStep(int step);
+    // A drill step a skill completes: in the training drill at `step`, not yet done, the
+    // step is done and the drill moves on to `next` (the log line names the count).
+    bool CompleteTutorialStep(int step, int next, bool log);
 
     MatchLinks m_Links;
     int32_t m_nMatchRandom = 0;

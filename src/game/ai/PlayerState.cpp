@@ -3,6 +3,7 @@
 #include "game/ai/CInputController.h"
 #include "game/ai/MatchContext.h"
 #include "game/ai/Player.h"
+#include "game/ai/TeamManager.h"
 
 void PlayerState::Init(Player* owner)
 {
@@ -28,4 +29,11 @@ void PlayerState::ClearPadDirection()
 int PlayerState::FrameCount(int animId) const
 {
     return m_pView ? m_pView->GetFrameCount(animId) : 0;
+}
+
+CMatchController* PlayerState::GetController() const
+{
+    const TeamManager* manager =
+        m_pPlayer->m_pContext ? m_pPlayer->m_pContext->m_pManager : nullptr;
+    return manager ? manager->m_Links.m_pController : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class CBall;
+class CMatchController;
 class Player;
 class CAnimTable;
 struct PlayerAnimBlock;
@@ -62,6 +63,8 @@ protected:
     void ClearPadDirection();
     // The frame count of an animation in the match view's table (0 without a table).
     int FrameCount(int animId) const;
+    // The match controller (drill fields, match mode), or null outside a match.
+    CMatchController* GetController() const;
 
     CBall* m_pBall = nullptr;
     Player* m_pPlayer = nullptr;

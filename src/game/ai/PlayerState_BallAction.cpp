@@ -147,12 +147,6 @@ bool PlayerState_BallAction::IsKickTick(int kicked, const char* earlyFormat) con
     return true;
 }
 
-CMatchController* PlayerState_BallAction::GetController() const
-{
-    const TeamManager* manager = m_pPlayer->m_pContext->m_pManager;
-    return manager ? manager->m_Links.m_pController : nullptr;
-}
-
 bool PlayerState_BallAction::IsDrill() const
 {
     const CMatchController* controller = GetController();

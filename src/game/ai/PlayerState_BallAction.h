@@ -9,8 +9,6 @@
 #include "game/ai/PlayerState.h"
 #include <cstdint>
 
-class CMatchController;
-
 class PlayerState_BallAction : public PlayerState
 {
 protected:
@@ -41,7 +39,6 @@ protected:
     // Whether the pass is kicked this tick: a header in the window of 4 ticks either side
     // of K while not yet kicked (logging an early touch), anything else at K.
     bool IsKickTick(int kicked, const char* earlyFormat) const;
-    CMatchController* GetController() const;
     bool IsDrill() const;
 
     static uint32_t Tail(int ticks, int speed) { return (uint32_t(ticks) << 16) + uint32_t(speed); }

@@ -126,15 +126,8 @@ void PlayerState_Trap::Update()
             p.m_nSpeed = 0;
         }
         CMatchController* m = GetController();
-        if (action == 75 && m && m->m_nMatchMode == MODE_TRAINING &&
-            m->m_nTutorialStep == kDrillStep && m->m_bTutorialDone == 0)
-        {
-            DebugPrint("m_uStateElapse:%d\n", m->m_nTutorialCount);
-            m->m_bTutorialDone = 1;
-            m->m_nTutorialNext = kDrillStep + 1;
-            m->m_nTutorialAction = 0;
-            m->m_nTutorialCount = 0;
-        }
+        if (action == 75 && m)
+            m->CompleteTutorialStep(kDrillStep, kDrillStep + 1, true);
     }
     if (m_nTick < ContactTick())
         TurnBeforeContact();
