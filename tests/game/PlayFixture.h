@@ -9,9 +9,10 @@
 
 struct PlayWorld
 {
-    std::unique_ptr<SimWorld> w = MakeWorld();
+    std::unique_ptr<SimWorld> w;
 
-    PlayWorld()
+    // Every clip `frames` long, or its minimum when that is longer.
+    explicit PlayWorld(int frames = 20) : w(MakeWorld(frames))
     {
         w->manager.m_aTeams[0].m_nSide = 1;
         w->manager.m_aTeams[1].m_nSide = 0;
