@@ -54,6 +54,13 @@ TEST(AnimFrameCounts, BadSourcesAreRefusedNamingTheClip)
          "GK_Rush_Out has 18 frames, fewer than the 19 that GK_SAVE needs"},
         // A throw leaves the keeper's hands at tick 26 of its release.
         {Replace(valid, "65 GK_Kick_Out 28", "65 GK_Kick_Out 27"), "GK_KICKOUT"},
+        // The flip-flap runs away with the ball at tick 16 of its clip.
+        {Replace(valid, "61 FLIP_FLAP 18", "61 FLIP_FLAP 16"),
+         "FLIP_FLAP has 16 frames, fewer than the 18 that SPECIALDRIBBLE needs"},
+        {Replace(valid, "62 MARSILLE_ROULETTE 10", "62 MARSILLE_ROULETTE 9"), "SPECIALDRIBBLE"},
+        // A standing tackle's contact frames end at 14, two frames before its clip.
+        {Replace(valid, "47 TACKLE 17", "47 TACKLE 16"),
+         "TACKLE has 16 frames, fewer than the 17 that TACKLE needs"},
         {Replace(valid, "0 WAIT 3", "0 WAIT 3\n0 WAIT 3"), "appears twice"},
         {Replace(valid, "1 RUN 3", "1 RUNNING 3"), "RUNNING"},
         {Replace(valid, "2 FASTRUN 3", "2 FASTRUN"), "expected"},

@@ -22,11 +22,17 @@ TEST(AnimTable, MinimumsCoverTheStatesScriptedFrames)
     // The keeper's clips: the rush-out's smother ticks, the save handlers' last frames,
     // the catch's contact window, the stance a dive waits in, the get-up's turn, the
     // throw's release.
-    const Case cases[] = {{48, 21}, {49, 21}, {47, 17}, {58, 21}, {65, 28}, {67, 39}, {68, 27},
-                          {76, 13}, {0, 3},   {23, 14}, {24, 17}, {35, 17}, {30, 6},  {42, 14},
-                          {64, 19}, {73, 13}, {72, 12}, {74, 11}, {66, 14}, {63, 9},  {75, 27}};
+    // The tackles' contact frames, the skill moves' scripted ticks (the flip-flap's 16, the
+    // roulette's 8).
+    const Case cases[] = {{48, 21}, {49, 21}, {47, 17}, {58, 21}, {65, 28}, {67, 39},
+                          {68, 27}, {76, 13}, {0, 3},   {23, 14}, {24, 17}, {35, 17},
+                          {30, 6},  {42, 14}, {64, 19}, {73, 13}, {72, 12}, {74, 11},
+                          {66, 14}, {63, 9},  {75, 27}, {61, 18}, {62, 10}};
     for (const Case& c : cases)
         EXPECT_EQ(CAnimTable::GetMinFrames(c.id), c.minimum) << CAnimTable::GetClipName(c.id);
+    EXPECT_STREQ(CAnimTable::GetMinFramesState(61), "SPECIALDRIBBLE");
+    EXPECT_STREQ(CAnimTable::GetMinFramesState(47), "TACKLE");
+    EXPECT_STREQ(CAnimTable::GetMinFramesState(48), "SLIDETACKLE");
     for (int id = 0; id < kAnimCount; ++id)
     {
         EXPECT_GE(CAnimTable::GetMinFrames(id), 3) << id;

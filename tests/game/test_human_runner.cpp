@@ -117,23 +117,30 @@ TEST(HumanRunner, HumanSidesWhoseKeysAreNeverPressedStandByToFullTime)
     EXPECT_TRUE(Has(run, "state=11 sub=0 period=2 clock=90:00 score=0:0")) << run.text;
 }
 
-TEST(HumanRunner, TheStarStateLapsesThirtyPollsAfterTheDoublePress)
+TEST(HumanRunner, AStarDoublePressWhileDribblingPlaysOneSkillMove)
 {
-    // A10 dribbles on the spot (the pad held in his facing) with the ball 3000 ahead: no
-    // skill move can start, and the double-press word lives 20 frames after tick 433.
-    const TraceRun run =
-        RunScripted("t425 key down 3\n"
-                    "t430 key down shift\nt430 key down 8\nt431 key up 8\n"
-                    "t432 key down shift\nt432 key down 8\nt433 key up 8\n"
-                    "t520 key up 3\n",
-                    {"--ticks", "500", "--aim", "--order", "420:A10:place:20000:0:3000"});
+    // A10 dribbles up to the ball 3000 ahead (the pad held in his facing). The double
+    // press arms the star at tick 433, when the ball is at his feet: the step-over starts
+    // at once and clears the star; the controller arms it again while the double-press
+    // word lives, until the move's midpoint clears the star and the keys: no second move.
+    const TraceRun run = RunScripted(
+        "t425 key down 3\n"
+        "t430 key down shift\nt430 key down 8\nt431 key up 8\n"
+        "t432 key down shift\nt432 key down 8\nt433 key up 8\n"
+        "t520 key up 3\n",
+        {"--ticks", "500", "--aim", "--players", "--order", "420:A10:place:20000:0:3000"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "aim tick=433 controller=0 phase=-1 charging=0 power=0 ready=0 "
+    EXPECT_TRUE(Has(run, "player tick=426 A10 state=RUNTOWITHBALL")) << run.text;
+    EXPECT_TRUE(Has(run, "player tick=433 A10 state=SPECIALDRIBBLE command=INPUTHANDLE action=99"))
+        << run.text;
+    EXPECT_TRUE(Has(run, "aim tick=434 controller=0 phase=-1 charging=0 power=0 ready=0 "
                          "code=0x0 kind=0 ticks=0 star=0x40500000"))
         << run.text;
-    EXPECT_TRUE(Has(run, "aim tick=483 controller=0 phase=-1 charging=0 power=0 ready=0 "
+    EXPECT_TRUE(Has(run, "aim tick=442 controller=0 phase=-1 charging=0 power=0 ready=0 "
                          "code=0x0 kind=0 ticks=0 star=0x0"))
         << run.text;
+    const size_t move = run.text.find("A10 state=SPECIALDRIBBLE");
+    EXPECT_EQ(run.text.find("A10 state=SPECIALDRIBBLE", move + 1), std::string::npos) << run.text;
 }
 
 TEST(HumanRunner, RunningOnFollowsEveryPadDirection)
@@ -203,11 +210,10 @@ TEST(HumanRunner, TheCommittedScriptScoresFromTheKickOff)
 {
     const TraceRun run =
         RunRunnerCommand(RunHeadlessMatch, "match",
-                         {"--teams", "3,120", "--seed", "5", "--ticks", "1200", "--script",
+                         {"--teams", "3,120", "--seed", "5", "--ticks", "700", "--script",
                           std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "tick tick=1139 state=1 sub=0 period=1 clock=10:56 score=1:0"))
-        << run.text;
+    EXPECT_TRUE(Has(run, "tick tick=635 state=1 sub=0 period=1 clock=03:22 score=1:0")) << run.text;
 }
 
 TEST(HumanRunner, BadScriptsAndSidesAreRefused)

@@ -1,5 +1,6 @@
 #include "databuild/PlayerClips.h"
 #include "game/ai/AnimId.h"
+#include "game/ai/PlayerState_SpecialDribble.h"
 
 #include <algorithm>
 #include <cmath>
@@ -807,7 +808,13 @@ Pose ClipPose(int id, double f, const ClipTiming& t)
             Stride(0.5, 0.3).Set(POSE_R_HIP, 30).Set(POSE_R_KNEE, 30).Set(POSE_R_HIP_SPREAD, 30);
         Pose in = out;
         in.Set(POSE_R_HIP_SPREAD, -20).Set(POSE_SPINE_TWIST, 15);
-        k.At(0, Stride(0, 0.3)).At(e * 0.3, out).At(e * 0.55, in).At(e, Stride(0.25, 0.5));
+        // The foot meets the ball on the ticks the SPECIALDRIBBLE state plays it.
+        using Move = PlayerState_SpecialDribble;
+        k.At(0, Stride(0, 0.3))
+            .At(Move::kFlipOutTick, out)
+            .At(Move::kFlipBackTick, in)
+            .At(Move::kFlipAwayTick, Stride(0, 0.4))
+            .At(e, Stride(0.25, 0.5));
         return k.Eval(f);
     }
     case ANIM_MARSILLE_ROULETTE: // a full spin over the ball

@@ -2,6 +2,8 @@
 #include "app/Log.h"
 #include "game/ai/KeeperClipMinimum.h"
 #include "game/ai/PlayerAction.h"
+#include "game/ai/PlayerState_Fool.h"
+#include "game/ai/PlayerState_SpecialDribble.h"
 #include "graphics/model/CM3DAnimation.h"
 
 #include <iterator>
@@ -26,9 +28,9 @@ constexpr bool IdsInOrder()
 }
 static_assert(IdsInOrder());
 
-// Scripted ticks of the states that name a clip directly: a tackle's window, the
-// throw-in's release and the get-up wait on these frames (the goalkeeper's states
-// give theirs through KeeperMinFrames).
+// Scripted ticks of the states that name a clip directly: the throw-in's release and the
+// get-up wait on these frames (the goalkeeper's states give theirs through
+// KeeperMinFrames).
 struct ScriptedMinimum
 {
     int nAnim;
@@ -36,16 +38,14 @@ struct ScriptedMinimum
     const char* szState;
 };
 constexpr ScriptedMinimum kScripted[] = {
-    {ANIM_TACKLE, 17, "TACKLE"},
-    {ANIM_SLIDETACKLE, 21, "SLIDETACKLE"},
-    {ANIM_SLIDETACKLE_LEFT, 21, "SLIDETACKLE"},
     {ANIM_THROW_IN, 21, "THROWIN"},
     {ANIM_GET_UP, 12, "FOOL"},
 };
 
-// The ticks the ball-action states script on the clips of their actions. A state ends
-// at the frame count minus endOffset; the last tick it needs must come before that: the
-// contact frame plus `afterContact`, or the tick `atLeast` (whichever is later).
+// The ticks the states script on the clips of their actions. A state ends at the frame
+// count minus endOffset; the last tick it needs must come before that: the first (or,
+// for the tackles, the last) contact frame plus `afterContact`, or the tick `atLeast`
+// (whichever is later).
 struct ActionMinimum
 {
     int nFirstAction;
@@ -54,6 +54,7 @@ struct ActionMinimum
     int nAfterContact;
     int nAtLeast;
     const char* szState;
+    bool bLastContact = false;
 };
 constexpr int kHeaderWindow = 4;  // a header meets the ball up to 4 ticks after K
 constexpr int kShotLatchTick = 3; // the fire-key latch is read at the third tick
@@ -76,6 +77,19 @@ constexpr ActionMinimum kActionMinimums[] = {
     {118, 118, 2, 0, 0, "SHOOT"},
     {12, 17, 1, 0, 1, "TURNON"},
     {83, 83, 2, 0, 0, "WAIT"},
+    {76, 76, 2, 0, 0, "TACKLE", true},
+    {34, 34, 2, 0, 0, "TACKLE", true},
+    {80, 82, 2, 0, 0, "SLIDETACKLE", true},
+    // A fall runs its clip's frames minus one; the get-up ends five frames early.
+    {9, 9, 1, 0, 0, "FOOL"},
+    {88, 91, 1, 0, 0, "FOOL"},
+    {PlayerState_Fool::kGetUpAction, PlayerState_Fool::kGetUpAction,
+     PlayerState_Fool::kGetUpShortening, 0, 0, "FOOL"},
+    // The skill moves run their clip's frames minus one.
+    {PlayerState_SpecialDribble::MOVE_FLIP_LEFT, PlayerState_SpecialDribble::MOVE_FLIP_RIGHT, 1, 0,
+     PlayerState_SpecialDribble::kFlipAwayTick, "SPECIALDRIBBLE"},
+    {PlayerState_SpecialDribble::MOVE_SPIN_LEFT, PlayerState_SpecialDribble::MOVE_SPIN_RIGHT, 1, 0,
+     PlayerState_SpecialDribble::kSpinRoundTick, "SPECIALDRIBBLE"},
 };
 
 constexpr int kMinFrames = 3;
@@ -121,7 +135,8 @@ Minimum MinimumOf(int anim)
         {
             if (action < a.nFirstAction || action > a.nLastAction)
                 continue;
-            const int contactTick = contact ? w.nFirst + a.nAfterContact : 0;
+            const int contactTick =
+                contact ? (a.bLastContact ? w.nLast : w.nFirst) + a.nAfterContact : 0;
             const int last = contactTick > a.nAtLeast ? contactTick : a.nAtLeast;
             // The tick `last` must still run: the end tick lies past it.
             Raise(m, last + 1 + a.nEndOffset, a.szState);
