@@ -17,6 +17,16 @@ void Kick(PlayWorld& g, Player& kicker, int kind, int x, int z, int power)
     g.Refresh();
 }
 
+// A5 at (x, z) facing dir, sent after the ball.
+Player& Chaser(PlayWorld& g, int x, int z, int dir)
+{
+    Player& a = g.A(5);
+    PlayWorld::Place(a, x, z, dir);
+    g.Refresh();
+    a.SetCommand(COMMAND_GETBALL, nullptr);
+    return a;
+}
+
 // Whole match ticks until somebody holds the ball; the holder.
 Player* TickUntilHeld(PlayWorld& g, int limit)
 {
@@ -40,10 +50,7 @@ TEST(BallWinning, AnOpponentsPassIsInterceptedOnItsLine)
 {
     PlayWorld g;
     Kick(g, g.B(9), KICK_PASS, 40000, 0, 60);
-    Player& a = g.A(5);
-    PlayWorld::Place(a, 20000, 6000, 0);
-    g.Refresh();
-    a.SetCommand(COMMAND_GETBALL, nullptr);
+    Player& a = Chaser(g, 20000, 6000, 0);
     g.Tick();
     // The ball is the other side's: a run (reach class 2) to the foot of his position.
     EXPECT_EQ(a.m_CommandGetBall.GetLine().nKind, PlayerCommand_GetBall::LINE_ROLLING);
@@ -58,10 +65,7 @@ TEST(BallWinning, AOneTwoReturnIsMetAtTheKicksOwnTarget)
 {
     PlayWorld g;
     Kick(g, g.A(9), KICK_ONE_TWO, 30000, 10000, 60);
-    Player& a = g.A(5);
-    PlayWorld::Place(a, 26000, 16000, 0);
-    g.Refresh();
-    a.SetCommand(COMMAND_GETBALL, nullptr);
+    Player& a = Chaser(g, 26000, 16000, 0);
     a.m_pCommand->Execute();
     ASSERT_EQ(a.m_nStateId, STATE_RUNTO);
     const RunToParam& run = a.m_StateRunTo.GetParam();
@@ -77,10 +81,7 @@ TEST(BallWinning, ABallFarBeyondALineIsNotChased)
 {
     PlayWorld g;
     Kick(g, g.A(9), KICK_PASS, 60000, 0, 60);
-    Player& a = g.A(5);
-    PlayWorld::Place(a, 30000, 8000, 0);
-    g.Refresh();
-    a.SetCommand(COMMAND_GETBALL, nullptr);
+    Player& a = Chaser(g, 30000, 8000, 0);
     a.m_pCommand->Execute();
     ASSERT_EQ(a.m_nStateId, STATE_RUNTO);
     // Within 2560 of the line the chase goes on.
@@ -97,11 +98,8 @@ TEST(BallWinning, AChangedPathHandsTheDecisionBackToTheTeam)
 {
     PlayWorld g;
     Kick(g, g.A(9), KICK_PASS, 40000, 0, 60);
-    Player& a = g.A(5);
-    PlayWorld::Place(a, 20000, 6000, 0);
-    g.Refresh();
-    g.Context().m_apPassTarget[0] = &a;
-    a.SetCommand(COMMAND_GETBALL, nullptr);
+    g.Context().m_apPassTarget[0] = &g.A(5);
+    Player& a = Chaser(g, 20000, 6000, 0);
     a.m_pCommand->Execute();
     ASSERT_EQ(a.m_nStateId, STATE_RUNTO);
     g.Ball().KickTo(KICK_PASS, -40000, 20000, 60);
@@ -161,10 +159,7 @@ TEST(BallWinning, ArrivingFacingAwayHeWaitsForTheBallAtMostEightTicks)
 {
     PlayWorld g;
     Kick(g, g.B(9), KICK_PASS, 40000, 0, 60);
-    Player& a = g.A(5);
-    PlayWorld::Place(a, 20000, 6000, 0);
-    g.Refresh();
-    a.SetCommand(COMMAND_GETBALL, nullptr);
+    Player& a = Chaser(g, 20000, 6000, 0);
     int waited = 0;
     for (int t = 0; t < 40 && !a.m_pCommand->IsFinished(); ++t)
     {

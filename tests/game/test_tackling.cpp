@@ -26,6 +26,15 @@ Player& Carrier(PlayWorld& g, int ahead = 800)
     return h;
 }
 
+// A player of Team A placed at (x, z) facing dir, the ball's distance refreshed.
+Player& Placed(PlayWorld& g, int slot, int x, int z, int dir)
+{
+    Player& p = g.A(slot);
+    PlayWorld::Place(p, x, z, dir);
+    g.Refresh();
+    return p;
+}
+
 // Steps the tackler's state until it has run `ticks` updates (or finished).
 void RunFor(PlayWorld& g, Player& p, int ticks)
 {
@@ -47,9 +56,7 @@ TEST(Tackling, AStandingTackleWinsTheBallAndFellsTheCarrierAtTheFirstContactFram
 {
     PlayWorld g;
     Player& h = Carrier(g);
-    Player& t = g.A(4);
-    PlayWorld::Place(t, 3000, 0, 12);
-    g.Refresh();
+    Player& t = Placed(g, 4, 3000, 0, 12);
     ASSERT_TRUE(t.TryTackle());
     ASSERT_EQ(t.m_nActionId, PlayerState_Tackle::kStandingTackle);
     EXPECT_EQ(t.m_pMatchRec->m_nExtraFatigue, 1);
@@ -83,10 +90,8 @@ TEST(Tackling, ABallWonOutOfBodyReachOnlyStumblesTheCarrierUntilTheBodyArrives)
 {
     PlayWorld g;
     Player& h = Carrier(g, 2600);
-    Player& t = g.A(4);
     // The ball lies at his reach point; the carrier is 2600 beyond it.
-    PlayWorld::Place(t, 2600, -1000, 8);
-    g.Refresh();
+    Player& t = Placed(g, 4, 2600, -1000, 8);
     const BallActionParam tackle = Tackle(PlayerState_Tackle::kStandingTackle, 8);
     t.ChangeState(STATE_TACKLE, &tackle);
     RunFor(g, t, 10);
@@ -105,9 +110,7 @@ TEST(Tackling, ABallWonOutOfBodyReachOnlyStumblesTheCarrierUntilTheBodyArrives)
     PlayWorld g2;
     Player& h2 = Carrier(g2, 2600);
     h2.SetCommand(COMMAND_NONE, nullptr);
-    Player& t2 = g2.A(4);
-    PlayWorld::Place(t2, 2600, -1000, 8);
-    g2.Refresh();
+    Player& t2 = Placed(g2, 4, 2600, -1000, 8);
     t2.ChangeState(STATE_TACKLE, &tackle);
     RunFor(g2, t2, 10);
     EXPECT_TRUE(t2.m_StateTackle.IsBallWon());
@@ -245,9 +248,7 @@ TEST(Tackling, ASlideOnTheKeeperHoldingTheBallInHisHandsIsASendingOff)
     g.PlaceBall(99200, 0, 0);
     k.TakeBall();
     g.Ball().m_bHeld = 1;
-    Player& t = g.A(9);
-    PlayWorld::Place(t, 102500, 0, 12);
-    g.Refresh();
+    Player& t = Placed(g, 9, 102500, 0, 12);
     BallActionParam slide = Tackle(PlayerState_SlideTackle::kSlideStraight, 12);
     slide.vMove = Vec3{-3800, 0, 0};
     t.ChangeState(STATE_SLIDETACKLE, &slide);
@@ -309,9 +310,7 @@ TEST(TackleCommand, TheChaseRunsUntilTheTackleOrTheCarrierIsATeamMate)
 {
     PlayWorld g;
     Player& h = Carrier(g);
-    Player& t = g.A(4);
-    PlayWorld::Place(t, 30000, 0, 12);
-    g.Refresh();
+    Player& t = Placed(g, 4, 30000, 0, 12);
     t.SetCommand(COMMAND_TACKLE, nullptr);
     t.m_pCommand->Execute();
     EXPECT_EQ(t.m_nStateId, STATE_RUNTO);
@@ -370,9 +369,7 @@ TEST(SlideCommand, AGivenSlideStartsEvenWhenTheOpponentHasNotTheBall)
     // With the opponent on the ball the command lives until the slide is over.
     PlayWorld g2;
     Carrier(g2);
-    Player& s = g2.A(4);
-    PlayWorld::Place(s, -3000, 0, 4);
-    g2.Refresh();
+    Player& s = Placed(g2, 4, -3000, 0, 4);
     s.SetCommand(COMMAND_SLIDETACKLE, nullptr);
     s.m_pCommand->Execute();
     EXPECT_EQ(s.m_nStateId, STATE_SLIDETACKLE);

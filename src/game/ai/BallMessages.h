@@ -6,6 +6,12 @@
 constexpr int32_t kKickRollType = 24;
 constexpr int32_t kKickCurveType = 36;
 
+// The tail word of a roll: `ticks` extra ticks after the roll, ending at `speed`.
+constexpr uint32_t RollTail(int ticks, int speed)
+{
+    return (uint32_t(ticks) << 16) + uint32_t(speed);
+}
+
 struct KickRollMsg
 {
     int32_t nType = kKickRollType;

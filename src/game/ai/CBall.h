@@ -63,6 +63,8 @@ public:
     CBall& operator=(const CBall&) = delete;
 
     virtual int KickRoll(const KickRollMsg* msg);
+    // KickRoll to a target point (a roll of type 24 with its target).
+    int RollTo(int x, int z, int ticks, uint32_t tail);
     virtual void KickCurve(const KickCurveMsg* msg);
     virtual void KickTo(int kind, int x, int z, int power);
     virtual int Update();

@@ -549,6 +549,17 @@ void CBall::KickCurve(const KickCurveMsg* msg)
     m_nPathIndex = 1;
 }
 
+int CBall::RollTo(int x, int z, int ticks, uint32_t tail)
+{
+    KickRollMsg msg;
+    msg.bHasTarget = 1;
+    msg.nX = x;
+    msg.nZ = z;
+    msg.nTicks = ticks;
+    msg.uTail = tail;
+    return KickRoll(&msg);
+}
+
 int CBall::KickRoll(const KickRollMsg* msg)
 {
     m_nKickCount += 1;

@@ -98,13 +98,7 @@ void PlayerState_BallAction::PushBallAhead(int distance, int direction, int tick
     const Player& p = *m_pPlayer;
     Vec3 v;
     GetDirectionVector16(&v, distance, direction);
-    KickRollMsg msg;
-    msg.bHasTarget = 1;
-    msg.nX = p.m_Pos.x + v.x;
-    msg.nZ = p.m_Pos.z + v.z;
-    msg.nTicks = ticks;
-    msg.uTail = tail;
-    m_pBall->KickRoll(&msg);
+    m_pBall->RollTo(p.m_Pos.x + v.x, p.m_Pos.z + v.z, ticks, tail);
 }
 
 void PlayerState_BallAction::Flick(Vec3* flickTarget)
@@ -115,13 +109,7 @@ void PlayerState_BallAction::Flick(Vec3* flickTarget)
     Vec3 v;
     GetDirectionVector16(&v, p.m_Motion.m_nSpeedRun * 25, m_Action.nFinalDir);
     *flickTarget = Vec3{p.m_Pos.x + v.x, 0, p.m_Pos.z + v.z};
-    KickRollMsg msg;
-    msg.bHasTarget = 1;
-    msg.nX = flickTarget->x;
-    msg.nZ = flickTarget->z;
-    msg.nTicks = kFlickTicks;
-    msg.uTail = Tail(0, kFlickEndSpeed);
-    m_pBall->KickRoll(&msg);
+    m_pBall->RollTo(flickTarget->x, flickTarget->z, kFlickTicks, RollTail(0, kFlickEndSpeed));
     if (p.m_pInput)
         p.m_pInput->ResetKeys(true, false);
 }

@@ -41,8 +41,6 @@ protected:
     bool IsKickTick(int kicked, const char* earlyFormat) const;
     bool IsDrill() const;
 
-    static uint32_t Tail(int ticks, int speed) { return (uint32_t(ticks) << 16) + uint32_t(speed); }
-
     int32_t m_nTick = 0;
     int32_t m_nEndTick = 0;
     int32_t m_nStartDir = 0;

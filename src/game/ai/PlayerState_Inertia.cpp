@@ -1,7 +1,6 @@
 #include "game/ai/PlayerState_Inertia.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/AnimId.h"
-#include "game/ai/BallMessages.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/MatchContext.h"
@@ -56,13 +55,7 @@ void PlayerState_Inertia::Enter(const void* param)
     {
         Vec3 v;
         GetDirectionVector16(&v, fromSprint ? kSprintPush : kRunPush, p.m_uDir);
-        KickRollMsg msg;
-        msg.bHasTarget = 1;
-        msg.nX = p.m_Pos.x + v.x;
-        msg.nZ = p.m_Pos.z + v.z;
-        msg.nTicks = kPushTicks;
-        msg.uTail = 0;
-        m_pBall->KickRoll(&msg);
+        m_pBall->RollTo(p.m_Pos.x + v.x, p.m_Pos.z + v.z, kPushTicks, 0);
     }
     m_nTicks = 0;
     p.SetAnimation(fromSprint ? ACTION_SPRINT_DECEL : ACTION_SLOW_DOWN);

@@ -19,11 +19,6 @@ constexpr int kWrongWay = 4;
 constexpr int kSprintDrillStep = 3;
 constexpr int kSprintDrillStarts = 2; // the step completes at the third sprint start
 
-uint32_t Tail(int ticks, int speed)
-{
-    return (uint32_t(ticks) << 16) + uint32_t(speed);
-}
-
 int Abs(int v)
 {
     return v < 0 ? -v : v;
@@ -81,21 +76,15 @@ void PlayerState_RunToWithBall::Push()
     if (p.m_pInput)
     {
         GetDirectionVector16(&v, sprint * (m_Param.bSprint ? 29 : 21), p.m_uDir);
-        tail = m_Param.bSprint ? Tail(30, 220) : Tail(30, 190);
+        tail = m_Param.bSprint ? RollTail(30, 220) : RollTail(30, 190);
     }
     else
     {
         SetVectorLength(&v, sprint * (m_Param.bSprint ? 27 : 21), m_Param.vDest.x - p.m_Pos.x,
                         m_Param.vDest.z - p.m_Pos.z);
-        tail = m_Param.bSprint ? Tail(30, 200) : Tail(30, 170);
+        tail = m_Param.bSprint ? RollTail(30, 200) : RollTail(30, 170);
     }
-    KickRollMsg msg;
-    msg.bHasTarget = 1;
-    msg.nX = p.m_Pos.x + v.x;
-    msg.nZ = p.m_Pos.z + v.z;
-    msg.nTicks = sprint / 40 + 15;
-    msg.uTail = tail;
-    m_pBall->KickRoll(&msg);
+    m_pBall->RollTo(p.m_Pos.x + v.x, p.m_Pos.z + v.z, sprint / 40 + 15, tail);
 }
 
 bool PlayerState_RunToWithBall::TrapCheck()

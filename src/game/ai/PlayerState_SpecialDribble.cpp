@@ -14,7 +14,7 @@ namespace
 {
 constexpr int kKnockOnLength = 11500;
 constexpr int kKnockOnTicks = 36;
-constexpr uint32_t kRollTail = 100; // no extra ticks, end speed 100
+constexpr uint32_t kRollTail = RollTail(0, 100);
 constexpr int kKnockOnSpeed = 450;
 constexpr int kFlipGap = 1600;
 constexpr int kSpinGap = 2600;
@@ -82,13 +82,7 @@ void PlayerState_SpecialDribble::PushAhead()
 {
     const Player& p = *m_pPlayer;
     const Vec3 v = Dir(kKnockOnLength, p.m_uDir);
-    KickRollMsg msg;
-    msg.bHasTarget = 1;
-    msg.nX = p.m_Pos.x + v.x;
-    msg.nZ = p.m_Pos.z + v.z;
-    msg.nTicks = kKnockOnTicks;
-    msg.uTail = kRollTail;
-    m_pBall->KickRoll(&msg);
+    m_pBall->RollTo(p.m_Pos.x + v.x, p.m_Pos.z + v.z, kKnockOnTicks, kRollTail);
 }
 
 void PlayerState_SpecialDribble::Enter(const void* param)
@@ -141,13 +135,7 @@ bool PlayerState_SpecialDribble::Roll(int reach, int ticks)
     const Player* holder = p.m_pContext->m_pHolder;
     if ((holder && holder != &p) || !p.IsBallInReach(reach, p.m_uDir, 0, kBandTop))
         return false;
-    KickRollMsg msg;
-    msg.bHasTarget = 1;
-    msg.nX = m_vTarget.x;
-    msg.nZ = m_vTarget.z;
-    msg.nTicks = ticks;
-    msg.uTail = kRollTail;
-    m_pBall->KickRoll(&msg);
+    m_pBall->RollTo(m_vTarget.x, m_vTarget.z, ticks, kRollTail);
     return true;
 }
 

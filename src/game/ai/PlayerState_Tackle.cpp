@@ -1,7 +1,6 @@
 #include "game/ai/PlayerState_Tackle.h"
 #include "app/Log.h"
 #include "game/ai/AiGeometry.h"
-#include "game/ai/BallMessages.h"
 #include "game/ai/CBall.h"
 #include "game/ai/MatchContext.h"
 #include "game/ai/Player.h"
@@ -44,12 +43,7 @@ void PlayerState_Tackle::WinBall()
     {
         Vec3 v;
         GetDirectionVector16(&v, kPushLength, m_Param.nFinalDir);
-        KickRollMsg msg;
-        msg.bHasTarget = 1;
-        msg.nX = p.m_Pos.x + v.x;
-        msg.nZ = p.m_Pos.z + v.z;
-        msg.nTicks = kPushTicks;
-        m_pBall->KickRoll(&msg);
+        m_pBall->RollTo(p.m_Pos.x + v.x, p.m_Pos.z + v.z, kPushTicks, 0);
     }
     else
         m_pBall->KickDir(Direction16ToAngle(m_Param.nFinalDir), kHeaderSpeed);

@@ -38,17 +38,17 @@ void PlayerState_TurnOnWithBall::PlayBall()
     {
     case 18:
     case 19:
-        PushBallAhead(8400, dir, kPushTicks, Tail(16, 150));
+        PushBallAhead(8400, dir, kPushTicks, RollTail(16, 150));
         break;
     case 20:
     case 21:
-        PushBallAhead(p.m_Motion.m_nSpeedRun * 26, dir, 25, Tail(30, 200));
+        PushBallAhead(p.m_Motion.m_nSpeedRun * 26, dir, 25, RollTail(30, 200));
         break;
     case 22:
     case 23:
     case 24:
     case 25:
-        PushBallAhead(6000, dir, kPushTicks, Tail(16, 150));
+        PushBallAhead(6000, dir, kPushTicks, RollTail(16, 150));
         break;
     case 26:
     case 27:
@@ -58,7 +58,7 @@ void PlayerState_TurnOnWithBall::PlayBall()
         PushBallAhead(2400, dir, kPushTicks, 0);
         break;
     case 29:
-        PushBallAhead(sprint * 23, dir, sprint / 40 + 16, Tail(30, 170));
+        PushBallAhead(sprint * 23, dir, sprint / 40 + 16, RollTail(30, 170));
         break;
     case 67:
     case 68:
