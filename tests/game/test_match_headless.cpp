@@ -30,9 +30,9 @@ TEST(HeadlessMatch, NormalMatchRunsToFullTime)
     ASSERT_NE(a, std::string::npos) << run.text;
     ASSERT_NE(b, std::string::npos);
     EXPECT_LT(run.text.find("\nend "), a) << "the summary closes the trace";
-    for (const char* field :
-         {" shots=", " on_target=", " corners=", " offsides=", " fouls=", " yellow=", " red=",
-          " possession%=", " passes=", " completed=", " tackles="})
+    for (const char* field : {" shots=", " on_target=", " corners=", " offsides=", " fouls=",
+                              " yellow=", " red=", " possession%=", " passes=", " completed=",
+                              " tackles=", " tackles_won=", " interceptions=", " loose_won="})
         EXPECT_NE(run.text.find(field, b), std::string::npos) << field;
 }
 

@@ -14,7 +14,43 @@ bool IsTackleCommand(int command)
 {
     return command == COMMAND_TACKLE || command == COMMAND_SLIDETACKLE;
 }
+
+// A ball on its way from a pass, a long ball or a header (not a shot).
+bool IsPassFlight(const CBall& ball)
+{
+    const int mode = ball.m_nMode;
+    return ball.IsPathPlaying() && mode >= KICK_PASS && mode <= KICK_HEADER && mode != KICK_SHOT &&
+           mode != KICK_SOFT_SHOT;
+}
+
+bool HasWonByTackle(const Player& p)
+{
+    if (p.m_nStateId == STATE_TACKLE)
+        return p.m_StateTackle.IsBallWon();
+    return p.m_nStateId == STATE_SLIDETACKLE && p.m_StateSlideTackle.IsBallWon();
+}
 } // namespace
+
+// The side on the ball is the holder's, or without one the last toucher's. When it
+// changes in play, the player who now has it won it by his tackle, by cutting out a pass
+// of the other side, or from a loose ball.
+void CMatchStats::ObserveSide(const TeamManager& m)
+{
+    const MatchContext& c = m.m_Context;
+    const Player* on = c.m_pHolder ? c.m_pHolder : c.m_pLastToucher;
+    const int side = c.m_nState == MATCH_PLAY && on && on->m_pTeam ? on->GetTeamIndex() & 1 : -1;
+    if (side >= 0 && m_nSide >= 0 && side != m_nSide)
+    {
+        if (HasWonByTackle(*on))
+            m_anTacklesWon[side] += 1;
+        else if (m_bPassFlying)
+            m_anInterceptions[side] += 1;
+        else
+            m_anLooseWon[side] += 1;
+    }
+    m_nSide = side;
+    m_bPassFlying = c.m_pBall && !c.m_pHolder && IsPassFlight(*c.m_pBall);
+}
 
 void CMatchStats::ResolvePass(const Player* next)
 {
@@ -38,6 +74,7 @@ void CMatchStats::Observe(const TeamManager& m)
                 m_anTackles[t] += 1;
             m_anSeenCommand[t][s] = command;
         }
+    ObserveSide(m);
     if (c.m_nState != MATCH_PLAY)
     {
         m_pPasser = nullptr;
@@ -76,9 +113,10 @@ void CMatchStats::Summary(FILE* out, const TeamManager& m) const
         std::fprintf(out,
                      "summary team=%c goals=%d shots=%d on_target=%d corners=%d offsides=%d "
                      "fouls=%d yellow=%d red=%d possession%%=%d passes=%d completed=%d "
-                     "tackles=%d\n",
+                     "tackles=%d tackles_won=%d interceptions=%d loose_won=%d\n",
                      'A' + t, team.m_nGoals, s[STAT_SHOTS], s[STAT_SHOTS_ON_TARGET],
                      s[STAT_CORNERS], s[STAT_OFFSIDES], s[STAT_FOULS], s[STAT_YELLOW_CARDS],
-                     team.m_nRedCards, possession, m_anPasses[t], m_anCompleted[t], m_anTackles[t]);
+                     team.m_nRedCards, possession, m_anPasses[t], m_anCompleted[t], m_anTackles[t],
+                     m_anTacklesWon[t], m_anInterceptions[t], m_anLooseWon[t]);
     }
 }
