@@ -84,6 +84,16 @@ struct PlayWorld
         w->controller.AnimatePlayers();
     }
 
+    // One tick of the ball and of one player alone: the team AI and everybody else rest.
+    void TickAlone(Player& p)
+    {
+        w->ball.Update();
+        Refresh();
+        p.Update();
+        p.Move();
+        p.AdvanceAnimation();
+    }
+
     // One tick of one player's state and movement alone (the ball stands still).
     void Step(Player& p)
     {

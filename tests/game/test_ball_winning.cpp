@@ -27,11 +27,11 @@ Player& Chaser(PlayWorld& g, int x, int z, int dir)
     return a;
 }
 
-// Whole match ticks until somebody holds the ball; the holder.
-Player* TickUntilHeld(PlayWorld& g, int limit)
+// Ticks of the ball and the chaser until somebody holds the ball; the holder.
+Player* TickUntilHeld(PlayWorld& g, Player& p, int limit)
 {
     for (int t = 0; t < limit && !g.Context().m_pHolder; ++t)
-        g.Tick();
+        g.TickAlone(p);
     return g.Context().m_pHolder;
 }
 } // namespace
@@ -51,14 +51,14 @@ TEST(BallWinning, AnOpponentsPassIsInterceptedOnItsLine)
     PlayWorld g;
     Kick(g, g.B(9), KICK_PASS, 40000, 0, 60);
     Player& a = Chaser(g, 20000, 6000, 0);
-    g.Tick();
+    g.TickAlone(a);
     // The ball is the other side's: a run (reach class 2) to the foot of his position.
     EXPECT_EQ(a.m_CommandGetBall.GetLine().nKind, PlayerCommand_GetBall::LINE_ROLLING);
     EXPECT_EQ(a.m_CommandGetBall.GetReach(), 2);
     EXPECT_EQ(a.m_CommandGetBall.GetIntercept().x, 20000);
     EXPECT_EQ(a.m_CommandGetBall.GetIntercept().z, 0);
     EXPECT_EQ(a.m_nStateId, STATE_RUNTO);
-    EXPECT_EQ(TickUntilHeld(g, 60), &a);
+    EXPECT_EQ(TickUntilHeld(g, a, 60), &a);
 }
 
 TEST(BallWinning, AOneTwoReturnIsMetAtTheKicksOwnTarget)
@@ -169,7 +169,7 @@ TEST(BallWinning, ArrivingFacingAwayHeWaitsForTheBallAtMostEightTicks)
             ++waited;
             g.Ball().m_nPathLength = g.Ball().m_nPathIndex;
         }
-        g.Tick();
+        g.TickAlone(a);
     }
     EXPECT_EQ(waited, 9);
     EXPECT_TRUE(a.m_pCommand->IsFinished());
@@ -190,7 +190,7 @@ TEST(BallWinning, AHumanRunsOnAlongTheLineOnlyWhileHeHoldsThePad)
         g.keys.m_nKeys = pad ? kKeyRight : 0;
         for (int t = 0;
              t < 60 && p.m_CommandGetBall.GetStage() < PlayerCommand_GetBall::STAGE_RUN_ON; ++t)
-            g.Tick();
+            g.TickAlone(p);
         ASSERT_EQ(p.m_CommandGetBall.GetStage(), PlayerCommand_GetBall::STAGE_RUN_ON) << pad;
         EXPECT_EQ(p.m_nStateId, pad ? STATE_RUNON : STATE_WAIT) << pad;
     }

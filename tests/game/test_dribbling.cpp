@@ -59,7 +59,7 @@ TEST(Dribbling, TheDribbleRunsWithTheBallUntilTheTargetIsNear)
     int ticks = 0;
     for (; ticks < 200 && p.GetCommandId() == COMMAND_DRIBBLE && !p.m_pCommand->IsFinished();
          ++ticks)
-        g.Tick();
+        g.TickAlone(p);
     EXPECT_TRUE(p.m_pCommand->IsFinished());
     EXPECT_EQ(g.Context().m_pHolder, &p);
     EXPECT_GE(p.m_Pos.x, 40000 - 1200);
