@@ -87,7 +87,6 @@ TEST_F(CoachOrders, EachKindStartsItsCommand)
         {COACH_WAIT, -1, -1, 10, COMMAND_WAIT},
         {COACH_EMOTION, EMOTION_WALK, 0, 0, COMMAND_EMOTION},
         {COACH_PRESS, -1, -1, -1, COMMAND_PRESS},
-        {COACH_PASS_TARGET, -1, -1, -1, COMMAND_GETBALL},
     };
     for (const Row& r : rows)
     {
@@ -98,6 +97,14 @@ TEST_F(CoachOrders, EachKindStartsItsCommand)
         team.ExecuteOrder(&p);
         EXPECT_EQ(p.GetCommandId(), r.command) << "kind " << r.kind;
     }
+    // A pass target goes after the ball he is sent: a loose one (a GETBALL started while
+    // somebody holds the ball ends at once and drops the target).
+    p.LoseBall();
+    List().Clear();
+    List().Append(COACH_PASS_TARGET, -1, -1, -1);
+    List().PopFront();
+    team.ExecuteOrder(&p);
+    EXPECT_EQ(p.GetCommandId(), COMMAND_GETBALL);
     EXPECT_TRUE(p.IsPassTarget());
     for (int kind : {9, 10, 11, 13, 15})
     {

@@ -44,13 +44,14 @@ void StartShot(Player& p)
     p.ChangeState(STATE_SHOOT, &param);
 }
 
-// Ticks the match until the ball comes closest to a point; returns that distance.
-int ClosestApproach(PlayWorld& g, const Vec3& point, int ticks)
+// The ball's closest approach to a point while the kicker plays his kick (nobody else
+// moves, so nobody cuts the ball out).
+int ClosestApproach(PlayWorld& g, Player& kicker, const Vec3& point, int ticks)
 {
     int best = 1 << 30;
     for (int t = 0; t < ticks; ++t)
     {
-        g.Tick();
+        g.TickAlone(kicker);
         const Vec3& b = g.Ball().m_vPos;
         const int d = Length2D(b.x - point.x, b.z - point.z);
         best = d < best ? d : best;
@@ -313,7 +314,7 @@ TEST(Passing, ALongPassAndACrossReachTheirTarget)
         g.GiveBall(passer);
         ASSERT_TRUE(passer.TryKickOrder(code, 100, &receiver, &target)) << code;
         EXPECT_EQ(passer.m_nStateId, STATE_LONGPASS);
-        EXPECT_LT(ClosestApproach(g, target, 150), 8000) << code;
+        EXPECT_LT(ClosestApproach(g, passer, target, 150), 8000) << code;
         EXPECT_EQ(g.Ball().m_nKickCount > 0, true);
     }
 }

@@ -214,8 +214,11 @@ bool HumanMatch(FILE* out, CompetitionState& state, const CompetitionOptions& o)
         }
         return true;
     }
-    // Every match draws its kits afresh, as in a newly started game.
+    // Every match draws its kits afresh, as in a newly started game. The squads are read at
+    // the competition's level (the easiest handicaps a computer side), which the match
+    // takes on only when it starts: a fresh machinery and one that played before load alike.
     home.m_nKitTeam = 0;
+    w.manager.m_Context.m_nDifficulty = c.m_nDifficulty;
     home.LoadTeamData(TeamOf(c, c.m_aFixtures[fixture].uHome), state.db);
     away.LoadTeamData(TeamOf(c, c.m_aFixtures[fixture].uAway), state.db);
     w.controller.StartMatch(0);

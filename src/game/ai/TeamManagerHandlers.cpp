@@ -20,6 +20,9 @@ namespace
 constexpr int kPlaceholderIntroTicks = 10;
 constexpr int kLineupTicks = 350;
 constexpr int kPlaceholderRestartTicks = 60;
+// The placeholder restart puts the ball this far inside the touch lines: a ball on the line
+// would go straight out again at the first touch.
+constexpr int kPlaceholderRestartInset = 4096;
 constexpr int kKickoffWaitTicks = 300;
 constexpr int kKickoffBase = 10000;
 constexpr int kPlaceholderKickTick = 10046;
@@ -209,10 +212,11 @@ int TeamManager::HandleRestart()
     ReleaseHolder(6);
     if (c.m_nStateTicks > kPlaceholderRestartTicks)
     {
-        // A restart recorded where the ball left the pitch is taken on the lines.
+        // A restart recorded where the ball left the pitch is taken just inside the lines.
+        constexpr int kMaxZ = kTouchLineZ - kPlaceholderRestartInset;
         if (c.m_pBall)
             c.m_pBall->PlaceAt(std::clamp(c.m_nRestartX, -kThrowInMaxX, kThrowInMaxX),
-                               std::clamp(c.m_nRestartZ, -kTouchLineZ, kTouchLineZ), 0);
+                               std::clamp(c.m_nRestartZ, -kMaxZ, kMaxZ), 0);
         SetMatchState(MATCH_PLAY, c.m_pRestartTeam, -1, -1);
     }
     return 0;
