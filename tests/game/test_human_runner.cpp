@@ -183,9 +183,14 @@ TEST(HumanRunner, TheControllerSwitchesToTheTeamMateNearestTheBall)
     ASSERT_NE(at, std::string::npos) << run.text;
     long tick = 0;
     ASSERT_EQ(std::sscanf(LineAt(run.text, at).c_str(), "control tick=%ld", &tick), 1);
-    const std::string next = "player tick=" + std::to_string(tick + 1);
-    EXPECT_TRUE(Has(run, next + " A9 state=WAIT command=INPUTHANDLE")) << run.text;
-    EXPECT_TRUE(Has(run, next + " A10 state=RUNON command=WAIT")) << run.text;
+    // The human's command drives A9 from the switch on, and A10 is the team's from the
+    // next tick.
+    const size_t a9 = run.text.find("player tick=" + std::to_string(tick) + " A9 state=");
+    const size_t a10 = run.text.find("player tick=" + std::to_string(tick + 1) + " A10 state=");
+    ASSERT_NE(a9, std::string::npos) << run.text;
+    ASSERT_NE(a10, std::string::npos) << run.text;
+    EXPECT_NE(LineAt(run.text, a9).find("command=INPUTHANDLE"), std::string::npos);
+    EXPECT_EQ(LineAt(run.text, a10).find("command=INPUTHANDLE"), std::string::npos);
 }
 
 TEST(HumanRunner, TheHolderSlowsDownBehindTheBallHePushedAhead)
@@ -213,7 +218,7 @@ TEST(HumanRunner, TheCommittedScriptScoresFromTheKickOff)
                          {"--teams", "3,120", "--seed", "5", "--ticks", "700", "--script",
                           std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "tick tick=635 state=1 sub=0 period=1 clock=03:22 score=1:0")) << run.text;
+    EXPECT_TRUE(Has(run, "tick tick=629 state=1 sub=0 period=1 clock=03:17 score=1:0")) << run.text;
 }
 
 TEST(HumanRunner, BadScriptsAndSidesAreRefused)

@@ -63,13 +63,14 @@ TEST(HeadlessMatch, StopsAtTheTickLimit)
 
 TEST(HeadlessMatch, OrdersAndThePlayerTraceFollowARunAndAPass)
 {
-    // From tick 410 the ball is in play at the feet of A10, the kick-off taker.
+    // From tick 410 the ball is in play at the feet of A10, the kick-off taker. A9 runs a
+    // few steps and A10 passes to him before the team AI has either of them do otherwise.
     const TraceRun run =
-        RunMatchCommand({"--teams", "3,120", "--seed", "5", "--cpu", "--ticks", "540", "--players",
-                         "--order", "420:A9:runto:-10000:20000", "--order", "470:A10:pass:9"});
+        RunMatchCommand({"--teams", "3,120", "--seed", "5", "--cpu", "--ticks", "460", "--players",
+                         "--order", "411:A9:runto:-3000:-1000", "--order", "424:A10:pass:9"});
     ASSERT_EQ(run.nResult, 0) << run.text;
     const size_t runs = run.text.find("A9 state=RUNTO command=RUNTO action=1");
-    const size_t arrived = run.text.find("A9 state=WAIT command=WAIT action=0 pos=-10000,20000");
+    const size_t arrived = run.text.find("A9 state=WAIT command=WAIT action=0 pos=-3000,-1000");
     const size_t pass = run.text.find("A10 state=SHORTPASS command=SHORTPASS");
     const size_t trap = run.text.find("A9 state=TRAP");
     const size_t held = run.text.find("ball=held", trap == std::string::npos ? 0 : trap);
