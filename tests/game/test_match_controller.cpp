@@ -162,7 +162,7 @@ TEST_F(MatchController, NormalMatchRunsThroughBothHalvesToFullTime)
 TEST_F(MatchController, ShorterHalvesAndExtraTimeLeadToTheShootout)
 {
     // A seed whose match is still drawn after extra time.
-    GameSrand(6);
+    GameSrand(15);
     auto w = Start(0, 10, 20);
     w->manager.SetHalfLength(2);
     w->controller.SetExtraTimeRule(1);
@@ -256,8 +256,17 @@ TEST_F(MatchController, StartMatchClearsWhatTheLastMatchLeft)
     c.m_nTick = 1234;
     c.m_nDifficulty = 2;
     w->controller.m_nMinute = 88;
+    std::vector<int> sprint;
+    for (Team* t : {&w->A(), &w->B()})
+        for (const Player& p : t->m_aPlayers)
+            sprint.push_back(p.m_Motion.m_nSpeedSprint);
+    c.m_nClock = 2 * 540000; // the end of extra time
 
     w->controller.StartMatch(0);
+    size_t n = 0;
+    for (Team* t : {&w->A(), &w->B()})
+        for (const Player& p : t->m_aPlayers)
+            EXPECT_EQ(p.m_Motion.m_nSpeedSprint, sprint[n++]) << "nobody starts tired";
     for (Team* t : {&w->A(), &w->B()})
     {
         for (int16_t s : t->m_anStatistics)

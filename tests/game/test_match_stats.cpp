@@ -54,18 +54,22 @@ TEST(MatchStats, PassesAreCountedOnceAndCompletedByATeamMate)
 
 TEST(MatchStats, ATackleIsCountedWhenItStarts)
 {
+    // Standing or sliding, from a tackle order or from a press: counted by the state.
     auto w = MakeWorld();
     CMatchStats stats;
-    w->A(4).SetCommand(COMMAND_TACKLE, nullptr);
+    w->A(4).m_nStateId = STATE_TACKLE;
     stats.Observe(w->manager);
     stats.Observe(w->manager);
-    w->B(6).SetCommand(COMMAND_SLIDETACKLE, nullptr);
+    w->B(6).m_nStateId = STATE_SLIDETACKLE;
     stats.Observe(w->manager);
     EXPECT_EQ(stats.m_anTackles[0], 1);
     EXPECT_EQ(stats.m_anTackles[1], 1);
-    w->A(4).SetCommand(COMMAND_WAIT, nullptr);
+    w->A(4).m_nStateId = STATE_SLIDETACKLE;
     stats.Observe(w->manager);
-    w->A(4).SetCommand(COMMAND_TACKLE, nullptr);
+    EXPECT_EQ(stats.m_anTackles[0], 1) << "a tackle going on into a slide is one";
+    w->A(4).m_nStateId = STATE_RUNTO;
+    stats.Observe(w->manager);
+    w->A(4).m_nStateId = STATE_TACKLE;
     stats.Observe(w->manager);
     EXPECT_EQ(stats.m_anTackles[0], 2);
 }

@@ -116,6 +116,30 @@ TEST_F(TeamAi, ANewHoldRunsIntoTheTargetCellAndOnceThereTurnsToTheBall)
     EXPECT_EQ(List().m_aOrders[1].nA, 10);
 }
 
+TEST_F(TeamAi, AChaseEndedByAFirstTimeKickLeavesTheLooseBallToTheNextChaser)
+{
+    Player& receiver = world.A(5);
+    receiver.BecomePassTarget();
+    ASSERT_TRUE(receiver.IsPassTarget());
+    p.m_nOrder = ORDER_CHASE;
+    team.ThinkPlayer(&p, 1);
+    EXPECT_EQ(List().m_nCount, 0) << "nobody else goes while the receiver chases";
+
+    // He hits the ball first time (a clearance, a shot): his chase ends, nobody receives.
+    receiver.CancelGetBall();
+    EXPECT_FALSE(receiver.IsPassTarget());
+    team.ThinkPlayer(&p, 1);
+    ASSERT_GT(List().m_nCount, 0);
+    EXPECT_EQ(List().m_aOrders[List().m_nCount - 1].nKind, COACH_PASS_TARGET);
+
+    // A chase cut short by the receiver's own pass keeps the new receiver.
+    receiver.BecomePassTarget();
+    Player& next = world.A(9);
+    world.Context().m_apPassTarget[0] = &next;
+    receiver.CancelGetBall();
+    EXPECT_TRUE(next.IsPassTarget());
+}
+
 TEST_F(TeamAi, TacklesByDifficultyDistanceAndControl)
 {
     Player& holder = world.B(9);

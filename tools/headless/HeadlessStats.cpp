@@ -10,9 +10,9 @@ bool IsPassState(int state)
     return state == STATE_SHORTPASS || state == STATE_LONGPASS;
 }
 
-bool IsTackleCommand(int command)
+bool IsTackleState(int state)
 {
-    return command == COMMAND_TACKLE || command == COMMAND_SLIDETACKLE;
+    return state == STATE_TACKLE || state == STATE_SLIDETACKLE;
 }
 
 // A ball on its way from a pass, a long ball or a header (not a shot).
@@ -69,10 +69,10 @@ void CMatchStats::Observe(const TeamManager& m)
         for (int s = 0; s < 11; ++s)
         {
             const Player& p = m.m_aTeams[t].m_aPlayers[s];
-            const int command = p.GetCommandId();
-            if (IsTackleCommand(command) && !IsTackleCommand(m_anSeenCommand[t][s]))
+            // A tackle is counted as it starts, whether a tackle order or a press began it.
+            if (IsTackleState(p.m_nStateId) && !IsTackleState(m_anSeenState[t][s]))
                 m_anTackles[t] += 1;
-            m_anSeenCommand[t][s] = command;
+            m_anSeenState[t][s] = p.m_nStateId;
         }
     ObserveSide(m);
     if (c.m_nState != MATCH_PLAY)

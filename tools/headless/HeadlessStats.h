@@ -31,7 +31,7 @@ private:
     bool m_bPassFlying = false;
 
     int m_nSeenKicks = -1;
-    int m_anSeenCommand[2][11] = {};
+    int m_anSeenState[2][11] = {};
     const Player* m_pPasser = nullptr;      // the pass in flight, not yet resolved
     const Player* m_pCountedKick = nullptr; // the pass kick already counted
 };

@@ -243,6 +243,11 @@ void CMatchController::StartMatch(int type)
             r.m_nTimeFatigue = 0;
             r.m_nEntryClock = 0;
         }
+    // Before the attributes are set: fatigue counts from the clock, which still holds the
+    // last match's time.
+    c.m_nClock = 0;
+    for (Team& t : manager->m_aTeams)
+        t.ForgetLastMatch();
 
     if (IsPracticeMode(mode))
         manager->SetMatchState(MATCH_PLAY, nullptr, -1, -1);
@@ -272,11 +277,10 @@ void CMatchController::StartMatch(int type)
     }
 
     c.m_nPeriod = m_bShootoutOnly && !IsPracticeMode(mode) ? 5 : 1;
-    c.m_nClock = 0;
     c.m_bStoppage = 0;
     c.m_nAddedTime = ((GameRand() % 3) + 1) * kAddedTimeUnit;
-    // After the first state and the clock: setting the state adds the time since the last
-    // possession start, which before the clock reset is still the last match's.
+    // After the first state: setting the state adds the time since the last possession
+    // start, which is still the last match's.
     for (Team& t : manager->m_aTeams)
     {
         t.m_nPossessionTime = 1;

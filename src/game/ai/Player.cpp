@@ -408,6 +408,25 @@ StarKeyRecord* Player::GetStarRecord()
     return m_pInput ? &m_pInput->m_Star : &m_AiStar;
 }
 
+void Player::ForgetLastMatch()
+{
+    m_OrderPoint = Vec3{};
+    m_uWantDir = 0;
+    m_nTouchDelay = 0;
+    m_nTacticColumn = m_nTacticRow = m_nCellColumn = m_nCellRow = 0;
+    m_nOrderColumn = m_nOrderRow = m_nTargetColumn = m_nTargetRow = 0;
+    m_pOrderPlayer = m_pNewOrderPlayer = nullptr;
+    m_nDecisionDelay = 0;
+    m_bFirstTouchPlanned = 0;
+    m_bChallenged = 0;
+    m_bChallengeSide = 0;
+    m_pChallenger = nullptr;
+    m_nChallengeCount = m_nSkillMoveCount = m_nSkillMoveDelay = 0;
+    m_AiStar = StarKeyRecord{};
+    m_Event = PlayerEvent{};
+    m_CoachOrders.Clear();
+}
+
 void Player::ClearStarRecord()
 {
     if (m_pInput)

@@ -81,6 +81,9 @@ public:
     void AddFatigue();
     int GetStamina() const;
 
+    // What the team AI and the last match's play left in him, back to a fresh player's.
+    void ForgetLastMatch();
+
     // Ball possession.
     void TakeBall();
     void LoseBall();

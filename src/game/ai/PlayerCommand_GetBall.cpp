@@ -28,7 +28,13 @@ Vec3 Diff(const Vec3& to, const Vec3& from)
 void PlayerCommand_GetBall::Cancel(int line, const char* file)
 {
     PlayerCommand::Cancel(line, file);
-    m_pPlayer->m_Event = PlayerEvent{};
+    Player& p = *m_pPlayer;
+    p.m_Event = PlayerEvent{};
+    // A chase cut short (a fall, a new order) leaves no pass target behind: one would
+    // stop the team sending anybody else, and him again, after the ball.
+    Player*& target = p.m_pContext->m_apPassTarget[p.GetTeamIndex() & 1];
+    if (target == &p)
+        target = nullptr;
 }
 
 void PlayerCommand_GetBall::Finish()

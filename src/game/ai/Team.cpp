@@ -13,6 +13,7 @@
 #include "game/ai/SituationCoach.h"
 #include "game/ai/TeamManager.h"
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -101,6 +102,27 @@ void Team::LoadTeamData(int teamId, CGameDatabase& db)
     for (int n = 0; n < kSquadSize; ++n)
         m_aLineup[n].nStarter = n < kTeamPlayers ? 1 : 0;
     SetupLineup();
+}
+
+void Team::ForgetLastMatch()
+{
+    m_bReplan = 0;
+    m_nReplanTicks = 0;
+    m_nPhase = 0;
+    m_nLastLineColumn = 0;
+    m_bHolderPlusZ = 0;
+    m_nBallColumn = 0;
+    m_nBallRow = 0;
+    std::memset(m_aZoneGrid, 0, sizeof m_aZoneGrid);
+    m_LastBallDecision = BallDecision{};
+    m_nDribbleCredit = 5;
+    m_pSeenHolder = nullptr;
+    m_bHolderChanged = 0;
+    m_uSwitchRequest = 0;
+    m_bManualSwitch = 0;
+    m_pPlayCoach->m_vBallTarget = Vec3{};
+    for (Player& p : m_aPlayers)
+        p.ForgetLastMatch();
 }
 
 void Team::SetSquadOrder()

@@ -118,6 +118,8 @@ public:
     // Zones and tactics.
     void LoadFormation(int index);
     void UpdateZones();
+    // What the team AI and the coaches remember of the last match, back to a fresh team's.
+    void ForgetLastMatch();
     void UpdateTactics(int ballColumn);
     int ComputeLastLineColumn() const;
     void MarkArea(int column, int row, int radius, int value, int direction, bool stretch);
