@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr int kHighPoint = 3584;
 constexpr int kJogReach = 6400;
 constexpr int kNearAngle = 8192;   // 45 degrees
 constexpr int kAngleLimit = 10921; // 60 degrees
