@@ -95,6 +95,7 @@ public:
     CStylus* m_pStylus = nullptr;
     uint8_t m_bQuit = 0;
     uint8_t m_bShowPlayerSpeed = 0;
+    uint8_t m_bDebugScreenOpen = 0; // a debug screen runs over the match
     uint8_t m_bDemo = 1;
     uint8_t m_bPauseMenuOpen = 0;
     CSoundManager* m_pSoundManager = nullptr;

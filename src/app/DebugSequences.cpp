@@ -43,3 +43,10 @@ bool IsDebugSequenceDone(int index)
     return pDevice != nullptr && index >= 0 && index < CDevice::kDebugSequences &&
            pDevice->m_abDebugSequenceDone[index] != 0;
 }
+
+void ClearDebugSequence(int index)
+{
+    CDevice* pDevice = CDevice::GetInstance();
+    if (pDevice != nullptr && index >= 0 && index < CDevice::kDebugSequences)
+        pDevice->m_abDebugSequenceDone[index] = 0;
+}

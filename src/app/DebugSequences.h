@@ -7,3 +7,5 @@
 void CheckDebugSequences(uint32_t uKeys);
 // Done flag of sequence 0..2.
 bool IsDebugSequenceDone(int index);
+// Clears the done flag of sequence 0..2 (the match scene does once it has acted on it).
+void ClearDebugSequence(int index);

@@ -29,6 +29,7 @@
 #include "frontend/CMenuScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/COrientationScreen.h"
+#include "frontend/CPauseMenuScreen.h"
 #include "frontend/CPlaceholderScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "frontend/CQuitGameScreen.h"
@@ -124,6 +125,8 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
     {
     case SCREEN_MAIN_MENU:
         return new CMainMenuScreen(this);
+    case SCREEN_PAUSE_MENU:
+        return new CPauseMenuScreen(this);
     case SCREEN_KIT_SELECT:
         return new CKitSelectScreen(this);
     case SCREEN_MATCH_SETTINGS:

@@ -17,6 +17,7 @@
 #include "graphics/2d/CSurfaceImage.h"
 #include "match/CMatch.h"
 #include "match/CMatchScene.h"
+#include "match/CTutorialHud.h"
 #include "platform/headless/Headless.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,8 @@ TEST_F(RunnerFixture, ResumeWithTheTrainingHintOnlyRestartsTheCrowd)
     m_app.m_pScene = pScene;
     m_app.m_nSceneId = SCENE_MATCH;
     pScene->m_nStage = CScene::kRunning;
-    pScene->m_bTrainingHint = 1;
+    pScene->m_pTutorialHud = std::make_unique<CTutorialHud>(&m_app);
+    pScene->m_pTutorialHud->m_bActive = 1;
     m_app.m_pSoundManager->m_bCrowdStopped = 1;
     m_app.Resume();
     EXPECT_EQ(pScene->m_nStage, CScene::kRunning);

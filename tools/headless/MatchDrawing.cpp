@@ -5,6 +5,7 @@
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderApi.h"
 #include "graphics/renderer/RenderEnums.h"
+#include "match/MatchFrame.h"
 #include "match/MatchMachinery.h"
 #include "platform/PngFile.h"
 
@@ -14,10 +15,6 @@ namespace
 {
 constexpr int kMaxAssetSteps = 1000;
 
-Vec3 Times16(const Vec3& v)
-{
-    return Vec3{v.x * 16, v.y * 16, v.z * 16};
-}
 } // namespace
 
 CMatchDrawing::CMatchDrawing()
@@ -47,17 +44,7 @@ bool CMatchDrawing::LoadAssets(MatchMachinery& w)
 {
     CMatchController& c = w.controller;
     c.m_nStadium = CStadium::CheckedStadium(c.m_nStadium);
-    if (m_textures.Count() == 0)
-    {
-        const std::string a =
-            CStadium::StadiumTextureName(c.m_nStadium, c.m_nWeather, c.m_bNight, 'A');
-        const std::string b =
-            CStadium::StadiumTextureName(c.m_nStadium, c.m_nWeather, c.m_bNight, 'B');
-        for (const char* name : {"Player.gtx", a.c_str(), b.c_str(), "Cage.gtx", "CornerFlag.gtx",
-                                 "Flag\\forPal.gtx", "Flag\\forPal2.gtx"})
-            m_textures.Add(name);
-        m_textures.LoadPending();
-    }
+    LoadMatchTextures(m_textures, c);
     m_stadium.Load(GetRenderer(), &w.camera, &m_textures, c.m_nStadium, c.m_nWeather, c.m_bNight);
     w.match.ResetNets();
     int steps = 0;
@@ -71,26 +58,8 @@ bool CMatchDrawing::LoadAssets(MatchMachinery& w)
 
 void CMatchDrawing::Draw(MatchMachinery& w)
 {
-    CRenderContext& ctx = *m_device.m_pRenderContext;
-    Mat34 view;
-    w.camera.GetViewMatrix(view);
-    m_app.m_pModelRenderer->SetTransform(1, view);
-    m_app.m_camera.m_near = 6553;
-    m_app.m_camera.m_far = 0x640000;
-    m_app.m_camera.m_bDirty = 1;
-    m_app.m_camera.LookAt(Times16(w.camera.m_vEye), Times16(w.camera.m_vTarget));
-    ctx.ClearColor(0, 0, 0x10000, 0);
-    ctx.Clear(kGlColorBufferBit | kGlDepthBufferBit);
-    ctx.Enable(kGlCullFace);
-    ctx.CullFace(kGlFrontAndBack);
-    m_app.m_renderDevice.SetPerspectiveCorrection(0);
-    m_app.m_renderDevice.Begin3D();
-    m_stadium.Render(w.manager.m_Context.m_nState != MATCH_THROWIN);
-    RenderApi::Flush();
-    m_app.m_renderDevice.Begin3D();
-    m_stadium.RenderWeather();
-    RenderApi::Flush();
-    w.match.Render();
+    AimMatchCamera(m_app, *m_app.m_pModelRenderer, w.camera);
+    DrawMatch3D(m_app, m_stadium, w.match);
     m_app.m_renderDevice.End3D();
     m_app.m_renderDevice.Present();
 }
