@@ -123,7 +123,8 @@ void CMatchScene::DrawScoreBar(CGraphics& g)
     CFont* pFont = m_pApp->m_pFontMedium;
     g.m_uColor = kBarColour;
     g.FillRect(18, 2, 131, 14);
-    // White: the black of the design does not read on the dark bar.
+    // Black, opaque: the flags and digits are not blended; the digits in the light palette.
+    g.m_uColor = kBlack;
     Palette(pFont, 0);
     char szText[32];
     FormatClock(teams.m_Context.m_nClock, szText, sizeof szText);
@@ -143,6 +144,7 @@ void CMatchScene::DrawShootoutTally(CGraphics& g)
     CFont* pFont = m_pApp->m_pFontMedium;
     g.m_uColor = kBarColour;
     g.FillRect(18, 3, 120, 31);
+    g.m_uColor = kBlack;
     DrawLeagueFlag(g, 0, 19, 4);
     DrawLeagueFlag(g, 1, 19, 19);
     Palette(pFont, 0);
@@ -201,6 +203,7 @@ void CMatchScene::DrawIntro(CGraphics& g)
     const int W = m_pApp->m_nScreenWidth, H = m_pApp->m_nScreenHeight;
     CFont* pFont = m_pApp->m_pFontMedium;
     const TeamManager& teams = *m_pMatch->m_pTeamManager;
+    g.m_uColor = kBlack;
     if (t < kVersusStart)
     {
         const CMatchController& controller = *m_pMatch->m_pController;
@@ -268,6 +271,7 @@ void CMatchScene::DrawLineup(CGraphics& g, int team, int step)
         const int line = p.m_nLine >= 0 && p.m_nLine <= 3 ? p.m_nLine : 0;
         if (m_pMenuSprite == nullptr)
             continue;
+        g.m_uColor = kBlack;
         if (i == step - 2)
             m_pMenuSprite->PaintAnim(g, line, x - 3, y - 3, 0);
         else
@@ -277,6 +281,7 @@ void CMatchScene::DrawLineup(CGraphics& g, int team, int step)
     g.DrawRect(-1, H - 66, W + 1, 31);
     g.m_uColor = 0xFFFF6C0C;
     g.FillRect(0, H - 65, W, 30);
+    g.m_uColor = kBlack;
     if (m_pPhotoSprite != nullptr)
         m_pPhotoSprite->PaintAnimFrame(g, 0, 0, 5, H - 105, 0);
     CFont* pFont = m_pApp->m_pFontMedium;
@@ -371,6 +376,7 @@ void CMatchScene::DrawPlayerArrow(CGraphics& g, Player* pPlayer, int kind)
         x += m_pArrowSprite->GetFrameWidth(frame);
         flags = 1;
     }
+    g.m_uColor = kBlack;
     m_pArrowSprite->PaintFrame(g, frame, x, y - 5, flags);
 }
 
@@ -391,6 +397,7 @@ void CMatchScene::DrawArrowsAndNames(CGraphics& g, Player* pHuman)
         GetScreenPos(pHuman, side, x, y);
         char szName[kPlayerNameSize + 1];
         NameOf(*pHuman, szName);
+        g.m_uColor = kBlack;
         m_pApp->m_pFontMedium->SetPalette(0);
         m_pApp->m_pFontMedium->DrawStringIfShown(g, szName, x, y - 20,
                                                  CFont::kHCenter | CFont::kBottom);

@@ -31,6 +31,7 @@ constexpr int kRadarSlideFrames = 15;
 constexpr int kRadarSlide = 60;
 constexpr int kMarkA = 37, kMarkB = 38, kMarkBall = 19;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kOpaque = 0xFF000000; // sprites and text after a translucent fill
 constexpr uint32_t kPanelOutline = 0xFF606060;
 constexpr uint32_t kPanelEmpty = 0x80808080;
 constexpr uint32_t kPanelBar = 0x80408080;
@@ -155,6 +156,7 @@ void CMatchScene::DrawPlayerPanel(CGraphics& g, Player* pPlayer)
     CFont* pFont = m_pApp->m_pFontSmall;
     if (pFont == nullptr || pPlayer->m_pInfo == nullptr)
         return;
+    g.m_uColor = kOpaque;
     char szName[kPlayerNameSize + 1] = {};
     std::memcpy(szName, pPlayer->m_pInfo->m_szName, kPlayerNameSize);
     pFont->SetPalette(0);
@@ -183,6 +185,7 @@ void CMatchScene::DrawPenaltyPanel(CGraphics& g, Player* pPlayer)
     g.DrawRect(8, H - 22, W - 18, 12);
     g.m_uColor = kPanelEmpty;
     g.FillRect(9, H - 21, W - 20, 11);
+    g.m_uColor = kOpaque;
     CFont* pFont = m_pApp->m_pFontSmall;
     if (pFont == nullptr)
         return;
@@ -318,6 +321,7 @@ void CMatchScene::DrawPowerGauge(CGraphics& g)
     const int e = (W - 115) / 2;
     const int x = pHumanTeam->m_nSide != 0 ? 9 : W - e - 9;
     const bool bPortrait = HudLayoutColumn(m_pApp) % 2 == 0;
+    g.m_uColor = kOpaque;
     if (m_nGaugeValue > 0)
     {
         CScopedClip clip(g, x + 2, H - 31, m_nGaugeValue, 10);
@@ -358,6 +362,7 @@ void CMatchScene::DrawEventCaption(CGraphics& g, int row)
         offset = W - (t - 20) * W / 15;
     else if (t >= 66)
         offset = -(t - 65) * W / 15;
+    g.m_uColor = kOpaque;
     m_pEventSprite->PaintAnimFrame(g, kEventAnims[row], 0, W / 2 + offset, H / 2, 0);
     if (row != 7 && m_pCaption != nullptr)
         m_pCaption->Start(row);
@@ -370,6 +375,7 @@ void CMatchScene::DrawReplayPanel(CGraphics& g)
     const int W = m_pApp->m_nScreenWidth, H = m_pApp->m_nScreenHeight;
     const int x = (W - m_pReplaySprite->GetFrameWidth(0)) / 2;
     const int y = H - m_pReplaySprite->GetFrameHeight(0) - 5;
+    g.m_uColor = kOpaque;
     m_pReplaySprite->PaintFrame(g, m_nReplayButton, x, y, 0);
     const int pressed = m_nReplayButton == 1 ? 1 : 0;
     const int playing = m_nReplayMode == 2 ? 0 : 1;
@@ -379,6 +385,7 @@ void CMatchScene::DrawReplayPanel(CGraphics& g)
 void CMatchScene::DrawSoftKeyHint(CGraphics& g)
 {
     const int col = HudLayoutColumn(m_pApp);
+    g.m_uColor = kOpaque;
     m_pArrowSprite->PaintAnimFrame(g, kHintAnim[col], 0, kHintX[col], kHintY[col], kHintFlags[col]);
 }
 
@@ -386,6 +393,7 @@ void CMatchScene::DrawSpeedPanel(CGraphics& g)
 {
     g.m_uColor = 0xC0C0C0C0;
     g.FillRect(2, 40, 100, 10);
+    g.m_uColor = kOpaque;
     CFont* pFont = m_pApp->m_pFontSmall;
     if (pFont == nullptr)
         return;

@@ -9,6 +9,7 @@
 #include "app/DebugSequences.h"
 #include "app/InputQueries.h"
 #include "app/KeyBits.h"
+#include "app/RunTrace.h"
 #include "frontend/CScreenManager.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CInputControllerList.h"
@@ -21,6 +22,8 @@
 #include "match/CMatchView.h"
 #include "match/CTutorialHud.h"
 #include "match/MatchCaption.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -238,6 +241,21 @@ void CMatchScene::RequestPause()
     m_pApp->m_pScreenManager->SwitchScreenHighlighted(SCREEN_PAUSE_MENU);
 }
 
+void CMatchScene::TraceMatch()
+{
+    const TeamManager& teams = *m_pMatch->m_pTeamManager;
+    const MatchContext& c = teams.m_Context;
+    const int32_t now[4] = {c.m_nState, c.m_nPeriod, teams.m_aTeams[0].m_nGoals,
+                            teams.m_aTeams[1].m_nGoals};
+    if (std::equal(now, now + 4, m_anTraced))
+        return;
+    std::copy(now, now + 4, m_anTraced);
+    char szClock[16];
+    FormatClock(c.m_nClock, szClock, sizeof szClock);
+    RunTrace("match state %d period %d clock %s score %d-%d", int(now[0]), int(now[1]), szClock,
+             int(now[2]), int(now[3]));
+}
+
 void CMatchScene::EndMatch()
 {
     CSoundManager& sound = *m_pApp->m_pSoundManager;
@@ -293,6 +311,7 @@ void CMatchScene::Update()
                 if (IsTrainingHintShown())
                     m_pTutorialHud->Update();
                 m_pMatch->Update();
+                TraceMatch();
             }
             UpdateRadar(GetHumanPlayer());
         }

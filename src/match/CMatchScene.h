@@ -129,6 +129,9 @@ public:
     std::unique_ptr<CTutorialHud> m_pTutorialHud;
 
 private:
+    int32_t m_anTraced[4] = {-1, -1, -1, -1}; // state, period, goals of A and B
+    // A "match" line of the run trace whenever the state, period or score changed.
+    void TraceMatch();
     void EndMatch();
     void RequestPause();
     bool IsPauseAllowed() const;

@@ -108,19 +108,21 @@ protected:
         return s.str();
     }
 
-    // Compares a picture of the run with tests/frontend/golden/<name>.png; the picture is
-    // copied to the test output as frontend_<name>.png for review.
-    static void ExpectGolden(const std::string& name, const std::string& path)
+    // Compares a picture of the run with tests/<folder>/golden/<name>.png; the picture is
+    // copied to the test output as <folder>_<name>.png for review.
+    static void ExpectGolden(const std::string& name, const std::string& path,
+                             const std::string& folder = "frontend")
     {
         std::vector<uint16_t> actual, golden;
         int w = 0, h = 0, gw = 0, gh = 0;
         ASSERT_TRUE(ReadPngRgb565(path, actual, w, h)) << name;
-        const std::string out = std::string(STK_TEST_OUTPUT_DIR) + "/frontend_" + name + ".png";
+        const std::string out =
+            std::string(STK_TEST_OUTPUT_DIR) + "/" + folder + "_" + name + ".png";
         if (path != out)
             std::filesystem::copy_file(path, out,
                                        std::filesystem::copy_options::overwrite_existing);
         const std::string goldenPath =
-            std::string(STK_TEST_SOURCE_DIR) + "/frontend/golden/" + name + ".png";
+            std::string(STK_TEST_SOURCE_DIR) + "/" + folder + "/golden/" + name + ".png";
         if (!ReadPngRgb565(goldenPath, golden, gw, gh))
         {
             ADD_FAILURE() << "no golden " << goldenPath << "; review " << out;

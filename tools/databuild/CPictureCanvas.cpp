@@ -176,41 +176,82 @@ void CPictureCanvas::Line(float x0, float y0, float x1, float y1, float width, R
         }
 }
 
-bool CPictureCanvas::TextCentred(const std::string& utf8, const char* szTtf, int pixelSize, int cx,
-                                 int y, Rgb colour)
+namespace
 {
-    FT_Library lib = nullptr;
-    FT_Face face = nullptr;
-    const std::string path = std::string(kDejaVuFolder) + szTtf;
-    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, path.c_str(), 0, &face) != 0 ||
-        FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0)
+// A DejaVu face at a pixel size, released with the library when the object goes.
+class CFace
+{
+public:
+    CFace(const char* szTtf, int pixelSize)
     {
-        LogError("databuild: cannot read the font %s", path.c_str());
-        if (lib)
-            FT_Done_FreeType(lib);
-        return false;
+        const std::string path = std::string(kDejaVuFolder) + szTtf;
+        if (FT_Init_FreeType(&m_lib) != 0 || FT_New_Face(m_lib, path.c_str(), 0, &m_face) != 0 ||
+            FT_Set_Pixel_Sizes(m_face, 0, FT_UInt(pixelSize)) != 0)
+        {
+            LogError("databuild: cannot read the font %s", path.c_str());
+            m_face = nullptr;
+        }
     }
+    ~CFace()
+    {
+        if (m_face)
+            FT_Done_Face(m_face);
+        if (m_lib)
+            FT_Done_FreeType(m_lib);
+    }
+    CFace(const CFace&) = delete;
+    CFace& operator=(const CFace&) = delete;
+
+    FT_Face Get() const { return m_face; }
+    // The advance of the text in pixels.
+    int Width(const std::vector<uint32_t>& codes) const
+    {
+        long width = 0;
+        for (uint32_t code : codes)
+            if (FT_Load_Char(m_face, code, FT_LOAD_DEFAULT) == 0)
+                width += m_face->glyph->advance.x;
+        return int(width >> 6);
+    }
+
+private:
+    FT_Library m_lib = nullptr;
+    FT_Face m_face = nullptr;
+};
+
+std::vector<uint32_t> CodePoints(const std::string& utf8)
+{
     std::vector<uint32_t> codes;
     for (size_t i = 0; i < utf8.size();)
         codes.push_back(NextCodePoint(utf8, i));
-    long width = 0;
-    for (uint32_t code : codes)
-        if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) == 0)
-            width += face->glyph->advance.x;
-    int penX = cx - int((width >> 6) / 2);
+    return codes;
+}
+} // namespace
+
+int CPictureCanvas::TextWidth(const std::string& utf8, const char* szTtf, int pixelSize)
+{
+    const CFace face(szTtf, pixelSize);
+    return face.Get() ? face.Width(CodePoints(utf8)) : -1;
+}
+
+bool CPictureCanvas::TextCentred(const std::string& utf8, const char* szTtf, int pixelSize, int cx,
+                                 int y, Rgb colour)
+{
+    const CFace face(szTtf, pixelSize);
+    if (!face.Get())
+        return false;
+    const std::vector<uint32_t> codes = CodePoints(utf8);
+    int penX = cx - face.Width(codes) / 2;
     for (uint32_t code : codes)
     {
-        if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0)
+        if (FT_Load_Char(face.Get(), code, FT_LOAD_RENDER) != 0)
             continue;
-        const FT_GlyphSlot g = face->glyph;
+        const FT_GlyphSlot g = face.Get()->glyph;
         for (unsigned row = 0; row < g->bitmap.rows; ++row)
             for (unsigned col = 0; col < g->bitmap.width; ++col)
                 Blend(penX + g->bitmap_left + int(col), y - g->bitmap_top + int(row), colour,
                       float(g->bitmap.buffer[row * unsigned(g->bitmap.pitch) + col]) / 255.0f);
         penX += int(g->advance.x >> 6);
     }
-    FT_Done_Face(face);
-    FT_Done_FreeType(lib);
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
     bool TextCentred(const std::string& utf8, const char* szTtf, int pixelSize, int cx, int y,
                      Rgb colour);
 
+    // The advance of a UTF-8 text in a DejaVu face at a pixel size; -1 when the font cannot
+    // be read.
+    static int TextWidth(const std::string& utf8, const char* szTtf, int pixelSize);
     // Copies another canvas onto this one at (x, y), blending by its coverage.
     void Paste(const CPictureCanvas& source, int x, int y);
 

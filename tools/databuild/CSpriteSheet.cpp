@@ -34,6 +34,13 @@ int CSpriteSheet::AddFrame(int module, int dx, int dy)
     return AddFrame({{module, dx, dy, 0}}, m.GetWidth(), m.GetHeight());
 }
 
+void CSpriteSheet::ClearFrames()
+{
+    m_desc.frames.clear();
+    m_desc.refs.clear();
+    m_aAnims.clear();
+}
+
 void CSpriteSheet::SetAnim(int index, const std::vector<Step>& steps)
 {
     if (int(m_aAnims.size()) <= index)
@@ -42,6 +49,11 @@ void CSpriteSheet::SetAnim(int index, const std::vector<Step>& steps)
 }
 
 bool CSpriteSheet::Write(CDataSet& data, const std::string& name)
+{
+    return Write(data, name, name);
+}
+
+bool CSpriteSheet::Write(CDataSet& data, const std::string& name, const std::string& atlasName)
 {
     // Shelf packing, tallest modules first, one transparent pixel between them.
     std::vector<int> order(m_aModules.size());
@@ -70,10 +82,6 @@ bool CSpriteSheet::Write(CDataSet& data, const std::string& name)
         x += m.GetWidth() + 1;
         shelf = std::max(shelf, m.GetHeight());
     }
-    const int height = std::max(1, y + shelf);
-    CPictureCanvas atlas = CPictureCanvas::Transparent(kAtlasWidth, height);
-    for (size_t i = 0; i < m_aModules.size(); ++i)
-        atlas.Paste(m_aModules[i], placed[i].x, placed[i].y);
 
     m_desc.modules = placed;
     m_desc.steps.clear();
@@ -85,6 +93,12 @@ bool CSpriteSheet::Write(CDataSet& data, const std::string& name)
             m_desc.steps.push_back({uint8_t(s.frame), uint8_t(s.duration), int8_t(s.dx),
                                     int8_t(s.dy), uint8_t(s.flags)});
     }
-    return data.AddFile(name + ".bsprite", WriteBsprite(m_desc)) &&
-           data.AddFile(name + ".gtx", atlas.ToCoverageKeyedGtx());
+    if (!data.AddFile(name + ".bsprite", WriteBsprite(m_desc)))
+        return false;
+    if (atlasName != name)
+        return true;
+    CPictureCanvas atlas = CPictureCanvas::Transparent(kAtlasWidth, std::max(1, y + shelf));
+    for (size_t i = 0; i < m_aModules.size(); ++i)
+        atlas.Paste(m_aModules[i], placed[i].x, placed[i].y);
+    return data.AddFile(name + ".gtx", atlas.ToCoverageKeyedGtx());
 }
