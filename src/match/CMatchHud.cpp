@@ -126,16 +126,20 @@ void CMatchScene::DrawScoreBar(CGraphics& g)
     // Black, opaque: the flags and digits are not blended; the digits in the light palette.
     g.m_uColor = kBlack;
     Palette(pFont, 0);
+    DrawLeagueFlag(g, 0, 60, 2);
+    DrawLeagueFlag(g, 1, 108, 2);
     char szText[32];
     FormatClock(teams.m_Context.m_nClock, szText, sizeof szText);
     if (pFont != nullptr)
         pFont->DrawStringIfShown(g, szText, 20, 4, 0);
-    DrawLeagueFlag(g, 0, 60, 2);
-    DrawLeagueFlag(g, 1, 108, 2);
-    std::snprintf(szText, sizeof szText, "%d     %d", int(teams.m_aTeams[0].m_nGoals),
-                  int(teams.m_aTeams[1].m_nGoals));
-    if (pFont != nullptr)
-        pFont->DrawStringIfShown(g, szText, 87, 4, 0);
+    // Team A's goals after its flag, team B's before its own: the five spaces between them
+    // would put B's on its flag in our font.
+    if (pFont == nullptr)
+        return;
+    std::snprintf(szText, sizeof szText, "%d", int(teams.m_aTeams[0].m_nGoals));
+    pFont->DrawStringIfShown(g, szText, 87, 4, 0);
+    std::snprintf(szText, sizeof szText, "%d", int(teams.m_aTeams[1].m_nGoals));
+    pFont->DrawStringIfShown(g, szText, 106, 4, CFont::kRight);
 }
 
 void CMatchScene::DrawShootoutTally(CGraphics& g)

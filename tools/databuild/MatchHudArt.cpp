@@ -104,25 +104,35 @@ bool BuildArrow(CDataSet& data)
 
 // ---- menu_interface ----------------------------------------------------------------------
 
-// The gauge of a screen width: the fill (power from green to red) and its frame.
+// The gauge of a screen width: the fill (power from green to red) and its frame, a slim
+// strip over the top of the player panel below it.
+constexpr int kGaugeFillH = 3;
+
 CPictureCanvas GaugeFill(int e)
 {
-    CPictureCanvas c = Canvas(e, 10);
+    CPictureCanvas c = Canvas(e, kGaugeFillH);
     for (int x = 0; x < e; ++x)
     {
         const float t = float(x) / float(e - 1);
         const Rgb lit = t < 0.5f ? Mix({0.2f, 0.85f, 0.25f}, {1.0f, 0.9f, 0.15f}, t * 2)
                                  : Mix({1.0f, 0.9f, 0.15f}, {0.95f, 0.2f, 0.1f}, t * 2 - 1);
-        c.Gradient(x, 0, 1, 10, Mix(lit, kWhite, 0.35f), Mix(lit, kInk, 0.25f));
+        c.Gradient(x, 0, 1, kGaugeFillH, Mix(lit, kWhite, 0.35f), Mix(lit, kInk, 0.2f));
     }
     return c;
 }
 
 CPictureCanvas GaugeFrame(int e)
 {
-    CPictureCanvas c = Canvas(e + 4, 12);
-    DrawOutline(c, 0, 0, float(e + 4), 12, 3.0f, 1.0f, kInk);
-    DrawOutline(c, 1, 1, float(e + 2), 10, 2.5f, 1.0f, kWhite);
+    const int h = kGaugeFillH + 4;
+    CPictureCanvas c = Canvas(e + 4, h);
+    c.FillRect(0, 0, e + 4, 1, kInk);
+    c.FillRect(0, h - 1, e + 4, 1, kInk);
+    c.FillRect(0, 0, 1, h, kInk);
+    c.FillRect(e + 3, 0, 1, h, kInk);
+    c.FillRect(1, 1, e + 2, 1, kWhite);
+    c.FillRect(1, h - 2, e + 2, 1, kWhite);
+    c.FillRect(1, 1, 1, h - 2, kWhite);
+    c.FillRect(e + 2, 1, 1, h - 2, kWhite);
     return c;
 }
 
@@ -137,10 +147,10 @@ bool BuildMenuInterface(CDataSet& data)
 {
     constexpr int kPortrait = (240 - 115) / 2, kLandscape = (320 - 115) / 2;
     CSpriteSheet s;
-    s.AddFrame(s.AddModule(GaugeFill(kPortrait)), 2, 1); // 0
+    s.AddFrame(s.AddModule(GaugeFill(kPortrait)), 2, 2); // 0
     s.AddFrame(s.AddModule(GaugeFrame(kPortrait)));      // 1
     PadFrames(s, 3);
-    s.AddFrame(s.AddModule(GaugeFill(kLandscape)), 2, 1); // 3
+    s.AddFrame(s.AddModule(GaugeFill(kLandscape)), 2, 2); // 3
     PadFrames(s, 5);
     s.AddFrame(s.AddModule(GaugeFrame(kLandscape))); // 5
     s.AddFrame(s.AddModule(AimMarker()), -3, 0);     // 6
