@@ -268,18 +268,24 @@ void CMatchScene::UpdateGaugeValue(Player* pHuman)
     m_nGaugeValue = e * std::max<int>(int(pAim->m_uPower), 5) / 100;
 }
 
+void CMatchScene::GoalBarSegment(const ShotRange& range, int e, int& G, int& P)
+{
+    const int a = range.nMinZ >> 8, b = range.nMaxZ >> 8;
+    const int lo = range.nMouthMinZ >> 8, hi = range.nMouthMaxZ >> 8;
+    const int span = std::abs(a) + std::abs(b);
+    // A range of no width draws the whole bar as the goal.
+    G = span > 0 ? e * (std::abs(lo) + std::abs(hi)) / span : e;
+    P = span > 0 ? e * std::abs(a - lo) / span : 0;
+}
+
 void CMatchScene::DrawGoalBar(CGraphics& g, Player* pHuman, int x, int e)
 {
     const int H = m_pApp->m_nScreenHeight;
     const Team& human = *GetHumanTeam();
     ShotRange range;
     GetShotTargetRange(pHuman, &range);
-    const int a = range.nMinZ >> 8, b = range.nMaxZ >> 8;
-    const int lo = range.nMouthMinZ >> 8, hi = range.nMouthMaxZ >> 8;
-    const int span = std::abs(a) + std::abs(b);
-    // A range of no width draws the whole bar as the goal.
-    const int G = span > 0 ? e * (std::abs(lo) + std::abs(hi)) / span : e;
-    const int P = span > 0 ? e * std::abs(a - lo) / span : 0;
+    int G = 0, P = 0;
+    GoalBarSegment(range, e, G, P);
     g.m_uColor = kWhite;
     g.DrawRect(x, H - 42, e + 1, 4);
     g.m_uColor = 0x8F000000;

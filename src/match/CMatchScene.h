@@ -19,6 +19,7 @@ class CSprite;
 class CTutorialHud;
 class MatchCaption;
 class Player;
+struct ShotRange;
 class Team;
 
 class CMatchScene : public CScene
@@ -78,6 +79,9 @@ public:
     void GetScreenPos(const Player* pPlayer, int& side, int& x, int& y) const;
     void DrawShootoutMark(CGraphics& g, int result, int x, int y);
     void LoadLeagueFlag(int team);
+    // The goal mouth's segment on a goal bar e wide: its width G and start P, from a shot
+    // range (a range of no width gives the whole bar).
+    static void GoalBarSegment(const ShotRange& range, int e, int& G, int& P);
     // The "%02d:%02d" of a match clock in hundredths of a second.
     static void FormatClock(int32_t clock, char* szOut, int size);
     // The short-name text id's atlas group 0..6 and row in it.

@@ -109,7 +109,12 @@ void CTutorialHud::UpdateText()
         return;
     m_nScroll = 0;
     m_nTextId = id;
-    std::snprintf(m_szText, sizeof m_szText, "%s", StringInGame::GetText(id));
+    SetText(StringInGame::GetText(id));
+}
+
+void CTutorialHud::SetText(const char* szText)
+{
+    std::snprintf(m_szText, sizeof m_szText, "%s", szText != nullptr ? szText : "");
 }
 
 void CTutorialHud::Advance()

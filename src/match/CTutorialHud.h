@@ -24,6 +24,8 @@ public:
     void Update();
     void Draw(CGraphics& g);
 
+    // Copies a hint, cut to the box's 255 characters.
+    void SetText(const char* szText);
     // The hint of a step that is not yet done (the final steps have none of their own).
     static int StepText(int step);
 

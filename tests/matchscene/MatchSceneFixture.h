@@ -6,6 +6,7 @@
 #include "frontend/FrontendFixture.h"
 
 #include "app/CDevice.h"
+#include "app/KeyBits.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CInputControllerList.h"
 #include "game/ai/CMatchController.h"
@@ -50,6 +51,32 @@ protected:
         }
         ADD_FAILURE() << "the match scene did not load";
     }
+
+    // A key held for one frame, then a frame with it let go.
+    void PressKey(KeyBits keys)
+    {
+        g_nKeyBits |= keys;
+        RunFrames(1);
+        g_nKeyBits &= ~keys;
+        RunFrames(1);
+    }
+    // A pen press of one frame at (x, y).
+    void TapAt(int x, int y)
+    {
+        g_bPenDown = 1;
+        g_nPenX = x;
+        g_nPenY = y;
+        RunFrames(1);
+        g_bPenDown = 0;
+        RunFrames(1);
+    }
+    // Open play from the kick-off spot, with the normal camera.
+    void StartOpenPlay()
+    {
+        Teams().SetMatchState(MATCH_PLAY, &Teams().m_aTeams[0], 0, 0);
+        Scene().m_pCamera->SetType(CAMERA_NORMAL);
+    }
+    bool IsPaused() { return Scene().m_nStage == CScene::kPaused; }
 
     CMatchScene& Scene() { return *static_cast<CMatchScene*>(App().m_pScene); }
     CMatch& Match() { return *App().m_pMatch; }
