@@ -7,6 +7,10 @@
 #include "frontend/CPauseMenuScreen.h"
 #include "game/ai/ShotRange.h"
 
+#include "match/CTutorialHud.h"
+#include "match/MatchCaption.h"
+#include <cstring>
+
 namespace
 {
 class MatchSceneTest : public MatchSceneFixture
@@ -293,4 +297,77 @@ TEST_F(MatchSceneTest, APlayerAtTheEyesDepthKeepsHisScreenPoint)
     p.m_Proj = ProjectedPoint{0, 0, 0, 1000, kProjectAbove};
     Scene().GetScreenPos(&p, side, x, y);
     EXPECT_EQ(side, 2);
+}
+
+TEST_F(MatchSceneTest, ACaptionShowsForItsMessagesTime)
+{
+    StartMatch();
+    MatchCaption& caption = *Scene().m_pCaption;
+    const struct
+    {
+        int row, message, frames;
+    } cases[] = {{2, 1047, 69}, {24, 1028, 199}, {6, 1036, 45}};
+    for (const auto& c : cases)
+    {
+        caption.Start(c.row);
+        caption.m_nMessage = c.message;
+        caption.Build();
+        int shown = 0;
+        for (int frame = 0; frame < 300; ++frame)
+        {
+            // The box's black outline on a white screen, right of the commentator.
+            ClearScreen(0xFFFFFFFF);
+            caption.Draw(Graphics());
+            shown += PixelAt(230, 239) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.frames) << c.message;
+    }
+}
+
+TEST(MatchSceneHelpers, ACaptionsTextStaysInsideItsBuffer)
+{
+    using Arg = MatchCaption::Arg;
+    const std::string longName(300, 'x');
+    const Arg args[] = {MatchCaption::Text("Riverside"), MatchCaption::Number(-12),
+                        MatchCaption::Text(nullptr)};
+    const struct
+    {
+        const char* szFormat;
+        int size, count;
+        const char* szWant;
+    } cases[] = {
+        {"%s and %d", 64, 2, "Riverside and -12"},
+        {"%s and %d", 8, 2, "Riversi"}, // cut at the buffer's last byte
+        {"100%% %s!", 64, 1, "100% Riverside!"},
+        {"%s, %d, %s, then", 64, 3, "Riverside, -12, "}, // a null text ends the caption
+        {"%s %s %s", 64, 1, "Riverside "},               // so does a missing argument
+        {"odd %x end %", 64, 0, "odd  end "},
+        {"abc", 1, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        char sz[64];
+        std::memset(sz, '#', sizeof sz);
+        MatchCaption::FormatText(sz, c.size, c.szFormat, args, c.count);
+        EXPECT_STREQ(sz, c.szWant) << c.szFormat << " in " << c.size;
+        if (c.size < int(sizeof sz))
+        {
+            EXPECT_EQ(sz[c.size], '#') << c.szFormat << ": written past the buffer";
+        }
+    }
+    char big[MatchCaption::kTextSize];
+    const Arg name = MatchCaption::Text(longName.c_str());
+    MatchCaption::FormatText(big, sizeof big, "%s", &name, 1);
+    EXPECT_EQ(std::strlen(big), size_t(MatchCaption::kTextSize - 1));
+}
+
+TEST_F(MatchSceneTest, AHintLongerThanItsBoxIsCut)
+{
+    StartMatch();
+    CTutorialHud hud(&App());
+    const std::string longHint(400, 'h');
+    hud.SetText(longHint.c_str());
+    EXPECT_EQ(std::strlen(hud.m_szText), size_t(CTutorialHud::kTextSize - 1));
+    hud.SetText(nullptr);
+    EXPECT_STREQ(hud.m_szText, "");
 }
