@@ -3,13 +3,12 @@
 // left, continued after a restart of the program and played to its end; the overwrite of a
 // used slot; a league continued into its second half.
 //
-// The match scene does not play matches yet: when the line-up starts one, the test plays it
-// as the scene will, by the computer on both sides, and comes back to the full-time
-// statistics.
+// The matches are played in the match scene by the computer on both sides.
 #include "CompetitionStart.h"
 #include "FrontendFixture.h"
 
 #include "app/CSaveData.h"
+#include "app/CScene.h"
 #include "app/StringInGame.h"
 #include "frontend/CCompetitionHubScreen.h"
 #include "game/ai/CCupLeague.h"
@@ -55,15 +54,21 @@ protected:
         ASSERT_EQ(Current(), SCREEN_COMPETITION_SELECT);
     }
 
-    // The human's match as the match scene will play it, by the computer on both sides, to
-    // full time; then back to the menus on the full-time statistics.
+    // The human's match in the match scene, by the computer on both sides: once the scene
+    // has loaded it, its ticks up to full time run at once without drawing, then the scene
+    // ends it and hands the result to the competition on the full-time statistics.
     void PlayTheMatch()
     {
         ASSERT_EQ(App().m_nSceneId, SCENE_MATCH);
+        for (int frame = 0; frame < 300 && App().m_pScene->m_nStage != CScene::kRunning; ++frame)
+            RunFrames(1);
+        ASSERT_EQ(App().m_pScene->m_nStage, CScene::kRunning);
         CMatch& match = *App().m_pMatch;
+        // The computer takes the human's side from a new start of the match (the players
+        // link to the new controllers there).
         match.m_pInputs->SetHumanTeam(kNoTeam);
         match.m_pInputs->Recreate();
-        match.m_pController->StartMatch(MATCH_TYPE_NORMAL);
+        match.m_pController->StartMatch(App().m_nMatchType);
         const MatchContext& context = match.m_pTeamManager->m_Context;
         for (int tick = 0; tick < 200000 && context.m_nState != MATCH_FULLTIME; ++tick)
         {
@@ -72,11 +77,11 @@ protected:
             match.Update();
         }
         ASSERT_EQ(context.m_nState, MATCH_FULLTIME);
+        RunFrames(8);
+        ASSERT_EQ(App().m_nSceneId, SCENE_MENU);
+        ASSERT_EQ(Current(), SCREEN_MATCH_STATS);
         match.m_pInputs->SetHumanTeam(0);
         match.m_pInputs->Recreate();
-        Manager().SwitchScreen(SCREEN_MATCH_STATS);
-        App().RequestScene(SCENE_MENU);
-        RunFrames(8);
     }
 
     // One round from the hub: the next match through the kit, tactics and line-up screens,
