@@ -3,6 +3,7 @@
 // twelve moves; the flag atlases hold a flag for every team. Each test also saves a preview
 // sheet under the test output for review.
 #include "FrontendFixture.h"
+#include "PreviewSheet.h"
 
 #include "app/StringInGame.h"
 #include "frontend/CAchievementsScreen.h"
@@ -15,30 +16,11 @@
 
 namespace
 {
-// A drawing target of its own size, saved as PNG.
-class Sheet
+// A preview sheet over a dark grey.
+class Sheet : public PreviewSheet
 {
 public:
-    Sheet(int width, int height)
-        : m_pixels(size_t(width) * height, 0x2104),
-          m_image(width, height, width * 2, m_pixels.data())
-    {
-    }
-    void Bind(CGraphics& g)
-    {
-        g.SetTarget(&m_image);
-        g.SetClip(0, 0, m_image.m_uWidth, m_image.m_uHeight);
-    }
-    void Save(const std::string& name)
-    {
-        std::filesystem::create_directories(STK_TEST_OUTPUT_DIR);
-        WritePngRgb565(std::string(STK_TEST_OUTPUT_DIR) + "/" + name, m_pixels.data(),
-                       m_image.m_uWidth, m_image.m_uHeight, m_image.m_nPitch);
-    }
-
-private:
-    std::vector<uint16_t> m_pixels;
-    CSurfaceImage m_image;
+    Sheet(int width, int height) : PreviewSheet(width, height, 0x2104) {}
 };
 
 int FirstFrameWidth(const CSprite& s, int anim)

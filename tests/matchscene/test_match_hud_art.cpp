@@ -3,6 +3,7 @@
 // each sprite is also drawn on a preview sheet under the test output for review.
 #include "MatchSceneFixture.h"
 
+#include "frontend/PreviewSheet.h"
 #include "graphics/2d/CSprite.h"
 #include "graphics/2d/CSurfaceImage.h"
 
@@ -10,31 +11,16 @@
 
 namespace
 {
-// A drawing target of its own size over a mid grey, saved as PNG.
-class Sheet
+// A preview sheet over a mid grey; drawing starts in opaque black.
+class Sheet : public PreviewSheet
 {
 public:
-    Sheet(int width, int height)
-        : m_pixels(size_t(width) * height, 0x7BEF),
-          m_image(width, height, width * 2, m_pixels.data())
-    {
-    }
+    Sheet(int width, int height) : PreviewSheet(width, height, 0x7BEF) {}
     void Bind(CGraphics& g)
     {
-        g.SetTarget(&m_image);
-        g.SetClip(0, 0, m_image.m_uWidth, m_image.m_uHeight);
+        PreviewSheet::Bind(g);
         g.m_uColor = 0xFF000000;
     }
-    void Save(const std::string& name)
-    {
-        std::filesystem::create_directories(STK_TEST_OUTPUT_DIR);
-        WritePngRgb565(std::string(STK_TEST_OUTPUT_DIR) + "/" + name, m_pixels.data(),
-                       m_image.m_uWidth, m_image.m_uHeight, m_image.m_nPitch);
-    }
-
-private:
-    std::vector<uint16_t> m_pixels;
-    CSurfaceImage m_image;
 };
 
 class HudArtTest : public FrontendFixture
