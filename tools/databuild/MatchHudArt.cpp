@@ -170,7 +170,7 @@ constexpr ButtonBox kButtons[9] = {{4, 0, 26, 34},    {32, 0, 28, 34},   {62, 0,
                                    {118, 0, 24, 17},  {118, 17, 24, 17}, {94, 17, 24, 17},
                                    {142, 17, 24, 17}, {94, 0, 24, 17},   {142, 0, 24, 17}};
 constexpr ButtonBox kEnd = {172, 0, 24, 34};
-constexpr int kPlayX = 36, kPlayY = 10, kPlayW = 20, kPlayH = 16;
+constexpr int kPlayW = 20, kPlayH = 16;
 
 void ButtonFace(CPictureCanvas& c, const ButtonBox& b, bool bPressed)
 {
