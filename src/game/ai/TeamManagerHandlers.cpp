@@ -1,6 +1,6 @@
 // The handlers of the match states that TeamManager::Update dispatches to.
 //
-// Placeholders: the intro, line-up, goal, restart, penalty and card handlers below only
+// Placeholders: the intro, line-up, goal and card handlers below only
 // move the match through its states in a plausible order (stand still, put the ball on
 // the restart spot, resume play) so that matches run from the first tick to full time.
 // The full handlers replace them here; the kick-off set-up and the period end are
@@ -19,10 +19,6 @@ namespace
 {
 constexpr int kPlaceholderIntroTicks = 10;
 constexpr int kLineupTicks = 350;
-constexpr int kPlaceholderRestartTicks = 60;
-// The placeholder restart puts the ball this far inside the touch lines: a ball on the line
-// would go straight out again at the first touch.
-constexpr int kPlaceholderRestartInset = 4096;
 constexpr int kKickoffWaitTicks = 300;
 constexpr int kKickoffBase = 10000;
 constexpr int kPlaceholderKickTick = 10046;
@@ -204,48 +200,6 @@ void TeamManager::SetupKickoff()
     c.m_nSubStep = 4;
     if (c.m_pCamera && c.m_pCamera->m_nType != CAMERA_RETURN)
         c.m_pCamera->StartReturn();
-}
-
-int TeamManager::HandleRestart()
-{
-    MatchContext& c = m_Context;
-    ReleaseHolder(6);
-    if (c.m_nStateTicks > kPlaceholderRestartTicks)
-    {
-        // A restart recorded where the ball left the pitch is taken just inside the lines.
-        constexpr int kMaxZ = kTouchLineZ - kPlaceholderRestartInset;
-        if (c.m_pBall)
-            c.m_pBall->PlaceAt(std::clamp(c.m_nRestartX, -kThrowInMaxX, kThrowInMaxX),
-                               std::clamp(c.m_nRestartZ, -kMaxZ, kMaxZ), 0);
-        SetMatchState(MATCH_PLAY, c.m_pRestartTeam, -1, -1);
-    }
-    return 0;
-}
-
-int TeamManager::HandlePenalty()
-{
-    MatchContext& c = m_Context;
-    if (c.m_nStateTicks <= kPlaceholderRestartTicks)
-        return 0;
-    Team* team = c.m_pRestartTeam ? c.m_pRestartTeam : &m_aTeams[0];
-    if (c.m_nPeriod == 5)
-    {
-        const int scored = GameRand() % 4 != 0 ? 1 : 0;
-        c.m_anShootout[c.m_nShootoutKicks % 10] = scored;
-        if (scored)
-        {
-            if (team->m_nGoals < kMaxGoals)
-                team->m_aGoals[team->m_nGoals] =
-                    GoalRecord{255, uint8_t(team->m_nIndex), c.m_nClock, 255};
-            team->m_nGoals += 1;
-            if (team->m_nShootoutFirstGoal < 0)
-                team->m_nShootoutFirstGoal = team->m_nGoals;
-        }
-    }
-    if (c.m_pBall)
-        c.m_pBall->PlaceAt(team->m_nSide == 1 ? kPenaltySpotX : -kPenaltySpotX, 0, 0);
-    SetMatchState(MATCH_PLAY, team, -1, -1);
-    return 0;
 }
 
 void TeamManager::HandlePeriodEnd()
