@@ -222,3 +222,29 @@ struct ShootOrderParam
     Vec3 vTarget{};
     int32_t nPower = 0;
 };
+
+// THROWIN: the receiver's slot in the taker's team (-1 none) and the throw point.
+struct ThrowInParam
+{
+    int32_t nReceiver = -1;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+};
+
+// The kinds of set piece PLACEMENT takes.
+enum SetPieceKind
+{
+    SETPIECE_FREE_KICK = 0, // and the goal kick
+    SETPIECE_CORNER = 1,
+    SETPIECE_PENALTY = 2,
+};
+
+// PLACEMENT: the ball's position and the kind of set piece.
+struct PlacementParam
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+    int32_t nSetPiece = SETPIECE_FREE_KICK;
+};
