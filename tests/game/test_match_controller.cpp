@@ -162,7 +162,7 @@ TEST_F(MatchController, NormalMatchRunsThroughBothHalvesToFullTime)
 TEST_F(MatchController, ShorterHalvesAndExtraTimeLeadToTheShootout)
 {
     // A seed whose match is still drawn after extra time.
-    GameSrand(15);
+    GameSrand(26);
     auto w = Start(0, 10, 20);
     w->manager.SetHalfLength(2);
     w->controller.SetExtraTimeRule(1);

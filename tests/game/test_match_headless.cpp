@@ -38,10 +38,10 @@ TEST(HeadlessMatch, NormalMatchRunsToFullTime)
 
 TEST(HeadlessMatch, SameSeedSameTrace)
 {
-    const TraceRun first =
-        RunMatchCommand({"--type", "0", "--teams", "-1,-1", "--seed", "3", "--every", "500"});
-    const TraceRun second =
-        RunMatchCommand({"--type", "0", "--teams", "-1,-1", "--seed", "3", "--every", "500"});
+    const TraceRun first = RunMatchCommand(
+        {"--cpu", "--type", "0", "--teams", "-1,-1", "--seed", "3", "--every", "500"});
+    const TraceRun second = RunMatchCommand(
+        {"--cpu", "--type", "0", "--teams", "-1,-1", "--seed", "3", "--every", "500"});
     EXPECT_EQ(first.nResult, 0);
     EXPECT_EQ(first.text, second.text);
 }

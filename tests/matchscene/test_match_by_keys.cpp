@@ -1,8 +1,8 @@
 // A friendly played by keys through the runner's input script (friendly_by_keys.txt): from
 // the main menu through the team and set-up screens into the match scene, from the kick-off
-// to full time at the shortest half length, with the human's goal from the kick-off (and
-// whatever goals the computer's side scores) with their caption, the pause menu opened and
-// left on the way, and over to the full-time statistics with the match's result.
+// to full time at the shortest half length, the human taking his side's restarts, with the
+// goals and their caption, the pause menu opened and left on the way, and over to the
+// full-time statistics with the match's result.
 #include "frontend/FrontendFixture.h"
 
 #include "game/ai/TeamManager.h"
@@ -104,9 +104,11 @@ TEST_F(MatchByKeysTest, AFriendlyFromTheMainMenuIsPlayedToFullTimeAndEndsOnTheSt
     }
     ASSERT_GE(milestones.size(), 5u);
     EXPECT_EQ(milestones.front(), "kick-off 00:00");
-    // The human's footballer scores from the kick-off (the script's run and shot follow
-    // the footballers' behaviour: a change there may move them).
-    EXPECT_EQ(milestones[1], "goal A");
+    // At least one goal (the script's run, shot and taps meet the footballers' behaviour:
+    // a change there may move the goals).
+    EXPECT_GT(std::count_if(milestones.begin(), milestones.end(),
+                            [](const std::string& m) { return m.rfind("goal ", 0) == 0; }),
+              0);
     const auto at = [&](const char* szWhat)
     { return std::find(milestones.begin(), milestones.end(), szWhat) - milestones.begin(); };
     EXPECT_LT(at("9 45:00"), at("kick-off 45:00"));

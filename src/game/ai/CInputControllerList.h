@@ -28,6 +28,7 @@ public:
     void SetHumanTeam(int team) { m_nHumanTeam = team; }
     // The key input the controllers made from now on read.
     void SetKeys(CKeyInput* keys) { m_pKeys = keys; }
+    CKeyInput* GetKeys() const { return m_pKeys; }
 
     MatchLinks m_Links;
     int32_t m_aTeamCount[2] = {};

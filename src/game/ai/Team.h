@@ -45,7 +45,7 @@ enum TeamStatistic
     STAT_SHOTS = 0,
     STAT_SHOTS_ON_TARGET = 1,
     STAT_PENALTIES = 2,
-    STAT_UNUSED3 = 3,
+    STAT_FREE_KICKS = 3, // free kicks awarded
     STAT_CORNERS = 4,
     STAT_FOULS = 5, // read by the statistics screen
     STAT_OFFSIDES = 6,

@@ -27,6 +27,10 @@ public:
     void EndPeriod();
     void RunShootout();
 
+    // Restarts: the goalkeepers onto their goal lines, the outfield players toward their
+    // team AI's points, at most reach (0: no limit) along the way.
+    void PlacePlayersForRestart(int reach);
+
     // Kick-off shape.
     void ResetForKickoff();
     int GetKickoffX(const Player* p) const;
@@ -52,6 +56,9 @@ public:
     bool IsOffside(Player* p, bool setLine);
     void MarkOffside(Team* kickingTeam);
     bool IsInOffsideList(const Player* player) const;
+
+    // Substitutions at a stoppage: true when a change was made.
+    bool ApplySubstitutions();
 
     MatchLinks m_Links;
     int32_t m_nIntroShot = 0;
@@ -83,7 +90,21 @@ private:
     int HandleGoalOrKickoff();
     void SetupKickoff();
     int HandleRestart();
+    int HandleThrowIn();
+    int HandleCorner();
+    int HandleGoalKick();
+    int HandleFreeKick();
     int HandlePenalty();
+    void SetupFreeKick();
+    void SetupPenalty();
+    void PlaceShootoutRows(Team& kicking);
+    void BuildWall(Team& defending, int goalX);
+    Player* FindFreeKickTaker(Team& team, bool offside);
+    // The steps every restart's placement tick shares.
+    void PrepareRestart(bool substitutions);
+    bool SendOffBookedPlayer(Team& team);
+    void HandOver(Player* taker, bool takeFirst);
+    void StartRestartKick(int command, const void* param);
     void HandlePeriodEnd();
     int HandleCard();
     void ReleaseHolder(int fromTick);
