@@ -103,8 +103,12 @@ private:
     // The steps every restart's placement tick shares.
     void PrepareRestart(bool substitutions);
     bool SendOffBookedPlayer(Team& team);
+    void WaitOutOfPlay();
+    void StartRestartReplay(int view);
     void HandOver(Player* taker, bool takeFirst);
     void StartRestartKick(int command, const void* param);
+    void StartPlacement(int kind);
+    static void FacePlayer(Player& p, int direction);
     void HandlePeriodEnd();
     int HandleCard();
     void ReleaseHolder(int fromTick);

@@ -6,7 +6,6 @@
 #include "game/ai/CBall.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/TeamManager.h"
-#include "match/CMatch.h"
 #include "match/CMatchCamera.h"
 #include "match/CMatchView.h"
 
@@ -17,9 +16,7 @@ constexpr int kFreeKickWaitTick = 15;
 constexpr int kOffsideWaitTick = 50;
 constexpr int kReplayOfferTicks = 200;
 constexpr int kReplayStartTick = 212;
-constexpr int kReplayEndTicks = 249;
 constexpr int kPlaceTick = 250;
-constexpr int kPlacedTicks = 10000;
 constexpr int kCaptionReplay = 26;
 constexpr int kOffsideReplayView = 7;
 constexpr int kGoalX = 520; // the goal's centre, in units of 256
@@ -69,14 +66,7 @@ int TeamManager::HandleFreeKick()
         return 0;
     case 1:
         if (c.m_nStateTicks > kReplayStartTick)
-        {
-            if (m_Links.m_pMatch)
-                m_Links.m_pMatch->StartReplay(1);
-            if (c.m_pCamera)
-                c.m_pCamera->SetReplayView(kOffsideReplayView);
-            c.m_nStateTicks = kReplayEndTicks;
-            c.m_nSubStep = 2;
-        }
+            StartRestartReplay(kOffsideReplayView);
         return 0;
     case 2:
         if (c.m_nStateTicks > kPlaceTick)
@@ -89,11 +79,8 @@ int TeamManager::HandleFreeKick()
         SetupFreeKick();
         return 0;
     case 4:
-    {
-        const PlacementParam param{c.m_nRestartX, 0, c.m_nRestartZ, SETPIECE_FREE_KICK};
-        StartRestartKick(COMMAND_PLACEMENT, &param);
+        StartPlacement(SETPIECE_FREE_KICK);
         return 0;
-    }
     default:
         return 0;
     }
@@ -146,13 +133,7 @@ void TeamManager::SetupFreeKick()
             BuildWall(*team.m_pOpponent, e);
     }
 
-    UpdatePlay();
-    ResetPlayers();
-    taker->TakeBall();
-    team.UpdateControl();
-    c.m_pRestartTaker = taker;
-    c.m_nStateTicks = kPlacedTicks;
-    c.m_nSubStep = 4;
+    HandOver(taker, false);
     m_bDistanceCircle = c.m_nWallSize > 0 ? 1 : 0;
     if (m_Links.m_pView)
         m_Links.m_pView->SetFadeTarget(Vec3{x, 0, z});

@@ -15,7 +15,6 @@ constexpr int kPenaltyWaitTicks = 25;
 constexpr int kShootoutWaitTicks = 50;
 constexpr int kStepTicks = 200;
 constexpr int kPlaceTick = 250;
-constexpr int kPlacedTicks = 10000;
 constexpr int kShootoutPeriod = 5;
 constexpr int kRowX = 2560;
 constexpr int kRowStep = 2560;
@@ -25,12 +24,6 @@ constexpr uint16_t kKeeperAngleSide1 = 0x4000;
 constexpr uint16_t kKeeperAngleSide0 = 0xB088;
 constexpr int kCaptionShootout = 19;
 constexpr int kCaptionPenalty = 18;
-
-void Face(Player& p, int direction)
-{
-    p.m_uDir = static_cast<uint16_t>(direction & 15);
-    p.m_uAngle = static_cast<uint16_t>(Direction16ToAngle(direction & 15));
-}
 } // namespace
 
 int TeamManager::HandlePenalty()
@@ -63,11 +56,8 @@ int TeamManager::HandlePenalty()
         SetupPenalty();
         return 0;
     case 4:
-    {
-        const PlacementParam param{c.m_nRestartX, 0, c.m_nRestartZ, SETPIECE_PENALTY};
-        StartRestartKick(COMMAND_PLACEMENT, &param);
+        StartPlacement(SETPIECE_PENALTY);
         return 0;
-    }
     default:
         return 0;
     }
@@ -117,15 +107,9 @@ void TeamManager::SetupPenalty()
     const int back = team.m_nSide == 1 ? -1 : 1;
     taker->m_Pos.x += back * kTakerBackX;
     taker->m_Pos.z += back * kTakerBackZ;
-    Face(*taker, team.m_nSide == 1 ? 4 : 12);
+    FacePlayer(*taker, team.m_nSide == 1 ? 4 : 12);
 
-    UpdatePlay();
-    ResetPlayers();
-    taker->TakeBall();
-    team.UpdateControl();
-    c.m_pRestartTaker = taker;
-    c.m_nStateTicks = kPlacedTicks;
-    c.m_nSubStep = 4;
+    HandOver(taker, false);
     c.m_nCaption = shootout ? kCaptionShootout : kCaptionPenalty;
 }
 
@@ -146,7 +130,7 @@ void TeamManager::PlaceShootoutRows(Team& kicking)
                 continue;
             }
             p.m_Pos = Vec3{teamA ? -kRowX : kRowX, 0, (i - 5) * kRowStep};
-            Face(p, teamA ? 4 : 12);
+            FacePlayer(p, teamA ? 4 : 12);
         }
     }
 }

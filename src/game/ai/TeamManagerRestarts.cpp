@@ -36,12 +36,6 @@ constexpr int kCaptionReplay = 26;
 constexpr int kGoalLineKeeperX = kGoalLineX;
 constexpr int kSubStepWaitKick = 11;
 
-void Face(Player& p, int direction)
-{
-    p.m_uDir = static_cast<uint16_t>(direction & 15);
-    p.m_uAngle = static_cast<uint16_t>(Direction16ToAngle(direction & 15));
-}
-
 // The outfield player on the pitch nearest to the point, null when there is none.
 Player* NearestOutfieldPlayer(Team& team, int x, int z)
 {
@@ -132,6 +126,43 @@ void TeamManager::HandOver(Player* taker, bool takeFirst)
     c.m_nSubStep = 4;
 }
 
+void TeamManager::FacePlayer(Player& p, int direction)
+{
+    p.m_uDir = static_cast<uint16_t>(direction & 15);
+    p.m_uAngle = static_cast<uint16_t>(Direction16ToAngle(direction & 15));
+}
+
+// Sub-steps 0 and 2 of the throw-in and the corner: the holder lets go, then the wait.
+void TeamManager::WaitOutOfPlay()
+{
+    MatchContext& c = m_Context;
+    if (c.m_nSubStep == 0)
+    {
+        ReleaseHolder(kReleaseTick);
+        if (c.m_nStateTicks > kWaitTicks)
+            c.m_nSubStep = 2;
+    }
+    else if (c.m_nStateTicks > kPlaceTick)
+        c.m_nSubStep = 3;
+}
+
+// The replay of what led to the restart, from the camera's view; then the placement.
+void TeamManager::StartRestartReplay(int view)
+{
+    if (m_Links.m_pMatch)
+        m_Links.m_pMatch->StartReplay(1);
+    if (m_Context.m_pCamera)
+        m_Context.m_pCamera->SetReplayView(view);
+    m_Context.m_nStateTicks = kReplayEndTicks;
+    m_Context.m_nSubStep = 2;
+}
+
+void TeamManager::StartPlacement(int kind)
+{
+    const PlacementParam param{m_Context.m_nRestartX, 0, m_Context.m_nRestartZ, kind};
+    StartRestartKick(COMMAND_PLACEMENT, &param);
+}
+
 void TeamManager::StartRestartKick(int command, const void* param)
 {
     MatchContext& c = m_Context;
@@ -150,13 +181,8 @@ int TeamManager::HandleThrowIn()
     switch (c.m_nSubStep)
     {
     case 0:
-        ReleaseHolder(kReleaseTick);
-        if (c.m_nStateTicks > kWaitTicks)
-            c.m_nSubStep = 2;
-        return 0;
     case 2:
-        if (c.m_nStateTicks > kPlaceTick)
-            c.m_nSubStep = 3;
+        WaitOutOfPlay();
         return 0;
     case 3:
     {
@@ -176,7 +202,7 @@ int TeamManager::HandleThrowIn()
         const bool minusSide = c.m_nRestartZ < 1;
         taker->m_Pos = Vec3{c.m_nRestartX, taker->m_Pos.y,
                             c.m_nRestartZ + (minusSide ? -kThrowInStep : kThrowInStep)};
-        Face(*taker, minusSide ? 8 : 0);
+        FacePlayer(*taker, minusSide ? 8 : 0);
         HandOver(taker, true);
         return 0;
     }
@@ -199,13 +225,8 @@ int TeamManager::HandleCorner()
     switch (c.m_nSubStep)
     {
     case 0:
-        ReleaseHolder(kReleaseTick);
-        if (c.m_nStateTicks > kWaitTicks)
-            c.m_nSubStep = 2;
-        return 0;
     case 2:
-        if (c.m_nStateTicks > kPlaceTick)
-            c.m_nSubStep = 3;
+        WaitOutOfPlay();
         return 0;
     case 3:
     {
@@ -220,16 +241,13 @@ int TeamManager::HandleCorner()
         const bool minusSide = c.m_nRestartZ < 0;
         taker->m_Pos.x = c.m_nRestartX;
         taker->m_Pos.z = c.m_nRestartZ + (minusSide ? -kCornerStep : kCornerStep);
-        Face(*taker, minusSide ? 8 : 0);
+        FacePlayer(*taker, minusSide ? 8 : 0);
         HandOver(taker, true);
         return 0;
     }
     case 4:
-    {
-        const PlacementParam param{c.m_nRestartX, 0, c.m_nRestartZ, SETPIECE_CORNER};
-        StartRestartKick(COMMAND_PLACEMENT, &param);
+        StartPlacement(SETPIECE_CORNER);
         return 0;
-    }
     default:
         return 0;
     }
@@ -260,15 +278,7 @@ int TeamManager::HandleGoalKick()
         return 0;
     case 1:
         if (c.m_nStateTicks > kReplayStartTick)
-        {
-            if (m_Links.m_pMatch)
-                m_Links.m_pMatch->StartReplay(1);
-            const int view = GameRand() % 5 + 1;
-            if (c.m_pCamera)
-                c.m_pCamera->SetReplayView(view);
-            c.m_nStateTicks = kReplayEndTicks;
-            c.m_nSubStep = 2;
-        }
+            StartRestartReplay(GameRand() % 5 + 1);
         return 0;
     case 2:
         if (c.m_nStateTicks > kPlaceTick)
@@ -287,18 +297,15 @@ int TeamManager::HandleGoalKick()
         keeper->SetCommand(COMMAND_WAIT, nullptr);
         keeper->m_Pos = Vec3{c.m_nRestartX + (team.m_nSide == 1 ? -kGoalKickStep : kGoalKickStep),
                              keeper->m_Pos.y, c.m_nRestartZ};
-        Face(*keeper, team.m_nSide == 1 ? 4 : 12);
+        FacePlayer(*keeper, team.m_nSide == 1 ? 4 : 12);
         HandOver(keeper, true);
         keeper->CancelCommand(__LINE__, kSourceFile);
         keeper->SetCommand(COMMAND_NONE, nullptr);
         return 0;
     }
     case 4:
-    {
-        const PlacementParam param{c.m_nRestartX, 0, c.m_nRestartZ, SETPIECE_FREE_KICK};
-        StartRestartKick(COMMAND_PLACEMENT, &param);
+        StartPlacement(SETPIECE_FREE_KICK);
         return 0;
-    }
     default:
         return 0;
     }
