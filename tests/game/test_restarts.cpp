@@ -5,10 +5,13 @@
 #include "MatchFixture.h"
 
 #include "app/FixedMath.h"
+#include "app/KeyBits.h"
 #include "app/Random.h"
+#include "app/ShellGlobals.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/CBall.h"
 #include "game/ai/PitchGeometry.h"
+#include "match/CMatchCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -380,5 +383,40 @@ TEST(RestartMatches, EveryRestartResumesPlay)
     }
     EXPECT_GT(seen[MATCH_THROWIN], 0);
     EXPECT_GT(seen[MATCH_GOALKICK], 0);
+}
+// A human throws when he presses the key, however long that takes; meanwhile the camera
+// shows the throw-in view and the team-mate it looks at is the hinted receiver.
+TEST(HumanRestarts, ThrowInWaitsForTheKey)
+{
+    BuiltPack pack;
+    GameSrand(5);
+    auto w = MakeMatch(0);
+    w->LoadTeams(0, 1);
+    w->controller.StartMatch(0);
+    MatchContext& c = w->Context();
+    c.m_nPeriod = 1;
+    w->manager.SetMatchState(MATCH_PLAY, &w->A(), -1, -1);
+    w->manager.SetMatchState(MATCH_THROWIN, &w->A(), 20000, 86016);
+    for (int t = 0; t < 400 && c.m_nSubStep != 11; ++t)
+        w->Frame();
+    Player* taker = c.m_pRestartTaker;
+    ASSERT_NE(taker, nullptr);
+    ASSERT_NE(taker->m_pInput, nullptr) << "the human takes his team's throw-in";
+    for (int t = 0; t < 300; ++t)
+        w->Frame();
+    EXPECT_EQ(c.m_nState, MATCH_THROWIN);
+    EXPECT_EQ(taker->m_nStateId, STATE_THROWIN);
+    EXPECT_EQ(taker->m_nActionId, 92) << "still holding the ball above his head";
+    EXPECT_EQ(w->camera.m_nType, CAMERA_THROWIN);
+    ASSERT_NE(c.m_pPassHint, nullptr);
+    EXPECT_EQ(c.m_pPassHint->m_pTeam, taker->m_pTeam);
+    g_nKeyBits = kKeyHash;
+    w->Frame();
+    g_nKeyBits = 0;
+    EXPECT_EQ(taker->m_nActionId, 93);
+    for (int t = 0; t < 30 && c.m_nState != MATCH_PLAY; ++t)
+        w->Frame();
+    EXPECT_EQ(c.m_nState, MATCH_PLAY);
+    EXPECT_NE(w->camera.m_nType, CAMERA_THROWIN) << "the broadcast view is back";
 }
 } // namespace
