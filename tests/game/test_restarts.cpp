@@ -9,7 +9,9 @@
 #include "app/Random.h"
 #include "app/ShellGlobals.h"
 #include "game/ai/AiGeometry.h"
+#include "game/ai/CAimControl.h"
 #include "game/ai/CBall.h"
+#include "game/ai/CInputController.h"
 #include "game/ai/PitchGeometry.h"
 #include "match/CMatchCamera.h"
 
@@ -418,5 +420,48 @@ TEST(HumanRestarts, ThrowInWaitsForTheKey)
         w->Frame();
     EXPECT_EQ(c.m_nState, MATCH_PLAY);
     EXPECT_NE(w->camera.m_nType, CAMERA_THROWIN) << "the broadcast view is back";
+}
+// A human's corner: the aim turns with the pad but never out of the corner's quadrant,
+// nor more than 8192 either way; a shot order is ignored, a short pass ends the placement.
+TEST(HumanRestarts, CornerAimKeepsToItsQuadrant)
+{
+    BuiltPack pack;
+    GameSrand(5);
+    auto w = MakeMatch(0);
+    w->LoadTeams(0, 1);
+    w->controller.StartMatch(0);
+    MatchContext& c = w->Context();
+    c.m_nPeriod = 1;
+    w->manager.SetMatchState(MATCH_PLAY, &w->A(), -1, -1);
+    w->manager.SetMatchState(MATCH_CORNER, &w->A(), 130000, 80000);
+    for (int t = 0; t < 400 && c.m_nSubStep != 11; ++t)
+        w->Frame();
+    Player* taker = c.m_pRestartTaker;
+    ASSERT_NE(taker, nullptr);
+    ASSERT_NE(taker->m_pInput, nullptr);
+    w->Frame();
+    ASSERT_EQ(taker->m_nStateId, STATE_PLACEMENT);
+    const PlayerState_Placement& state = taker->m_StatePlacement;
+    EXPECT_EQ(state.GetAim(), 0xF000);
+    g_nKeyBits = kKeyRight;
+    for (int t = 0; t < 40; ++t)
+        w->Frame();
+    EXPECT_EQ(state.GetAim(), 65023) << "the quadrant's edge";
+    g_nKeyBits = kKeyLeft;
+    for (int t = 0; t < 120; ++t)
+        w->Frame();
+    g_nKeyBits = 0;
+    EXPECT_EQ(state.GetAim(), 0xF000 - 8192);
+    CAimControl& aim = *taker->m_pInput->m_pAim;
+    aim.m_nOrderCode = kKickCodeShot;
+    aim.m_uPower = 50;
+    aim.m_bOrderReady = 1;
+    w->Frame();
+    EXPECT_EQ(taker->m_nStateId, STATE_PLACEMENT) << "no shot from a corner";
+    aim.m_nOrderCode = kKickCodeShortPass;
+    aim.m_bOrderReady = 1;
+    w->Frame();
+    w->Frame();
+    EXPECT_NE(taker->GetCommandId(), COMMAND_PLACEMENT);
 }
 } // namespace
