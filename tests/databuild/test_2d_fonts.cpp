@@ -133,6 +133,28 @@ TEST_F(FontsFixture, MaskIsZeroWhereTheAtlasHoldsTheKey)
     }
 }
 
+// The two dots of ':' and ';' stay apart in every font, the 8-pixel one too: between the
+// inked rows of the glyph's column lies a blank one.
+TEST_F(FontsFixture, ColonsShowTwoMarksApart)
+{
+    for (int i = 0; i < 3; ++i)
+        for (const char* szMark : {":", ";"})
+        {
+            SCOPED_TRACE(std::string(kFontNames[i]) + " " + szMark);
+            std::fill(m_pixels.begin(), m_pixels.end(), 0);
+            m_fonts[i]->DrawString(m_screen, szMark, 10, 10, 0);
+            std::vector<bool> inked;
+            for (int y = 0; y < 40; ++y)
+                inked.push_back(std::any_of(m_pixels.begin() + y * 240,
+                                            m_pixels.begin() + (y + 1) * 240,
+                                            [](uint16_t p) { return p != 0; }));
+            const auto first = std::find(inked.begin(), inked.end(), true);
+            const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+            ASSERT_NE(first, inked.end());
+            EXPECT_NE(std::find(first, last, false), last);
+        }
+}
+
 TEST_F(FontsFixture, EveryLanguageDrawsLegiblyInTheThreeFonts)
 {
     for (int language = 0; language < kLanguageCount; ++language)

@@ -69,6 +69,55 @@ int Round26_6(FT_Pos v)
     return static_cast<int>((v + 32) >> 6);
 }
 
+bool HasBlankRow(const Glyph& g)
+{
+    for (int y = 0; y < g.height; ++y)
+        if (std::all_of(g.coverage.begin() + y * g.width, g.coverage.begin() + (y + 1) * g.width,
+                        [](uint8_t a) { return a == 0; }))
+            return true;
+    return false;
+}
+
+// The glyph `upper` over `lower` with one blank row between them, standing where `lower`
+// stands, as wide as `advance`.
+Glyph Stacked(const Glyph& upper, const Glyph& lower, int advance)
+{
+    Glyph g{};
+    g.left = std::min(upper.left, lower.left);
+    g.width = std::max(upper.left + upper.width, lower.left + lower.width) - g.left;
+    g.height = upper.height + 1 + lower.height;
+    g.top = lower.top + upper.height + 1;
+    g.advance = advance;
+    g.coverage.assign(size_t(g.width) * g.height, 0);
+    auto paste = [&g](const Glyph& part, int row)
+    {
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x)
+                g.coverage[size_t(row + y) * g.width + part.left - g.left + x] =
+                    part.coverage[size_t(y) * part.width + x];
+    };
+    paste(upper, 0);
+    paste(lower, upper.height + 1);
+    return g;
+}
+
+// At small sizes the hinted ':' and ';' close the gap between their dots into one bar:
+// then they are built from the period and the comma, one blank row apart.
+void SeparateColonDots(const std::array<int, kFontFrameCount>& chars, std::vector<Glyph>& glyphs)
+{
+    auto at = [&](int c) -> Glyph*
+    {
+        const auto it = std::find(chars.begin(), chars.end(), c);
+        return it != chars.end() ? &glyphs[size_t(it - chars.begin())] : nullptr;
+    };
+    Glyph *pColon = at(':'), *pSemicolon = at(';'), *pPeriod = at('.'), *pComma = at(',');
+    if (pColon == nullptr || pSemicolon == nullptr || pPeriod == nullptr || pComma == nullptr ||
+        HasBlankRow(*pColon))
+        return;
+    *pColon = Stacked(*pPeriod, *pPeriod, pColon->advance);
+    *pSemicolon = Stacked(*pPeriod, *pComma, pSemicolon->advance);
+}
+
 } // namespace
 
 bool BuildFont(const FontSpec& spec, CDataSet& data)
@@ -106,6 +155,7 @@ bool BuildFont(const FontSpec& spec, CDataSet& data)
                 g.coverage[y * g.width + x] = bm.buffer[y * bm.pitch + x];
         glyphs.push_back(std::move(g));
     }
+    SeparateColonDots(chars, glyphs);
 
     // Frame widths: the drawn advance is the frame width plus the gap. Module 0 is a
     // blank cell whose width (the measured space) equals that of the space frame.
