@@ -2,6 +2,7 @@
 // spheres of radius 30, and its texture "FootBall0.gtx": white with the twelve black
 // pentagons of a football, laid out by longitude and latitude.
 #include "databuild/DataSet.h"
+#include "databuild/GameObjectMeshes.h"
 #include "databuild/GtxWriter.h"
 #include "databuild/M3dfWriter.h"
 #include <algorithm>
@@ -22,8 +23,9 @@ void Direction(double u, double v, double out[3])
     out[1] = std::cos(lat);
     out[2] = std::sin(lat) * std::sin(lon);
 }
+} // namespace
 
-M3dfMesh Sphere(const char* name, int bands, int segments)
+M3dfMesh BallMesh(const char* name, int bands, int segments)
 {
     M3dfMesh mesh;
     mesh.name = name;
@@ -57,6 +59,8 @@ M3dfMesh Sphere(const char* name, int bands, int segments)
     return mesh;
 }
 
+namespace
+{
 Bytes BallTexture()
 {
     const double phi = (1 + std::sqrt(5.0)) / 2;
@@ -89,8 +93,8 @@ Bytes BallTexture()
 
 bool BuildBall(CDataSet& data)
 {
-    return data.AddFile("FootBall0.mesh", WriteM3dfMesh(Sphere("FootBall0", 4, 6))) &&
-           data.AddFile("FootBall1.mesh", WriteM3dfMesh(Sphere("FootBall1", 6, 10))) &&
+    return data.AddFile("FootBall0.mesh", WriteM3dfMesh(BallMesh("FootBall0", 4, 6))) &&
+           data.AddFile("FootBall1.mesh", WriteM3dfMesh(BallMesh("FootBall1", 6, 10))) &&
            data.AddFile(kTextureName, BallTexture());
 }
 } // namespace

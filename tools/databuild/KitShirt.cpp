@@ -3,6 +3,7 @@
 // texture, so every kit picture dresses it. Authored in metres about the shirt's centre; the
 // screen draws it at scale 25.
 #include "databuild/DataSet.h"
+#include "databuild/GameObjectMeshes.h"
 #include "databuild/MeshBuilder.h"
 
 #include <cmath>
@@ -40,7 +41,9 @@ MeshRing SleeveRing(double x, double y, double a, double half, bool bRight)
     return Scaled(bRight ? r : MeshRing{{r.p[1], r.p[0], r.p[3], r.p[2]}});
 }
 
-bool BuildKitShirt(CDataSet& data)
+} // namespace
+
+M3dfMesh KitShirtMesh()
 {
     CMeshBuilder b("Strip", "Player.gtx");
     // Collar down to sloping shoulders, chest, then the waist flaring a little.
@@ -61,7 +64,14 @@ bool BuildKitShirt(CDataSet& data)
                    bRight ? T::kRightSleeve : T::kLeftSleeve, nullptr,
                    bRight ? &T::kRightSleeve : &T::kLeftSleeve);
     }
-    return data.AddFile("Strip.mesh", WriteM3dfMesh(b.GetMesh()));
+    return b.GetMesh();
+}
+
+namespace
+{
+bool BuildKitShirt(CDataSet& data)
+{
+    return data.AddFile("Strip.mesh", WriteM3dfMesh(KitShirtMesh()));
 }
 } // namespace
 

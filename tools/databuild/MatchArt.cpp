@@ -7,6 +7,7 @@
 // "Flag/flag.bin" (32 x 32 indices a team) with their palettes "Flag/forPal.gtx" and
 // "Flag/forPal2.gtx".
 #include "databuild/DataSet.h"
+#include "databuild/GameObjectMeshes.h"
 #include "databuild/GtxWriter.h"
 #include "databuild/M3dfWriter.h"
 #include "databuild/TeamDatabaseSource.h"
@@ -185,10 +186,11 @@ void AddPanel(M3dfMesh& mesh, const double a[3], const double eu[3], const doubl
                                    uint16_t(base + 2), uint16_t(base + 3)});
         }
 }
+} // namespace
 
 // The net behind the goal at +x, in the units of its 4500 / 4096 drawing scale: the goal
 // line at x 0, posts at z +-662, the bar at 430, the back 336 behind the line.
-Bytes CageMesh()
+M3dfMesh GoalNetMesh()
 {
     const double s = 4096.0 / 4500.0;
     const double depth = 336 * s, half = 662 * s, front = 430 * s, back = 392 * s;
@@ -210,11 +212,11 @@ Bytes CageMesh()
     for (M3dfVertex& v : mesh.vertices)
         if (std::abs(std::abs(v.z) - half) < 1 && v.y > back + 1)
             v.y = int32_t(std::lround(front + (back - front) * (v.x / depth)));
-    return WriteM3dfMesh(mesh);
+    return mesh;
 }
 
 // A cloth of three segments hanging from the pole top, each 30 along x and 55 down.
-M3dfMesh FlagSegment(int k)
+M3dfMesh CornerFlagSegment(int k)
 {
     M3dfMesh m;
     m.name = "CornerFlag_" + std::to_string(k + 1);
@@ -224,6 +226,9 @@ M3dfMesh FlagSegment(int k)
         {0, 0, 0, u0, 0}, {30, 0, 0, u1, 0}, {30, -55, 0, u1, 16383}, {0, -55, 0, u0, 16383}};
     return m;
 }
+
+namespace
+{
 
 Mat34 Identity(int32_t tx = 0, int32_t ty = 0, int32_t tz = 0)
 {
@@ -237,7 +242,7 @@ Bytes CornerFlagModel()
     for (int k = 0; k < 3; ++k)
     {
         parent->children.push_back(
-            {"CornerFlag_Seg" + std::to_string(k + 1), Identity(), {FlagSegment(k)}, {}});
+            {"CornerFlag_Seg" + std::to_string(k + 1), Identity(), {CornerFlagSegment(k)}, {}});
         parent = &parent->children.back();
     }
     return WriteM3dfModel({root});
@@ -245,7 +250,7 @@ Bytes CornerFlagModel()
 
 Bytes CornerFlagMesh()
 {
-    M3dfMesh m = FlagSegment(0);
+    M3dfMesh m = CornerFlagSegment(0);
     m.name = "CornerFlag_1";
     m.vertices = {{0, 300, 0, 0, 0},
                   {90, 300, 0, 16383, 0},
@@ -346,7 +351,8 @@ bool BuildMatchArt(CDataSet& data)
            data.AddFile("BallShadow.gtx", SoftPicture(32, BallShadow)) &&
            data.AddFile("Light.gtx", SoftPicture(64, Glow)) &&
            data.AddFile("ShootArrow.gtx", ShootArrow()) &&
-           data.AddFile("cage_01.gtx", NetPicture()) && data.AddFile("cage_01.mesh", CageMesh()) &&
+           data.AddFile("cage_01.gtx", NetPicture()) &&
+           data.AddFile("cage_01.mesh", WriteM3dfMesh(GoalNetMesh())) &&
            data.AddFile("CornerFlag_0.smesh", CornerFlagModel()) &&
            data.AddFile("CornerFlag_0.anim", WaveClip("CornerFlag_0", "CornerFlag",
                                                       "CornerFlag_Seg", 3, 17, 0.35, 300)) &&

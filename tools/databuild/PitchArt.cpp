@@ -5,6 +5,7 @@
 // frame "Cage.mesh" with "Cage.gtx"; the advertising boards' "Adv01.gtx" with our own
 // invented brands; the snow flake "Snow.gtx".
 #include "databuild/DataSet.h"
+#include "databuild/GameObjectMeshes.h"
 #include "databuild/GtxWriter.h"
 #include "databuild/KeyedPalette.h"
 #include "databuild/M3dfWriter.h"
@@ -315,11 +316,13 @@ Bytes SkyPicture(StadiumVariant v)
 
 // ---- goal frame --------------------------------------------------------------------
 
+} // namespace
+
 // Posts and crossbar in white (rows 0..15 of "Cage.gtx"), the stanchions behind in grey
 // (rows 16..31), in the units of the frame's 4500 / 4096 drawing scale. The posts stand
 // just behind the goal line (x 0), their inner faces at z +-662, the bar 430 up; the net's
 // back is 336 behind the line.
-Bytes CageMesh()
+M3dfMesh GoalFrameMesh()
 {
     const double s = 4096.0 / 4500.0;
     M3dfMesh mesh;
@@ -369,8 +372,11 @@ Bytes CageMesh()
         true);
     bar({back, backTop, -662}, {back, backTop, 662}, 10, false);
     bar({back, 4, -662}, {back, 4, 662}, 8, false);
-    return WriteM3dfMesh(mesh);
+    return mesh;
 }
+
+namespace
+{
 
 Bytes CagePicture()
 {
@@ -457,8 +463,9 @@ bool BuildPitchArt(CDataSet& data)
            data.AddFile("skybox.gtx", SkyPicture(VARIANT_DAY)) &&
            data.AddFile("skybox_Dark.gtx", SkyPicture(VARIANT_DARK)) &&
            data.AddFile("skybox_Night.gtx", SkyPicture(VARIANT_NIGHT)) &&
-           data.AddFile("Cage.mesh", CageMesh()) && data.AddFile("Cage.gtx", CagePicture()) &&
-           data.AddFile("Adv01.gtx", ads) && data.AddFile("Snow.gtx", SnowPicture());
+           data.AddFile("Cage.mesh", WriteM3dfMesh(GoalFrameMesh())) &&
+           data.AddFile("Cage.gtx", CagePicture()) && data.AddFile("Adv01.gtx", ads) &&
+           data.AddFile("Snow.gtx", SnowPicture());
 }
 } // namespace
 
