@@ -20,6 +20,7 @@
 #include "frontend/CCupBracketScreen.h"
 #include "frontend/CFixturesScreen.h"
 #include "frontend/CFormationMiniMap.h"
+#include "frontend/CHostGameScreen.h"
 #include "frontend/CKitSelectScreen.h"
 #include "frontend/CLineupScreen.h"
 #include "frontend/CMainMenuScreen.h"
@@ -27,6 +28,7 @@
 #include "frontend/CMatchStatsScreen.h"
 #include "frontend/CMatchTeamsScreen.h"
 #include "frontend/CMenuScreen.h"
+#include "frontend/CModelViewerScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/COrientationScreen.h"
 #include "frontend/CPauseMenuScreen.h"
@@ -159,6 +161,8 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CTrainingMenuScreen(this);
     case SCREEN_OPTIONS:
         return new COptionsScreen(this);
+    case SCREEN_MODEL_VIEWER:
+        return new CModelViewerScreen(this);
     case SCREEN_MATCH_STATS:
         return new CMatchStatsScreen(this);
     case SCREEN_QUIT_MATCH:
@@ -173,6 +177,8 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CCupBracketScreen(this);
     case SCREEN_STANDINGS:
         return new CStandingsScreen(this);
+    case SCREEN_HOST_GAME:
+        return new CHostGameScreen(this);
     case SCREEN_ACHIEVEMENTS:
         return new CAchievementsScreen(this);
     case SCREEN_MESSAGE:

@@ -75,6 +75,13 @@ TEST_F(FrontendFixture, EveryMenuTextFitsItsPlaceInEveryLanguage)
         {app.m_pFontSmall, {986, 224}, 88, "player panel heading"},
         {app.m_pFontSmall, {5, 6, 7, 8}, 19, "position code"},
         {app.m_pFontSmall, {154, 155, 156, 157, 158, 159}, 90, "statistics row label"},
+        {app.m_pFontLarge, {46, 108}, 228, "viewer and host game title"},
+        // Centred on the screen over the name bar, which starts 85 pixels left of the middle
+        // and is 130 wide.
+        {app.m_pFontSmall,
+         {869, 870, 871, 872, 873, 874, 875, 876, 877, 878, 879, 880},
+         2 * (130 - 85 - 4),
+         "model name"},
     };
     for (int language = 0; language < StringInGame::kLanguageCount; ++language)
     {

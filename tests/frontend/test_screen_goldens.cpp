@@ -1,5 +1,6 @@
-// Golden frames of the options, orientation, controls, message, notice, credits and
-// achievements screens in portrait, and of the options in each of the seven languages.
+// Golden frames of the options, orientation, controls, message, notice, credits,
+// achievements, model viewer and host game screens in portrait, and of the options in each of
+// the seven languages.
 #include "ScreenTest.h"
 
 #include "app/StringInGame.h"
@@ -48,6 +49,21 @@ TEST_F(ScreenGoldens, SettingsTextAndAchievementsScreens)
     ExpectGolden("achievements");
     Frame(kKeySelect);
     ExpectGolden("achievements_detail");
+}
+
+TEST_F(ScreenGoldens, ModelViewerAndHostGame)
+{
+    // The first model, turned three frames on from the front, then the corner flag.
+    Show(SCREEN_MODEL_VIEWER, 3);
+    ExpectGolden("model_viewer");
+    Frame(kKeyLeft);
+    Frame(kKeyLeft);
+    Frame(kKeyLeft);
+    Frame(kKeyLeft);
+    ExpectGolden("model_viewer_flag");
+    Show(SCREEN_HOST_GAME, 2);
+    Frame(kKeyDown);
+    ExpectGolden("host_game");
 }
 
 TEST_F(ScreenGoldens, OptionsInEachLanguage)
