@@ -70,6 +70,9 @@ public:
     Vec3 GetViewDirection() const;
     // The look-at view matrix of the eye and the target, up (0, 4096, 0).
     void GetViewMatrix(Mat34& out) const;
+    // The eye on its orbit round the target: the distance at the pitch above the ground,
+    // turned by the yaw.
+    void OrbitPlacement();
 
     int32_t m_nReplayVariant = 0;
     int32_t m_nReplayView = 0;
@@ -114,7 +117,6 @@ private:
     void SteerFreeOrbit();
     int ViewDistance(int view) const;
     int ViewPitch(int view) const;
-    void OrbitPlacement();
     void PlaceBehind(const Vec3& base, int angle, int raise);
     void PlaceBroadcast();
     void PlaceReplayView();
