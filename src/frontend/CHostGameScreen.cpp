@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int kFocusBarSlot = 0;
+constexpr int kFocusBarSlot = 0; // the bar DrawItemBar paints for the cursor row
 constexpr int kRowStep = 40;
 constexpr int kMaxCountedRows = 8;
 constexpr int kTextTop = 7;
@@ -53,13 +53,7 @@ void CHostGameScreen::DrawBody(CGraphics& g)
     const int top = kTopOffset[GetLayoutColumn()] + (m_pApp->m_nScreenHeight - kRowStep * rows) / 2;
     g.m_uColor = 0xFFFFFFFF;
     for (int i = 0; i < m_nItemCount && i < kRows; ++i)
-    {
-        const int y = top + kRowStep * i;
-        if (i == m_nCursor)
-            m_pMenuSprite->PaintAnim(g, kFocusBarSlot, (w - barWidth) / 2, y, 0);
-        else
-            m_pMenuSprite->PaintAnimFrame(g, MENU_ANIM_BAR, 0, (w - barWidth) / 2, y, 0);
-    }
+        DrawItemBar(g, i == m_nCursor, (w - barWidth) / 2, top + kRowStep * i);
     if (m_pFontMedium == nullptr)
         return;
     m_pFontMedium->SetPalette(0);
