@@ -1,7 +1,9 @@
 // Build steps of the texts: the sources are read first, the language files written
-// once every step has added its texts (team names come from the database step).
+// once every step has added its texts (team names come from the database step) and
+// every text the game reads is there in all seven languages.
 #include "databuild/DataSet.h"
 #include "databuild/LanguageFile.h"
+#include "databuild/TextCheck.h"
 #include "databuild/TextSource.h"
 
 namespace
@@ -24,6 +26,8 @@ bool ReadTextSources(CDataSet& data)
 
 bool WriteLanguageFiles(CDataSet& data)
 {
+    if (!CheckTextsComplete(data))
+        return false;
     for (int language = 0; language < kLanguageCount; ++language)
     {
         Bytes file;
