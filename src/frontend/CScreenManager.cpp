@@ -18,6 +18,8 @@
 #include "frontend/CCompetitionStatsScreen.h"
 #include "frontend/CControlsScreen.h"
 #include "frontend/CCupBracketScreen.h"
+#include "frontend/CDebugCameraScreen.h"
+#include "frontend/CDebugSituationScreen.h"
 #include "frontend/CFixturesScreen.h"
 #include "frontend/CFormationMiniMap.h"
 #include "frontend/CHostGameScreen.h"
@@ -157,6 +159,10 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
         return new CFixturesScreen(this);
     case SCREEN_COMPETITION_HUB:
         return new CCompetitionHubScreen(this);
+    case SCREEN_DEBUG_CAMERA:
+        return new CDebugCameraScreen(this);
+    case SCREEN_DEBUG_SITUATION:
+        return new CDebugSituationScreen(this);
     case SCREEN_TRAINING_MENU:
         return new CTrainingMenuScreen(this);
     case SCREEN_OPTIONS:
