@@ -108,7 +108,8 @@ void CDebugSituationScreen::OnSelect()
         JumpToEnd(manager, manager.m_aTeams[1 - human], kGoalMargin);
         break;
     case ITEM_FOUL:
-        teamA.m_aPlayers[kPickedPlayer].CommitFoul(2, &teamA.m_aPlayers[kPickedPlayer]);
+        if (Player& fouler = teamA.m_aPlayers[kPickedPlayer]; fouler.m_pContext != nullptr)
+            fouler.CommitFoul(2, &fouler);
         break;
     default:
         break;
