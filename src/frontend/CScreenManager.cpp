@@ -34,7 +34,6 @@
 #include "frontend/COptionsScreen.h"
 #include "frontend/COrientationScreen.h"
 #include "frontend/CPauseMenuScreen.h"
-#include "frontend/CPlaceholderScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "frontend/CQuitGameScreen.h"
 #include "frontend/CQuitMatchScreen.h"
@@ -198,7 +197,7 @@ CMenuScreen* CScreenManager::CreateScreen(int id)
     case SCREEN_QUIT_GAME:
         return new CQuitGameScreen(this);
     default:
-        return id >= 0 && id < SCREEN_COUNT ? new CPlaceholderScreen(this, id) : nullptr;
+        return nullptr;
     }
 }
 

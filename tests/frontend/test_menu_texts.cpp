@@ -46,7 +46,7 @@ TEST_F(FrontendFixture, EveryMenuTextFitsItsPlaceInEveryLanguage)
          {103, 43, 1054, 110, 39, 65, 49, 50, 47, 202, 109},
          150 - 18 - 4,
          "item bar"},
-        {app.m_pFontLarge, {107, 43, 842}, 228, "title"},
+        {app.m_pFontLarge, {107, 43}, 228, "title"},
         {app.m_pFontMedium, {192, 946}, 54, "soft key"},
         {app.m_pFontMedium, {271, 272, 273, 274, 275, 277, 278}, 120, "language name bar"},
         {app.m_pFontMedium, {270, 943, 204, 205}, 180, "choice box"},
@@ -87,9 +87,8 @@ TEST_F(FrontendFixture, EveryMenuTextFitsItsPlaceInEveryLanguage)
     {
         StringInGame::Load(language);
         ExpectFits(places, language);
-        // The partner line and the placeholder's message wrap into their boxes.
+        // The partner line wraps into its box.
         EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(941), 225), 2) << language;
-        EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(843), 170), 7) << language;
         // The quit-match question wraps into its box above the answers.
         EXPECT_LE(app.m_pFontMedium->WrapText(StringInGame::GetText(305), 170), 2) << language;
         // The team panel's formation line fits the panel's half.

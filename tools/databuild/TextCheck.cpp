@@ -55,7 +55,7 @@ constexpr IdRange kOptionalTexts[] = {
     // The credits roll: its blank rows space the headings.
     {313, 425},
     // More ids no screen, scene or HUD reads.
-    {844, 854},
+    {842, 854},
     {861, 867},
     {881, 883},
     {898, 899},
@@ -67,21 +67,6 @@ constexpr IdRange kOptionalTexts[] = {
     {1070, 1071},
 };
 
-// The match scene's texts: captions, HUD words, camera names, pause menu and training
-// hints; read once the match scene is there.
-constexpr IdRange kMatchSceneTexts[] = {
-    {18, 18},   {20, 21},   {23, 24},   {92, 92},   {133, 135},   {138, 139},   {176, 182},
-    {184, 190}, {193, 196}, {256, 256}, {947, 947}, {1002, 1019}, {1028, 1053},
-};
-
-template <size_t N> bool InRanges(const IdRange (&ranges)[N], int id)
-{
-    for (const IdRange& r : ranges)
-        if (id >= r.nFirst && id <= r.nLast)
-            return true;
-    return false;
-}
-
 bool IsWritten(const std::map<int, std::string>& texts, int id)
 {
     const auto it = texts.find(id);
@@ -91,7 +76,10 @@ bool IsWritten(const std::map<int, std::string>& texts, int id)
 
 bool IsOptionalText(int id)
 {
-    return InRanges(kOptionalTexts, id) || InRanges(kMatchSceneTexts, id);
+    for (const IdRange& r : kOptionalTexts)
+        if (id >= r.nFirst && id <= r.nLast)
+            return true;
+    return false;
 }
 
 bool CheckTextsComplete(const CDataSet& data)
