@@ -54,6 +54,11 @@ void CDebugCameraScreen::ToggleSpeedOnItsRow()
         m_pApp->m_bShowPlayerSpeed = m_pApp->m_bShowPlayerSpeed ? 0 : 1;
 }
 
+void CDebugCameraScreen::OnRightSoftKey()
+{
+    m_pApp->m_bDebugScreenOpen = 0;
+}
+
 void CDebugCameraScreen::Update()
 {
     CMenuScreen::Update();

@@ -1,6 +1,7 @@
 // The debug camera screen (screen 16), over a running match: the four broadcast views'
 // distance and angle tuned with left and right, the view cycled, and the player-speed
-// display switched. The match scene opens it, closes it and draws it over the match.
+// display switched. The match scene opens it and draws it over the stopped match; the
+// right soft key ("Back") closes it.
 #pragma once
 #include "frontend/CMenuScreen.h"
 
@@ -28,7 +29,8 @@ public:
     void OnRight() override { ToggleSpeedOnItsRow(); }
     void OnSelect() override { ToggleSpeedOnItsRow(); }
     void OnLeftSoftKey() override {}
-    void OnRightSoftKey() override {}
+    // "Back": the screen closes and the match goes on.
+    void OnRightSoftKey() override;
     void DrawTitle(CGraphics&) override {}
     void DrawBackground(CGraphics& g) override;
     void DrawBody(CGraphics& g) override;

@@ -1,6 +1,7 @@
 // The debug screens over a running match, opened by their hidden key sequences: the
 // situation list drawn over the match until a double press of select puts the chosen
-// situation into it, and the camera screen tuning the match's own camera.
+// situation into it, and the camera screen tuning the match's own camera over the stopped
+// match until its "Back".
 #include "MatchSceneFixture.h"
 
 #include "frontend/CMenuScreen.h"
@@ -42,7 +43,7 @@ TEST_F(DebugOverMatch, TheSituationListOpensOverTheMatchAndADoubleSelectPutsItsC
     EXPECT_NE(Context().m_nState, MATCH_PLAY);
 }
 
-TEST_F(DebugOverMatch, TheCameraScreenOpensAfterAHundredTicksAndTunesTheMatchCamera)
+TEST_F(DebugOverMatch, TheCameraScreenOpensAfterAHundredTicksTunesTheMatchCameraAndGoesBack)
 {
     StartMatch();
     StartOpenPlay();
@@ -53,4 +54,12 @@ TEST_F(DebugOverMatch, TheCameraScreenOpensAfterAHundredTicksAndTunesTheMatchCam
     PressKey(kKeyRight);
     EXPECT_EQ(Scene().m_pCamera->m_nType, CAMERA_NEAR);
     ExpectFrame("debug_camera");
+    // The match stands still under the screen until "Back" closes it.
+    const int clock = Context().m_nClock;
+    RunFrames(10);
+    EXPECT_EQ(Context().m_nClock, clock);
+    PressKey(kKeySoftRight);
+    EXPECT_EQ(App().m_bDebugScreenOpen, 0);
+    RunFrames(10);
+    EXPECT_GT(Context().m_nClock, clock);
 }
