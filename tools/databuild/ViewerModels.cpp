@@ -262,7 +262,7 @@ M3dfMesh CornerFlag(int number)
             v.v = int16_t(v.v / 2);
         }
         Append(mesh, segment,
-               [k, kPoleHeight](MeshPoint p) {
+               [k](MeshPoint p) {
                    return MeshPoint{p.x + 30 * k, p.y + kPoleHeight, p.z};
                });
     }
