@@ -161,7 +161,6 @@ TEST_F(MatchController, NormalMatchRunsThroughBothHalvesToFullTime)
 
 TEST_F(MatchController, ShorterHalvesAndExtraTimeLeadToTheShootout)
 {
-    // A seed whose match is still drawn after extra time.
     GameSrand(26);
     auto w = Start(0, 10, 20);
     w->manager.SetHalfLength(2);
@@ -170,6 +169,9 @@ TEST_F(MatchController, ShorterHalvesAndExtraTimeLeadToTheShootout)
     long ticks = 0;
     while (w->Context().m_nState != MATCH_FULLTIME && ticks < 200000)
     {
+        // The teams are kept level until the shoot-out.
+        if (w->Context().m_nPeriod < 5)
+            w->B().m_nGoals = w->A().m_nGoals;
         w->Frame();
         ++ticks;
         maxPeriod = std::max(maxPeriod, w->Context().m_nPeriod);

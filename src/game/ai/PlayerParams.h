@@ -166,6 +166,16 @@ struct EmotionOrder
     Vec3 vPoint{-1, -1, -1};
 };
 
+// The EMOTION state's parameters: mode 0 goes to the player's order point, mode 2 plays on
+// the spot; the duration ends the state once its clip has run (0 or less: no limit).
+struct EmotionParam
+{
+    int32_t nKind = 0;
+    int32_t nMode = 2;
+    int32_t nSpeed = 0;
+    int32_t nDuration = -1;
+};
+
 // A skill move of the SPECIALDRIBBLE state: actions 95 to 99.
 struct SpecialDribbleParam
 {

@@ -7,10 +7,10 @@
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
 #include "game/ai/CMatchController.h"
+#include "game/ai/CardOrder.h"
 #include "game/ai/ClockSteps.h"
 #include "game/ai/MatchSound.h"
 #include "game/ai/PitchGeometry.h"
-#include "game/ai/RaiseCardParam.h"
 #include "match/CMatchView.h"
 #include <algorithm>
 
@@ -339,8 +339,8 @@ void TeamManager::SetRefereeActive(bool active, Player* booked, int yellow, Play
         if (m_Links.m_pView)
             m_Links.m_pView->CreateCard(yellow);
         m_Referee.CancelCommand(__LINE__, kSourceFile);
-        const RaiseCardParam param{booked, yellow == 0 ? 1 : 0, victim};
-        m_Referee.SetCommand(COMMAND_REFEREE_RAISECARD, &param);
+        const CardOrder order{booked, yellow == 0 ? 1 : 0, victim};
+        m_Referee.SetCommand(COMMAND_REFEREE_RAISECARD, &order);
         return;
     }
     m_Referee.CancelCommand(__LINE__, kSourceFile);
