@@ -3,6 +3,7 @@
 #include "app/CApp.h"
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
+#include "app/CStylus.h"
 #include "app/KeyBits.h"
 
 namespace
@@ -36,6 +37,27 @@ void ClearKeyInput()
 {
     if (CKeyInput* pInput = KeyInput())
         pInput->Clear();
+}
+
+void ResetKeyInput()
+{
+    if (CKeyInput* pInput = KeyInput())
+        pInput->Reset();
+}
+
+bool IsNewStylusPress(int32_t* pPoint)
+{
+    CDevice* pDevice = CDevice::GetInstance();
+    CApp* pApp = pDevice != nullptr ? pDevice->GetApp() : nullptr;
+    const CStylus* pPen = pApp != nullptr ? pApp->m_pStylus : nullptr;
+    if (pPen == nullptr || !pPen->IsNewPress())
+        return false;
+    if (pPoint != nullptr)
+    {
+        pPoint[0] = pPen->m_nX;
+        pPoint[1] = pPen->m_nY;
+    }
+    return true;
 }
 
 bool PointInRect(const int16_t* pRect, const int32_t* pPoint)

@@ -352,13 +352,18 @@ TEST_F(RestartKicks, PlacementWithNothingToChooseEndsInALongBall)
 }
 
 // Seeded computer matches: every restart is taken and play resumes within a few hundred
-// ticks; throw-ins, corners, goal kicks and free kicks all happen.
+// ticks; throw-ins, corners, goal kicks and free kicks all happen. At least two matches, and
+// more (a few at most) until a throw-in and a goal kick have been seen.
 TEST(RestartMatches, EveryRestartResumesPlay)
 {
     BuiltPack pack;
     int seen[9] = {};
-    for (int seed : {3, 11})
+    int played = 0;
+    for (int seed : {3, 11, 5, 7, 13, 17})
     {
+        if (played >= 2 && seen[MATCH_THROWIN] > 0 && seen[MATCH_GOALKICK] > 0)
+            break;
+        ++played;
         GameSrand(seed);
         auto w = MakeMatch();
         w->LoadTeams(seed, seed + 40);

@@ -125,6 +125,7 @@ void CMatchController::ResetMatchRecords()
     c.m_nReplanTicks = 0;
     c.m_nTick = 0;
     c.m_bSubstitutionPending = 0;
+    c.m_bSubstituted = 0;
     manager.m_vReplanBall = Vec3{0, 0, 0};
     manager.m_vReplanHolder = Vec3{0, 0, 0};
     m_nMinute = 0;
@@ -155,6 +156,9 @@ void CMatchController::ResetTeamsForMatch()
             t.m_aLineup[s].uWantedIndex = t.m_aLineup[s].uSquadIndex;
             t.m_aCards[s] = CardRecord{};
         }
+        // A walk to the player's own point goes nowhere the last match left him.
+        for (Player& p : t.m_aPlayers)
+            p.m_OrderPoint = Vec3{0, 0, 0};
     }
 }
 

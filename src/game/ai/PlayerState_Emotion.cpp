@@ -36,6 +36,12 @@ int PlayerState_Emotion::KindAction(int kind)
 void PlayerState_Emotion::Init(Player* owner)
 {
     PlayerState::Init(owner);
+    ReadFrameCounts();
+}
+
+// The match view fills its table as it loads the clips, which may be after Init.
+void PlayerState_Emotion::ReadFrameCounts()
+{
     m_nGetUpFrames = FrameCount(ANIM_GET_UP) - 5;
     m_nSlowFrames = FrameCount(ANIM_DECSPEED) - 1;
 }
@@ -44,6 +50,7 @@ void PlayerState_Emotion::Enter(const void* param)
 {
     PlayerState::Enter(param);
     SetFinished(false);
+    ReadFrameCounts();
     Player& p = *m_pPlayer;
     const EmotionParam e = param ? *static_cast<const EmotionParam*>(param) : EmotionParam{};
     m_nKind = e.nKind;

@@ -26,6 +26,7 @@ public:
     static int KindAction(int kind);
 
 private:
+    void ReadFrameCounts();
     void UpdateOnSpot(int t);
     void UpdateToPoint(int t);
 

@@ -300,6 +300,15 @@ bool Team::IsCardedPlayerSentOff() const
     return IsSquadMemberSentOff(m_aLineup[m_nCardSlot].uSquadIndex);
 }
 
+void Team::TakeOffPitch(Player& p)
+{
+    p.m_nControl = 0;
+    p.m_Pos.x = 0;
+    p.m_Pos.z = kSentOffZ;
+    p.m_RenderPos.x = 0;
+    p.m_RenderPos.z = kSentOffZ >> 4;
+}
+
 void Team::HandleSendingOff(int slot)
 {
     TeamManager* manager = m_pContext ? m_pContext->m_pManager : nullptr;
@@ -308,11 +317,7 @@ void Team::HandleSendingOff(int slot)
     if (IsCardedPlayerSentOff())
     {
         Player& p = m_aPlayers[slot];
-        p.m_nControl = 0;
-        p.m_Pos.x = 0;
-        p.m_Pos.z = kSentOffZ;
-        p.m_RenderPos.x = 0;
-        p.m_RenderPos.z = kSentOffZ >> 4;
+        TakeOffPitch(p);
         if (p.m_pInput)
         {
             // The human is given a player still on the pitch.

@@ -108,6 +108,8 @@ public:
     bool IsSquadMemberSentOff(int squadIndex) const;
     bool IsCardedPlayerSentOff() const;
     void HandleSendingOff(int slot);
+    // The player leaves the pitch: off the game, beyond the touch line.
+    static void TakeOffPitch(Player& p);
     void AddMorale(int delta);
     void SubMorale(int delta);
     void ResetMorale() { m_nMorale = 0; }

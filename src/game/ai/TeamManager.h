@@ -59,6 +59,7 @@ public:
 
     // Substitutions at a stoppage: true when a change was made.
     bool ApplySubstitutions();
+    void UpdateLineupAfterSubstitution();
 
     MatchLinks m_Links;
     int32_t m_nIntroShot = 0;

@@ -1,10 +1,8 @@
 // The handlers of the match states that TeamManager::Update dispatches to.
 //
-// Placeholders: the intro, line-up, goal and card handlers below only
-// move the match through its states in a plausible order (stand still, put the ball on
-// the restart spot, resume play) so that matches run from the first tick to full time.
-// The full handlers replace them here; the kick-off set-up and the period end are
-// already complete apart from their sounds, music and skip keys.
+// Placeholders: the intro, line-up and goal handlers below only move the match through
+// its states in a plausible order (stand still, resume play) so that matches run from
+// the first tick to full time.
 #include "app/Random.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/CBall.h"
@@ -22,10 +20,6 @@ constexpr int kLineupTicks = 350;
 constexpr int kKickoffWaitTicks = 300;
 constexpr int kKickoffBase = 10000;
 constexpr int kPlaceholderKickTick = 10046;
-constexpr int kPeriodEndViewTick = 90;
-constexpr int kPeriodEndTicks = 300;
-constexpr int kCardWaitTicks = 80;
-constexpr int kCardShowTicks = 280;
 
 void Face(Player& p, int direction)
 {
@@ -146,9 +140,26 @@ int TeamManager::HandleGoalOrKickoff()
     case 3:
         SetupKickoff();
         return 0;
+    case 5:
+        // A substitution from the bench gets 90 more ticks.
+        if (c.m_nStateTicks >= kKickoffBase + 91)
+        {
+            c.m_nSubStep = 4;
+            c.m_nStateTicks = kKickoffBase;
+        }
+        return 0;
     case 4:
-        if (c.m_nStateTicks == kKickoffBase + 1 && mode == MODE_NORMAL && m_Links.m_pView)
-            m_Links.m_pView->ResetReplay();
+        if (c.m_nStateTicks == kKickoffBase + 1)
+        {
+            if (mode == MODE_NORMAL && m_Links.m_pView)
+                m_Links.m_pView->ResetReplay();
+            if (c.m_bSubstituted)
+            {
+                c.m_nCaption = 23;
+                c.m_bSubstituted = 0;
+                c.m_bSubstitutionPending = 0;
+            }
+        }
         if (c.m_nStateTicks < kPlaceholderKickTick && c.m_pBall && !c.m_pHolder)
             c.m_pBall->PlaceAt(c.m_nRestartX, c.m_nRestartZ, 0);
         if (c.m_nStateTicks >= kPlaceholderKickTick)
@@ -170,6 +181,7 @@ void TeamManager::SetupKickoff()
         c.m_pBall->m_bHeld = 0;
         c.m_pBall->PlaceAt(c.m_nRestartX, c.m_nRestartZ, 0);
     }
+    ApplySubstitutions();
     ResetForKickoff();
     UpdatePlay();
     for (Team& t : m_aTeams)
@@ -197,81 +209,7 @@ void TeamManager::SetupKickoff()
         taker->TakeBall();
     ResetPlayers();
     c.m_nStateTicks = kKickoffBase;
-    c.m_nSubStep = 4;
+    c.m_nSubStep = c.m_bSubstitutionPending ? 5 : 4;
     if (c.m_pCamera && c.m_pCamera->m_nType != CAMERA_RETURN)
         c.m_pCamera->StartReturn();
-}
-
-void TeamManager::HandlePeriodEnd()
-{
-    MatchContext& c = m_Context;
-    CMatchController* controller = m_Links.m_pController;
-    const bool over = controller && controller->IsMatchOver();
-    if (c.m_nStateTicks == kPeriodEndViewTick && GetMatchMode() == MODE_NORMAL && c.m_pCamera)
-    {
-        if (over)
-            c.m_pCamera->StartFullTimeView();
-        else
-            c.m_pCamera->StartHalfTimeView();
-    }
-    if (c.m_nStateTicks >= 6 && c.m_pHolder)
-        c.m_pHolder->LoseBall();
-    if (c.m_nStateTicks > kPeriodEndTicks)
-    {
-        if (!over && c.m_pCamera)
-            c.m_pCamera->SetType(c.m_pCamera->m_nPrevType);
-        if (controller)
-            controller->NextPeriod();
-    }
-}
-
-int TeamManager::HandleCard()
-{
-    MatchContext& c = m_Context;
-    Team* fouled = c.m_pRestartTeam ? c.m_pRestartTeam : &m_aTeams[0];
-    Team* fouling = fouled->m_pOpponent;
-    const int slot = fouling->m_nCardSlot;
-    switch (c.m_nSubStep)
-    {
-    case 0:
-        ReleaseHolder(6);
-        if (c.m_nStateTicks <= kCardWaitTicks)
-            return 0;
-        if (GetMatchMode() != MODE_NORMAL)
-        {
-            c.m_nSubStep = 3;
-            c.m_nStateTicks = 81;
-            return 0;
-        }
-        c.m_nSubStep = 2;
-        SetRefereeActive(true,
-                         slot >= 0 && slot < kTeamPlayers ? &fouling->m_aPlayers[slot] : nullptr,
-                         fouling->m_nCardKind == 0 ? 1 : 0, c.m_pFoulVictim);
-        if (c.m_pCamera)
-            c.m_pCamera->StartCardView();
-        c.m_nCaption = 28;
-        return 0;
-    case 2:
-        if (c.m_nStateTicks <= kCardWaitTicks + kCardShowTicks)
-            return 0;
-        if (c.m_pCamera)
-            c.m_pCamera->SetType(c.m_pCamera->m_nPrevType);
-        SetRefereeActive(false, nullptr, 0, nullptr);
-        fouling->HandleSendingOff(slot);
-        if (c.m_nState != MATCH_CARD)
-            return 0;
-        c.m_nSubStep = 3;
-        c.m_nStateTicks = 81;
-        return 0;
-    default:
-    {
-        const int x = c.m_nRestartX;
-        const int z = c.m_nRestartZ;
-        SetMatchState(fouling->IsInOwnPenaltyArea(x, z) ? MATCH_PENALTY : MATCH_FREEKICK, fouled, x,
-                      z);
-        c.m_nSubStep = 2;
-        c.m_nStateTicks = 250;
-        return 0;
-    }
-    }
 }

@@ -1,6 +1,7 @@
 // The per-tick bookkeeping of play: possession, tactics cadence, re-plan requests, the
 // pass hint, each player's bearing to the ball, the human's switch requests, the clock,
-// the ends of the periods and the penalty shoot-out.
+// the ends of the periods with their pictures and music, and the penalty shoot-out.
+#include "app/CSoundManager.h"
 #include "app/FixedMath.h"
 #include "app/Random.h"
 #include "game/ai/AiGeometry.h"
@@ -8,6 +9,8 @@
 #include "game/ai/CInputController.h"
 #include "game/ai/CInputControllerList.h"
 #include "game/ai/CMatchController.h"
+#include "game/ai/MatchSkip.h"
+#include "game/ai/MatchSound.h"
 #include "game/ai/TeamManager.h"
 #include "match/CMatchCamera.h"
 #include <cstdlib>
@@ -23,6 +26,12 @@ constexpr int kFirstHalfEnd = 270000;
 constexpr int kSecondHalfEnd = 540000;
 constexpr int kExtraFirstEnd = 630000;
 constexpr int kExtraSecondEnd = 720000;
+constexpr int kPeriodEndViewTick = 90;
+constexpr int kPeriodEndTicks = 300;
+constexpr int kPeriodEndSkipFrom = 50;
+constexpr int kMusicHalfTime = 0;
+constexpr int kMusicLost = 1;
+constexpr int kMusicOutro = 6;
 constexpr int kAddedTimeUnit = 6300;
 constexpr int kMiddleThirdX = 45056;
 constexpr int kShootoutWaitTicks = 46;
@@ -260,4 +269,35 @@ void TeamManager::RunShootout()
     next.m_pOpponent->m_nSide = 0;
     c.m_nShootoutKicks += 1;
     SetMatchState(MATCH_PENALTY, &next, -1, -1);
+}
+
+void TeamManager::HandlePeriodEnd()
+{
+    MatchContext& c = m_Context;
+    CMatchController* controller = m_Links.m_pController;
+    const bool over = controller && controller->IsMatchOver();
+    if (c.m_nStateTicks == kPeriodEndViewTick)
+    {
+        if (GetMatchMode() == MODE_NORMAL && c.m_pCamera)
+        {
+            if (over)
+                c.m_pCamera->StartFullTimeView();
+            else
+                c.m_pCamera->StartHalfTimeView();
+        }
+        if (CSoundManager* sound = GetMatchSoundManager())
+        {
+            const bool lost = m_aTeams[0].m_nGoals < m_aTeams[1].m_nGoals;
+            sound->PlayMusic(over ? (lost ? kMusicLost : kMusicOutro) : kMusicHalfTime, false);
+        }
+    }
+    if (c.m_nStateTicks >= 6 && c.m_pHolder)
+        c.m_pHolder->LoseBall();
+    if (c.m_nStateTicks > kPeriodEndTicks || (c.m_nStateTicks >= kPeriodEndSkipFrom && IsSkipTap()))
+    {
+        if (!over && c.m_pCamera)
+            c.m_pCamera->SetType(c.m_pCamera->m_nPrevType);
+        if (controller)
+            controller->NextPeriod();
+    }
 }
