@@ -2,6 +2,7 @@
 // input script, writing a trace and, on request, PNG frames. Usage in README.md.
 #include "HeadlessCompetition.h"
 #include "HeadlessMatch.h"
+#include "HeadlessSoak.h"
 #include "SaveFileWatch.h"
 
 #include "app/CSaveData.h"
@@ -40,7 +41,8 @@ void Usage()
                          "                    [--script FILE] [--trace FILE] [--data FOLDER]\n"
                          "                    [--png FOLDER] [--png-frames N,N,...]\n"
                          "       stk_headless match [--help] ...\n"
-                         "       stk_headless competition [--help] ...\n");
+                         "       stk_headless competition [--help] ...\n"
+                         "       stk_headless soak [--help] ...\n");
 }
 
 constexpr long long kMax32 = 0xFFFFFFFFLL;
@@ -106,6 +108,8 @@ int main(int argc, char** argv)
         return RunHeadlessMatch(argc - 1, argv + 1);
     if (argc > 1 && std::strcmp(argv[1], "competition") == 0)
         return RunHeadlessCompetition(argc - 1, argv + 1);
+    if (argc > 1 && std::strcmp(argv[1], "soak") == 0)
+        return RunHeadlessSoak(argc - 1, argv + 1);
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
     {
         Usage();
