@@ -39,12 +39,6 @@ void ClearKeyInput()
         pInput->Clear();
 }
 
-void ResetKeyInput()
-{
-    if (CKeyInput* pInput = KeyInput())
-        pInput->Reset();
-}
-
 bool IsNewStylusPress(int32_t* pPoint)
 {
     CDevice* pDevice = CDevice::GetInstance();

@@ -11,8 +11,6 @@ bool IsKeyPressed(KeyBits mask);
 bool IsAnyKeyPressed();
 // Swallows this frame's held and newly pressed keys.
 void ClearKeyInput();
-// Forgets every key word and remembered direction, as the key input's own reset.
-void ResetKeyInput();
 // A new stylus press in this frame; its point {x, y} goes to pPoint when given.
 bool IsNewStylusPress(int32_t* pPoint);
 // rect {x, y, w, h}: x <= px < x + w and y <= py < y + h.

@@ -6,6 +6,7 @@
 #include "game/ai/CAimControl.h"
 #include "game/ai/CBall.h"
 #include "game/ai/CInputController.h"
+#include "game/ai/CInputControllerList.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/CardOrder.h"
 #include "game/ai/ClockSteps.h"
@@ -428,4 +429,21 @@ bool TeamManager::IsInOffsideList(const Player* player) const
         if (p && p == player)
             return true;
     return false;
+}
+
+CKeyInput* TeamManager::MatchKeys() const
+{
+    return m_Links.m_pInputList ? m_Links.m_pInputList->GetKeys() : nullptr;
+}
+
+void TeamManager::ResetMatchKeys()
+{
+    if (CKeyInput* keys = MatchKeys())
+        keys->Reset();
+}
+
+void TeamManager::ClearMatchKeys()
+{
+    if (CKeyInput* keys = MatchKeys())
+        keys->Clear();
 }

@@ -7,6 +7,8 @@
 #include "game/ai/Team.h"
 #include <cstdint>
 
+class CKeyInput;
+
 class TeamManager
 {
 public:
@@ -113,4 +115,8 @@ private:
     void HandlePeriodEnd();
     int HandleCard();
     void ReleaseHolder(int fromTick);
+    // The key input the match's controllers read (null without controllers).
+    CKeyInput* MatchKeys() const;
+    void ResetMatchKeys();
+    void ClearMatchKeys();
 };

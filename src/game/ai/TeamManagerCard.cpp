@@ -1,6 +1,5 @@
 // TeamManager: the card state. The referee walks in and shows the card, the booking is
 // offered as a replay, and the free kick or penalty follows.
-#include "app/InputQueries.h"
 #include "game/ai/CMatchController.h"
 #include "game/ai/MatchSkip.h"
 #include "game/ai/TeamManager.h"
@@ -57,7 +56,7 @@ int TeamManager::HandleCard()
         return 0;
     case CARD_SHOWN:
     {
-        const bool skipped = IsSkipTap();
+        const bool skipped = IsSkipTap(MatchKeys());
         if (!skipped && c.m_nStateTicks <= kCardShownUntil)
             return 0;
         c.m_nSubStep = CARD_REPLAY_OFFER;
@@ -80,7 +79,7 @@ int TeamManager::HandleCard()
         return 0;
     default:
     {
-        ResetKeyInput();
+        ResetMatchKeys();
         // A red card leaves the team short; below seven players the match is over.
         fouling->HandleSendingOff(fouling->m_nCardSlot);
         if (c.m_nState != MATCH_CARD)

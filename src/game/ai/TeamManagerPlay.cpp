@@ -293,7 +293,8 @@ void TeamManager::HandlePeriodEnd()
     }
     if (c.m_nStateTicks >= 6 && c.m_pHolder)
         c.m_pHolder->LoseBall();
-    if (c.m_nStateTicks > kPeriodEndTicks || (c.m_nStateTicks >= kPeriodEndSkipFrom && IsSkipTap()))
+    if (c.m_nStateTicks > kPeriodEndTicks ||
+        (c.m_nStateTicks >= kPeriodEndSkipFrom && IsSkipTap(MatchKeys())))
     {
         if (!over && c.m_pCamera)
             c.m_pCamera->SetType(c.m_pCamera->m_nPrevType);
