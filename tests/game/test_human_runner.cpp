@@ -13,13 +13,18 @@
 
 namespace
 {
-// From tick 410 the ball is in play at the feet of A10, the human's kick-off taker (teams
-// 3 and 120, seed 5). A script item at t<n> is seen first by the tick traced as n + 1.
+// The right soft key skips the intro: the kick-off is set up at tick 15, and from tick 61
+// the ball is in play at the feet of A10, the human's kick-off taker (teams 3 and 120,
+// seed 5). A script item at t<n> is seen first by the tick traced as n + 1.
+constexpr const char* kSkipIntro = "t11 key down f2\nt12 key up f2\n";
+constexpr const char* kPlayFromKickoff = "60:A10:play";
+
 TraceRun RunScripted(const std::string& script, std::vector<std::string> args)
 {
     const std::string path = TestOutputFolder() + "/script.txt";
-    std::ofstream(path) << script;
-    args.insert(args.begin(), {"--teams", "3,120", "--seed", "5", "--script", path});
+    std::ofstream(path) << kSkipIntro << script;
+    args.insert(args.begin(),
+                {"--teams", "3,120", "--seed", "5", "--script", path, "--order", kPlayFromKickoff});
     return RunRunnerCommand(RunHeadlessMatch, "match", std::move(args));
 }
 
@@ -43,23 +48,23 @@ std::string LineAt(const std::string& text, size_t at)
 
 TEST(HumanRunner, ATapPassesShortOnTheFourthUpdateAfterTheRelease)
 {
-    const TraceRun run = RunScripted("t420 key down action\nt422 key up action\n",
-                                     {"--ticks", "440", "--aim", "--players"});
+    const TraceRun run = RunScripted("t71 key down action\nt73 key up action\n",
+                                     {"--ticks", "91", "--aim", "--players"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "aim tick=423 controller=0 phase=1 ")) << run.text;
-    EXPECT_FALSE(Has(run, "aim tick=426 controller=0 phase=-1 charging=0 power=100 ready=1"));
-    EXPECT_TRUE(Has(run, "aim tick=427 controller=0 phase=-1 charging=0 power=100 ready=1 "
+    EXPECT_TRUE(Has(run, "aim tick=74 controller=0 phase=1 ")) << run.text;
+    EXPECT_FALSE(Has(run, "aim tick=77 controller=0 phase=-1 charging=0 power=100 ready=1"));
+    EXPECT_TRUE(Has(run, "aim tick=78 controller=0 phase=-1 charging=0 power=100 ready=1 "
                          "code=0x200000 kind=0 ticks=1"));
-    EXPECT_TRUE(Has(run, "player tick=428 A10 state=SHORTPASS command=INPUTHANDLE"));
+    EXPECT_TRUE(Has(run, "player tick=79 A10 state=SHORTPASS command=INPUTHANDLE"));
 }
 
 TEST(HumanRunner, ADoubleTapChargesALongPassToFullPower)
 {
     const TraceRun run = RunScripted(
-        "t420 key down action\nt421 key up action\nt422 key down action\nt460 key up action\n",
-        {"--ticks", "440", "--aim"});
+        "t71 key down action\nt72 key up action\nt73 key down action\nt111 key up action\n",
+        {"--ticks", "91", "--aim"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    int tick = 423;
+    int tick = 74;
     for (int power : {13, 25, 37, 49, 61, 73, 85, 97, 100})
     {
         const std::string line = "aim tick=" + std::to_string(tick++) + " controller=0 phase=";
@@ -71,7 +76,7 @@ TEST(HumanRunner, ADoubleTapChargesALongPassToFullPower)
             << LineAt(run.text, at);
     }
     // At full power the order is ready with fire still held.
-    EXPECT_TRUE(Has(run, "aim tick=432 controller=0 phase=-1 charging=0 power=100 ready=1 "
+    EXPECT_TRUE(Has(run, "aim tick=83 controller=0 phase=-1 charging=0 power=100 ready=1 "
                          "code=0x100000"));
 }
 
@@ -80,7 +85,7 @@ TEST(HumanRunner, HoldingFirePicksTheKickByWhereTheBallIs)
     struct Case
     {
         const char* szX;
-        const char* szAt435;
+        const char* szAt86;
     };
     const Case cases[] = {
         {"-80000", "phase=3 charging=0 power=100 ready=1 code=0x100000 kind=1"},
@@ -89,13 +94,12 @@ TEST(HumanRunner, HoldingFirePicksTheKickByWhereTheBallIs)
     };
     for (const Case& c : cases)
     {
-        const TraceRun run = RunScripted("t430 key down action\nt445 key up action\n",
-                                         {"--ticks", "440", "--aim", "--order",
-                                          std::string("420:A10:place:") + c.szX + ":0:800"});
+        const TraceRun run = RunScripted(
+            "t81 key down action\nt96 key up action\n",
+            {"--ticks", "91", "--aim", "--order", std::string("71:A10:place:") + c.szX + ":0:800"});
         ASSERT_EQ(run.nResult, 0) << run.text;
-        EXPECT_TRUE(Has(run, std::string("aim tick=435 controller=0 ") + c.szAt435))
-            << c.szX << "\n"
-            << run.text;
+        EXPECT_TRUE(Has(run, std::string("aim tick=86 controller=0 ") + c.szAt86)) << c.szX << "\n"
+                                                                                   << run.text;
     }
 }
 
@@ -110,33 +114,38 @@ TEST(HumanRunner, TheHumanStartsOnSlotTenOfHisSide)
     EXPECT_TRUE(Has(both, "control tick=0 controller=1 drives B10")) << both.text;
 }
 
-TEST(HumanRunner, HumanSidesWhoseKeysAreNeverPressedStandByToFullTime)
+TEST(HumanRunner, AHumanTakerWhoNeverKicksKeepsTheKickOffWaiting)
 {
-    const TraceRun run = RunScripted("", {"--human", "both"});
+    // The intro and the line-up run their course; then A10 holds the ball on the spot.
+    const TraceRun run =
+        RunRunnerCommand(RunHeadlessMatch, "match",
+                         {"--teams", "3,120", "--seed", "5", "--human", "both", "--ticks", "3000"});
     EXPECT_EQ(run.nResult, 0);
-    EXPECT_TRUE(Has(run, "state=11 sub=0 period=2 clock=90:00 score=0:0")) << run.text;
+    EXPECT_TRUE(Has(run, "tick tick=1445 state=102 ")) << run.text;
+    EXPECT_TRUE(Has(run, "end tick=3000 state=2 sub=11 period=1 clock=00:00 score=0:0"))
+        << run.text;
 }
 
 TEST(HumanRunner, AStarDoublePressWhileDribblingPlaysOneSkillMove)
 {
     // A10 dribbles up to the ball 3000 ahead (the pad held in his facing). The double
-    // press arms the star at tick 433, when the ball is at his feet: the step-over starts
+    // press arms the star at tick 84, when the ball is at his feet: the step-over starts
     // at once and clears the star; the controller arms it again while the double-press
     // word lives, until the move's midpoint clears the star and the keys: no second move.
     const TraceRun run = RunScripted(
-        "t425 key down 3\n"
-        "t430 key down shift\nt430 key down 8\nt431 key up 8\n"
-        "t432 key down shift\nt432 key down 8\nt433 key up 8\n"
-        "t520 key up 3\n",
-        {"--ticks", "500", "--aim", "--players", "--order", "420:A10:place:20000:0:3000"});
+        "t76 key down 3\n"
+        "t81 key down shift\nt81 key down 8\nt82 key up 8\n"
+        "t83 key down shift\nt83 key down 8\nt84 key up 8\n"
+        "t171 key up 3\n",
+        {"--ticks", "151", "--aim", "--players", "--order", "71:A10:place:20000:0:3000"});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "player tick=426 A10 state=RUNTOWITHBALL")) << run.text;
-    EXPECT_TRUE(Has(run, "player tick=433 A10 state=SPECIALDRIBBLE command=INPUTHANDLE action=99"))
+    EXPECT_TRUE(Has(run, "player tick=77 A10 state=RUNTOWITHBALL")) << run.text;
+    EXPECT_TRUE(Has(run, "player tick=84 A10 state=SPECIALDRIBBLE command=INPUTHANDLE action=99"))
         << run.text;
-    EXPECT_TRUE(Has(run, "aim tick=434 controller=0 phase=-1 charging=0 power=0 ready=0 "
+    EXPECT_TRUE(Has(run, "aim tick=85 controller=0 phase=-1 charging=0 power=0 ready=0 "
                          "code=0x0 kind=0 ticks=0 star=0x40500000"))
         << run.text;
-    EXPECT_TRUE(Has(run, "aim tick=442 controller=0 phase=-1 charging=0 power=0 ready=0 "
+    EXPECT_TRUE(Has(run, "aim tick=93 controller=0 phase=-1 charging=0 power=0 ready=0 "
                          "code=0x0 kind=0 ticks=0 star=0x0"))
         << run.text;
     const size_t move = run.text.find("A10 state=SPECIALDRIBBLE");
@@ -156,8 +165,8 @@ TEST(HumanRunner, RunningOnFollowsEveryPadDirection)
     {
         // The opponents' keeper holds the ball far off, so A10 runs where the pad says.
         const TraceRun run =
-            RunScripted(std::string("t421 key down ") + c.szKey + "\nt480 key up " + c.szKey + "\n",
-                        {"--ticks", "480", "--players", "--order", "420:B0:place:131072:0:800"});
+            RunScripted(std::string("t72 key down ") + c.szKey + "\nt131 key up " + c.szKey + "\n",
+                        {"--ticks", "131", "--players", "--order", "71:B0:place:131072:0:800"});
         ASSERT_EQ(run.nResult, 0) << run.text;
         const size_t start = run.text.find("A10 state=RUNON command=INPUTHANDLE");
         ASSERT_NE(start, std::string::npos) << c.szKey << "\n" << run.text;
@@ -176,8 +185,8 @@ TEST(HumanRunner, TheControllerSwitchesToTheTeamMateNearestTheBall)
     // Running away from the ball the opponents hold, A10 hands over to A9, now nearer by
     // more than 4800.
     const TraceRun run =
-        RunScripted("t421 key down 7\nt480 key up 7\n",
-                    {"--ticks", "440", "--players", "--order", "420:B0:place:131072:0:800"});
+        RunScripted("t72 key down 7\nt131 key up 7\n",
+                    {"--ticks", "91", "--players", "--order", "71:B0:place:131072:0:800"});
     ASSERT_EQ(run.nResult, 0) << run.text;
     const size_t at = run.text.find("controller=0 drives A9");
     ASSERT_NE(at, std::string::npos) << run.text;
@@ -198,7 +207,7 @@ TEST(HumanRunner, TheHolderSlowsDownBehindTheBallHePushedAhead)
     // The pad in his facing sets him off with the ball; the release pushes it ahead and he
     // slows down after it (action 8, halfway between run and jog speed), then traps it.
     const TraceRun run =
-        RunScripted("t430 key down 9\nt442 key up 9\n", {"--ticks", "470", "--players"});
+        RunScripted("t81 key down 9\nt93 key up 9\n", {"--ticks", "121", "--players"});
     ASSERT_EQ(run.nResult, 0) << run.text;
     const size_t inertia = run.text.find("A10 state=INERTIA command=INPUTHANDLE action=8");
     const size_t trap = run.text.find("A10 state=TRAP", inertia);
@@ -215,10 +224,11 @@ TEST(HumanRunner, TheCommittedScriptScoresFromTheKickOff)
 {
     const TraceRun run =
         RunRunnerCommand(RunHeadlessMatch, "match",
-                         {"--teams", "3,120", "--seed", "5", "--ticks", "700", "--script",
-                          std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt"});
+                         {"--teams", "3,120", "--seed", "5", "--ticks", "351", "--script",
+                          std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt",
+                          "--order", kPlayFromKickoff});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "tick tick=629 state=1 sub=0 period=1 clock=03:17 score=1:0")) << run.text;
+    EXPECT_TRUE(Has(run, "tick tick=281 state=1 sub=0 period=1 clock=03:18 score=1:0")) << run.text;
 }
 
 TEST(HumanRunner, BadScriptsAndSidesAreRefused)

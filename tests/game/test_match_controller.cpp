@@ -121,9 +121,13 @@ TEST_F(MatchController, DrillsRunAsTrainingFromTheirFirstStep)
         EXPECT_EQ(w->Context().m_nState, MATCH_INTRO);
         w->Frame();
         EXPECT_EQ(w->Context().m_nState, MATCH_KICKOFF);
+        // The human taker holds the ball on the spot until he kicks off.
         for (int tick = 0; tick < 400; ++tick)
             w->Frame();
-        EXPECT_EQ(w->Context().m_nState, MATCH_PLAY);
+        EXPECT_EQ(w->Context().m_nState, MATCH_KICKOFF);
+        EXPECT_GE(w->Context().m_nSubStep, 4);
+        ASSERT_NE(w->Context().m_pHolder, nullptr);
+        EXPECT_NE(w->Context().m_pHolder->m_pInput, nullptr);
         EXPECT_EQ(w->Context().m_nClock, 0) << "no clock in training";
     }
 }

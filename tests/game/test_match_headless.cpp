@@ -63,11 +63,12 @@ TEST(HeadlessMatch, StopsAtTheTickLimit)
 
 TEST(HeadlessMatch, OrdersAndThePlayerTraceFollowARunAndAPass)
 {
-    // From tick 410 the ball is in play at the feet of A10, the kick-off taker. A9 runs a
-    // few steps and A10 passes to him before the team AI has either of them do otherwise.
-    const TraceRun run =
-        RunMatchCommand({"--teams", "3,120", "--seed", "5", "--cpu", "--ticks", "460", "--players",
-                         "--order", "411:A9:runto:-3000:-1000", "--order", "424:A10:pass:9"});
+    // The kick-off is set up at tick 1797; from tick 1843, before the computer taker is
+    // told to pass, the ball is in play at the feet of A10. A9 runs a few steps and A10
+    // passes to him before the team AI has either of them do otherwise.
+    const TraceRun run = RunMatchCommand(
+        {"--teams", "3,120", "--seed", "5", "--cpu", "--ticks", "1893", "--players", "--order",
+         "1842:A10:play", "--order", "1844:A9:runto:-3000:-1000", "--order", "1857:A10:pass:9"});
     ASSERT_EQ(run.nResult, 0) << run.text;
     const size_t runs = run.text.find("A9 state=RUNTO command=RUNTO action=1");
     const size_t arrived = run.text.find("A9 state=WAIT command=WAIT action=0 pos=-3000,-1000");

@@ -149,8 +149,12 @@ TEST(MatchPictures, EveryCameraTypeOverAHeadlessMatch)
     CMatchDrawing drawing;
     MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
     ASSERT_TRUE(StartDrawnMatch(drawing, w, 3, 1, 0));
-    while (w.Context().m_nState != MATCH_PLAY && w.Context().m_nTick < 2000)
+    // Straight to the kick-off, as a skip tap in the intro does; the human's kick-off
+    // starts play once the ball is free.
+    w.manager.SetMatchState(MATCH_KICKOFF, &w.A(), 0, 0);
+    while (w.Context().m_nSubStep != 11 && w.Context().m_nTick < 2000)
         drawing.Frame(w);
+    w.manager.SetMatchState(MATCH_PLAY, &w.A(), -1, -1);
     for (int i = 0; i < 40; ++i)
         drawing.Frame(w);
     ASSERT_EQ(w.Context().m_nState, MATCH_PLAY);

@@ -1,8 +1,9 @@
 // A friendly played by keys through the runner's input script (friendly_by_keys.txt): from
 // the main menu through the team and set-up screens into the match scene, from the kick-off
-// to full time at the shortest half length, the human taking his side's restarts, with the
-// goals and their caption, the pause menu opened and left on the way, and over to the
-// full-time statistics with the match's result.
+// to full time at the shortest half length, the intro skipped by the right soft key and the
+// human taking his side's kick-offs and restarts by taps of fire, with the goals and their
+// caption, the pause menu opened and left on the way, and over to the full-time statistics
+// with the match's result.
 #include "frontend/FrontendFixture.h"
 
 #include "game/ai/TeamManager.h"

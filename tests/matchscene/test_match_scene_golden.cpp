@@ -15,11 +15,25 @@ protected:
     {
         ExpectGolden(name, SaveScreen("matchscene_" + name + ".png"), "matchscene");
     }
-    // Frames until the match is in the state (at most limit frames).
+    // Frames until the match is in the state (at most limit frames). The right soft key
+    // skips the intro, and the human kicks off by a tap of fire once the ball is free.
     void RunUntilState(int state, int limit = 1000)
     {
+        bool kicked = false;
         for (int frame = 0; frame < limit && Context().m_nState != state; ++frame)
-            RunFrames(1);
+        {
+            if (Context().m_nState == MATCH_INTRO && Context().m_nStateTicks > 10)
+                PressKey(kKeySoftRight);
+            else if (!kicked && Context().m_nState == MATCH_KICKOFF && Context().m_nSubStep == 11)
+            {
+                kicked = true;
+                g_nKeyBits |= kKey5;
+                RunFrames(2);
+                g_nKeyBits &= ~kKey5;
+            }
+            else
+                RunFrames(1);
+        }
         ASSERT_EQ(Context().m_nState, state);
     }
 };

@@ -19,6 +19,7 @@ enum OrderKind
     ORDER_SHOOT,
     ORDER_WAIT,
     ORDER_PLACE,
+    ORDER_PLAY,
 };
 
 struct KindName
@@ -30,10 +31,15 @@ struct KindName
 };
 
 constexpr KindName kKinds[] = {
-    {"runto", ORDER_RUNTO, 2, -200000, 200000}, {"sprint", ORDER_SPRINT, 2, -200000, 200000},
-    {"turnon", ORDER_TURNON, 1, 0, 15},         {"pass", ORDER_PASS, 1, 0, 10},
-    {"longpass", ORDER_LONGPASS, 1, 0, 10},     {"shoot", ORDER_SHOOT, 1, 0, 100},
-    {"wait", ORDER_WAIT, 1, 0, 100000},         {"place", ORDER_PLACE, 3, -200000, 200000},
+    {"runto", ORDER_RUNTO, 2, -200000, 200000},
+    {"sprint", ORDER_SPRINT, 2, -200000, 200000},
+    {"turnon", ORDER_TURNON, 1, 0, 15},
+    {"pass", ORDER_PASS, 1, 0, 10},
+    {"longpass", ORDER_LONGPASS, 1, 0, 10},
+    {"shoot", ORDER_SHOOT, 1, 0, 100},
+    {"wait", ORDER_WAIT, 1, 0, 100000},
+    {"place", ORDER_PLACE, 3, -200000, 200000},
+    {"play", ORDER_PLAY, 0, 0, 0},
 };
 constexpr int kPlaceBallMax = 20000;
 
@@ -138,6 +144,9 @@ void GiveHeadlessOrders(const std::vector<HeadlessOrder>& orders, long tick, Tea
             p.TakeBall();
             break;
         }
+        case ORDER_PLAY:
+            m.SetMatchState(MATCH_PLAY, p.m_pTeam, -1, -1);
+            break;
         default:
             p.SetCommand(COMMAND_WAIT, &o.anArgs[0]);
             break;

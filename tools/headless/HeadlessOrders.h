@@ -16,6 +16,7 @@ class TeamManager;
 //   shoot:POWER      a shot of power 0..100
 //   wait:TICKS       stand for a number of ticks
 //   place:X:Z:D      stand still at (X, Z) holding the ball, D (0..20000) ahead of him
+//   play             the stoppage is over: play goes on (for his team)
 struct HeadlessOrder
 {
     long nTick = 0;

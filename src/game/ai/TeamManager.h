@@ -35,6 +35,7 @@ public:
 
     // Kick-off shape.
     void ResetForKickoff();
+    void AdvanceIntroShot();
     int GetKickoffX(const Player* p) const;
 
     // Players and the referee.
@@ -90,6 +91,7 @@ private:
     // Handlers of the match states.
     int HandleIntro();
     int HandleLineup();
+    void StartLineup();
     int HandleGoalOrKickoff();
     void SetupKickoff();
     int HandleRestart();
