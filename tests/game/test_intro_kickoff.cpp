@@ -119,3 +119,26 @@ TEST_F(IntroKickoff, AGoalIsReplayedThenTheConcedingTeamKicksOff)
         EXPECT_EQ(C().m_pLastToucher, conceding.GetActivePlayer(10));
     }
 }
+
+TEST_F(IntroKickoff, ABenchChangeMadeAtTheKickoffWaitsNinetyTicksAndIsAnnounced)
+{
+    Team& a = w->A();
+    a.m_aLineup[6].uWantedIndex = a.m_aLineup[16].uSquadIndex;
+    a.m_aLineup[16].uWantedIndex = a.m_aLineup[6].uSquadIndex;
+    const int incoming = a.m_aLineup[16].uSquadIndex;
+    C().m_nState = MATCH_PLAY;
+    w->manager.SetMatchState(MATCH_KICKOFF, &a, 0, 0);
+    int waited = 0;
+    bool announced = false;
+    for (int t = 0; t < 600 && C().m_nState == MATCH_KICKOFF; ++t)
+    {
+        w->controller.Update();
+        waited += C().m_nSubStep == 5 ? 1 : 0;
+        announced = announced || C().m_nCaption == 23;
+    }
+    EXPECT_EQ(a.m_aPlayers[6].m_pInfo, &a.m_aSquad[incoming]);
+    EXPECT_EQ(waited, 91);
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(C().m_bSubstituted, 0);
+    EXPECT_EQ(C().m_nState, MATCH_PLAY);
+}

@@ -158,3 +158,24 @@ TEST_F(MatchRules, SubstitutionsAtAStoppage)
     EXPECT_EQ(a.m_aLineup[7].uWantedIndex, 7);
     EXPECT_EQ(a.m_aPlayers[7].m_pInfo, &a.m_aSquad[7]);
 }
+
+TEST_F(MatchRules, NoOffsideStraightFromAThrowIn)
+{
+    Defenders(40000);
+    a.m_aPlayers[2].m_Pos.x = 0;
+    a.m_aPlayers[9].m_Pos.x = 60000; // well beyond the last defender
+    MatchContext& c = g.Context();
+    c.m_pLastToucher = &a.m_aPlayers[2];
+    c.m_nState = MATCH_PLAY;
+    c.m_nPrevState = MATCH_THROWIN;
+    c.m_nRestartKickCount = g.Ball().m_nKickCount;
+    m.MarkOffside(&a);
+    EXPECT_FALSE(m.IsInOffsideList(&a.m_aPlayers[9])) << "the throw itself";
+    g.Ball().m_nKickCount += 1; // a team-mate played the ball on
+    m.MarkOffside(&a);
+    EXPECT_TRUE(m.IsInOffsideList(&a.m_aPlayers[9]));
+    c.m_nPrevState = MATCH_FREEKICK;
+    c.m_nRestartKickCount = g.Ball().m_nKickCount;
+    m.MarkOffside(&a);
+    EXPECT_TRUE(m.IsInOffsideList(&a.m_aPlayers[9])) << "from a free kick he is";
+}
