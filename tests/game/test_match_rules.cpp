@@ -132,7 +132,11 @@ TEST_F(MatchRules, TheCardIsShownThenAFreeKickOrAPenaltyFollows)
 TEST_F(MatchRules, SubstitutionsAtAStoppage)
 {
     for (Team* t : {&a, &b})
+    {
         t->SetSquadOrder();
+        for (int n = 0; n < kSquadSize; ++n)
+            t->m_aLineup[n].nStarter = n < kTeamPlayers ? 1 : 0;
+    }
     // A swap with the bench: the pitch slot takes the bench player at once.
     a.m_aLineup[3].uWantedIndex = 14;
     a.m_aLineup[14].uWantedIndex = 3;
@@ -140,6 +144,10 @@ TEST_F(MatchRules, SubstitutionsAtAStoppage)
     EXPECT_EQ(a.m_aPlayers[3].m_pInfo, &a.m_aSquad[14]);
     EXPECT_EQ(a.m_aLineup[3].uSquadIndex, 14);
     EXPECT_EQ(a.m_aLineup[14].uSquadIndex, 3);
+    // Both have played: the one taken off may not come back and counts against the changes.
+    EXPECT_EQ(a.m_aLineup[3].nStarter, 1);
+    EXPECT_EQ(a.m_aLineup[14].nStarter, 1);
+    EXPECT_EQ(a.m_aLineup[15].nStarter, 0);
     EXPECT_EQ(g.Context().m_bSubstitutionPending, 1);
     EXPECT_FALSE(m.ApplySubstitutions()) << "nothing left to change";
 

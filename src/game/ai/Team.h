@@ -29,7 +29,7 @@ struct GoalRecord
 struct LineupSlot
 {
     uint8_t uSquadIndex = 0;
-    int32_t nStarter = 0; // 1 for the eleven who started the match
+    int32_t nStarter = 0; // 1 for a member who has been on the pitch in this match
     uint8_t uWantedIndex = 0;
 };
 

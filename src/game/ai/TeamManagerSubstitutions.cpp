@@ -110,6 +110,17 @@ void TeamManager::UpdateLineupAfterSubstitution()
 {
     const CMatchController* controller = m_Links.m_pController;
     Team& team = m_aTeams[controller ? controller->m_CupLeague.GetHumanSide() : 0];
+    // The has-played mark goes with the member, not the slot: one taken off keeps it on the
+    // bench (he may not come back, and he counts against the changes), one coming on gets it.
+    bool played[kSquadSize] = {};
+    for (int j = 0; j < kSquadSize; ++j)
+    {
+        const LineupSlot& slot = team.m_aLineup[j];
+        if (slot.uSquadIndex < kSquadSize && slot.nStarter != 0)
+            played[slot.uSquadIndex] = true;
+        if (slot.uWantedIndex < kSquadSize && j < kTeamPlayers)
+            played[slot.uWantedIndex] = true;
+    }
     for (int j = 0; j < kSquadSize; ++j)
     {
         LineupSlot& slot = team.m_aLineup[j];
@@ -117,5 +128,6 @@ void TeamManager::UpdateLineupAfterSubstitution()
             DebugPrint(j < kTeamPlayers ? "go down player is %dth, %d\n" : "%dth player!!\n", j,
                        slot.uSquadIndex);
         slot.uSquadIndex = slot.uWantedIndex;
+        slot.nStarter = slot.uSquadIndex < kSquadSize && played[slot.uSquadIndex] ? 1 : 0;
     }
 }
