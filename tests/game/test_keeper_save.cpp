@@ -231,6 +231,26 @@ TEST_F(KeeperSave, APlannedSaveTakesTheBallInHisHandsAtTheContactFrame)
     EXPECT_EQ(K().m_nActionId, KEEPER_CATCH);
 }
 
+TEST_F(KeeperSave, ACatchEndingInTheAirPutsHimOnTheGround)
+{
+    // A keeper left falling when his clip ends would sink below the pitch in the kick-out
+    // that follows and never reach its spot.
+    const Vec3 ball = s.Ahead(2500, 3000, 600);
+    s.LayPath(ball);
+    SavePlan plan = Plan(SAVE_KIND_REACH_PLAN, KEEPER_CATCH, 8, ball);
+    K().ChangeState(STATE_GK_SAVE, &plan);
+    for (int i = 0; i < 60 && !K().IsStateDone(); ++i)
+    {
+        K().m_Pos.y = 400;
+        K().m_Vel.y = -362;
+        Run(1);
+    }
+    ASSERT_TRUE(K().IsStateDone());
+    EXPECT_TRUE(Held());
+    EXPECT_EQ(K().m_Pos.y, 0);
+    EXPECT_EQ(K().m_Vel.y, 0);
+}
+
 TEST_F(KeeperSave, APoseMissingForTheContactFrameSteersNowhere)
 {
     // The rush-out has no pose at frame 3: the handler finds no save point and leaves him.

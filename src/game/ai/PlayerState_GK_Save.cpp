@@ -472,7 +472,9 @@ void PlayerState_GK_Save::StartGetUp()
     case KEEPER_SAVE_UP:
         turn = 0x8000;
         break;
-    default: // on his feet already
+    default: // on his feet already: on the ground too, though his clip ended in the air
+        k.m_Pos.y = 0;
+        k.m_Vel.y = 0;
         SetFinished(true);
         return;
     }
