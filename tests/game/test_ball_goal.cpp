@@ -305,6 +305,17 @@ TEST(BallGoal, SideNetsAndRoofTurnTheBall)
          {{138000, 1000, 10000}, {138500, 1000, 11000}, {500, 0, 1000}},
          {138000, 1000, 10000},
          {500, 0, -1000}},
+        // A post's rebound can leave the ball crossing the side net with its speed already
+        // turned back: it still goes back to the side it came from (sent on along the speed
+        // it crossed the net again every tick from the same point, for ever).
+        {"side net after the post",
+         {{132225, 3432, 10265}, {135200, 3440, 10833}, {1027, 199, -2114}},
+         {132225, 3432, 10265},
+         {2975, 199, -2114}},
+        {"side net from outside",
+         {{138000, 1000, -11000}, {138500, 1000, -10000}, {500, 0, 1000}},
+         {138000, 1000, -11000},
+         {500, 0, -1000}},
         {"roof from below",
          {{138000, 6700, 0}, {138500, 6800, 0}, {500, 100, 0}},
          {138500, 6749, 0},

@@ -283,7 +283,11 @@ int CBall::CollideGoalFrame(int minusEnd)
     if (crossedSide && X < kGoalBackX + eOther && y < kCrossbarY + eOther)
     {
         PlayMatchEffect(EFFECT_NET);
-        const Vec3 v{x - prev.x, vy, -vz};
+        // Back to the side it came from, whichever way its speed points: after a post's
+        // rebound in the same step the speed is already turned and -vz would send the ball
+        // through the net again from the same point every tick.
+        const int backZ = prev.z < postZ ? -std::abs(vz) : std::abs(vz);
+        const Vec3 v{x - prev.x, vy, backZ};
         const Vec3 from = prev;
         PredictPath(&from, &v);
         return 1;
