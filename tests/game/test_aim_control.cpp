@@ -3,6 +3,7 @@
 #include "SimFixture.h"
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
+#include "app/Random.h"
 #include "game/ai/AiGeometry.h"
 #include "game/ai/CAimControl.h"
 #include "game/ai/CInputController.h"
@@ -298,6 +299,29 @@ TEST(ShotRange, TheSecondSideShootsInItsOwnAttackingFrame)
     EXPECT_EQ(r.nMinZ, a.nMinZ);
     EXPECT_EQ(r.nMaxZ, a.nMaxZ);
     EXPECT_EQ(r.nKeeperZ, s.w->A(0).m_Pos.z);
+}
+
+TEST(ShotRange, TheSecondSidesComputerShotIsTheMirrorOfTheFirsts)
+{
+    // The range is in the attacking frame; the second side's shot turns it back onto the
+    // pitch (used as it stood, its shots went across the shooter's facing and far more of
+    // them were on target than the first side's).
+    Shooter s;
+    s.At(35168, 12000, 40, 6000, 2);
+    const Player& a = s.w->A(9);
+    Player& b = s.w->B(9);
+    b.m_Pos = Vec3{-a.m_Pos.x, 0, -a.m_Pos.z};
+    b.m_uAngle = static_cast<uint16_t>(a.m_uAngle + 0x8000);
+    b.m_pInfo->Bytes()[22] = 40;
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        GameSrand(seed);
+        const int ha = ComputerShotHeading(&a);
+        GameSrand(seed);
+        const int hb = ComputerShotHeading(&b);
+        const int off = static_cast<int16_t>(static_cast<uint16_t>(hb - ha - 0x8000));
+        EXPECT_LE(std::abs(off), 2) << seed;
+    }
 }
 
 TEST(ShotRange, AShooterOnTheGoalCentreTakesHeadingZero)

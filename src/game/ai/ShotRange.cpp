@@ -74,6 +74,9 @@ Angle16 ComputerShotHeading(const Player* shooter)
         z = e == 0 ? range.nMaxZ : range.nMaxZ - GameRand() % (e + 1);
     const int side = shooter->m_pTeam ? shooter->m_pTeam->m_nSide : 1;
     const int x = side == 1 ? kPlayAreaX : -kPlayAreaX;
+    // The range is in the attacking frame, turned half round for the second side.
+    if (side == 0)
+        z = -z;
     if (x == shooter->m_Pos.x && z == shooter->m_Pos.z)
         return 0;
     return HeadingOf(x - shooter->m_Pos.x, z - shooter->m_Pos.z);
