@@ -128,14 +128,10 @@ SoakResult PlayMatch(const SoakOptions& o, uint32_t seed)
 {
     // The teams come from a stream of their own, so that the match command replays the
     // match: stk_headless match --cpu --teams A,B --seed S --difficulty 1 --half-length C.
-    uint32_t draw = seed * 2654435761u + 12345u;
-    const auto next = [&draw](int n)
-    {
-        draw = draw * 1103515245u + 12345u;
-        return static_cast<int>((draw >> 16) % static_cast<uint32_t>(n));
-    };
-    const int a = next(kTeamCount);
-    const int b = (a + 1 + next(kTeamCount - 1)) % kTeamCount;
+    CRandomStream draw;
+    draw.Seed(seed * 2654435761u + 12345u);
+    const int a = draw.Next() % kTeamCount;
+    const int b = (a + 1 + draw.Next() % (kTeamCount - 1)) % kTeamCount;
     GameSrand(seed);
     ViewSrand(seed);
     auto world = std::make_unique<MatchMachinery>(kNoTeam);
