@@ -332,6 +332,16 @@ TEST(BallGoal, SideNetsAndRoofTurnTheBall)
          {{-135100, 6800, 0}, {-135300, 6700, 0}, {-200, -100, 0}},
          {-135300, 6751, 0},
          {256, 50, 0}},
+        // Lying all but still on the roof just behind the line, the ball used to bounce
+        // there for ever and the period could never end.
+        {"roof from above, nearly still",
+         {{135600, 6760, 0}, {135610, 6745, 0}, {10, -15, 0}},
+         {135610, 6751, 0},
+         {256, 8, 0}},
+        {"roof from above, nearly still at the other goal",
+         {{-135600, 6760, 0}, {-135610, 6745, 0}, {-10, -15, 0}},
+         {-135610, 6751, 0},
+         {-256, 8, 0}},
     };
     for (const Case& c : cases)
     {

@@ -309,7 +309,13 @@ int CBall::CollideGoalFrame(int minusEnd)
             PlayMatchEffect(EFFECT_NET);
         m_nRollRate = 0;
         m_nRollHeading = 0;
-        const int u = X >= kGoalLineX + 256 ? (vx >> 2) + (vx >> 1) : (minusEnd ? 256 : -256);
+        // Behind the line the ball rolls on along the roof; one all but still there would
+        // bounce in place for ever, above the line where it is neither in nor out of play,
+        // so it rolls off the back at least at the speed it is sent back to the pitch with.
+        const int out = minusEnd ? -256 : 256;
+        int u = X >= kGoalLineX + 256 ? (vx >> 2) + (vx >> 1) : -out;
+        if (X >= kGoalLineX + 256 && std::abs(u) < 256)
+            u = out;
         const Vec3 from{x, kCrossbarY + 1, z};
         const Vec3 v{u, -(vy >> 1), (vz >> 2) + (vz >> 1)};
         PredictPath(&from, &v);
