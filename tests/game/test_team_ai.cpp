@@ -152,19 +152,29 @@ TEST_F(TeamAi, TacklesByDifficultyDistanceAndControl)
         int distance;
         bool human;
         int acts;
+        int state = MATCH_PLAY;
     };
-    const Row rows[] = {{0, 500, false, 0},  {1, 2048, false, 1}, {1, 2049, false, 0},
-                        {2, 8192, false, 1}, {2, 8193, false, 0}, {2, 500, true, 0},
-                        {1, 500, false, 1}};
+    // Never at a restart: the free-kick taker next to a defender holds the ball too.
+    const Row rows[] = {{0, 500, false, 0},
+                        {1, 2048, false, 1},
+                        {1, 2049, false, 0},
+                        {2, 8192, false, 1},
+                        {2, 8193, false, 0},
+                        {2, 500, true, 0},
+                        {1, 500, false, 1},
+                        {2, 500, false, 0, MATCH_FREEKICK},
+                        {2, 500, false, 0, MATCH_OFFSIDE}};
     for (const Row& r : rows)
     {
+        C().m_nState = r.state;
         C().m_nDifficulty = r.difficulty;
         humans.m_aTeamCount[0] = r.human ? 1 : 0;
         team.m_pInputList = &humans;
         List().Clear();
         p.SetCommand(COMMAND_WAIT, nullptr);
         p.m_nBallDist = r.distance;
-        EXPECT_EQ(team.TryTackle(&p), r.acts) << r.difficulty << " " << r.distance;
+        EXPECT_EQ(team.TryTackle(&p), r.acts)
+            << r.difficulty << " " << r.distance << " " << r.state;
         if (r.acts)
         {
             const int kind = List().m_aOrders[1].nKind;
@@ -172,6 +182,7 @@ TEST_F(TeamAi, TacklesByDifficultyDistanceAndControl)
             EXPECT_EQ(team.TryTackle(&p), 0) << "a tackle is already queued";
         }
     }
+    C().m_nState = MATCH_PLAY;
     team.m_pInputList = nullptr;
 }
 

@@ -304,7 +304,10 @@ int Team::TryTackle(Player* p)
 {
     const MatchContext& c = *m_pContext;
     const Player* holder = c.m_pHolder;
-    if (!holder || (c.m_nDifficulty != 1 && c.m_nDifficulty != 2) || HasHumanController())
+    // Not at a restart: a taker tackled before his kick never takes it, and the restart
+    // would wait for that kick for ever.
+    if (!holder || c.m_nState != MATCH_PLAY || (c.m_nDifficulty != 1 && c.m_nDifficulty != 2) ||
+        HasHumanController())
         return 0;
     if (p->m_nBallDist > (c.m_nDifficulty == 1 ? kTackleReachNormal : kTackleReachHard))
         return 0;
