@@ -163,10 +163,10 @@ TEST(HumanRunner, RunningOnFollowsEveryPadDirection)
                           {"down", 8}, {"7", 10}, {"left", 12}, {"1", 14}};
     for (const Case& c : cases)
     {
-        // The opponents' keeper holds the ball far off, so A10 runs where the pad says.
+        // The opponents' keeper stands on the ball far off, so A10 runs where the pad says.
         const TraceRun run =
             RunScripted(std::string("t72 key down ") + c.szKey + "\nt131 key up " + c.szKey + "\n",
-                        {"--ticks", "131", "--players", "--order", "71:B0:place:131072:0:800"});
+                        {"--ticks", "131", "--players", "--order", "71:B0:place:131072:0:0"});
         ASSERT_EQ(run.nResult, 0) << run.text;
         const size_t start = run.text.find("A10 state=RUNON command=INPUTHANDLE");
         ASSERT_NE(start, std::string::npos) << c.szKey << "\n" << run.text;
@@ -213,7 +213,7 @@ TEST(HumanRunner, TheHolderSlowsDownBehindTheBallHePushedAhead)
     const size_t trap = run.text.find("A10 state=TRAP", inertia);
     ASSERT_NE(inertia, std::string::npos) << run.text;
     ASSERT_NE(trap, std::string::npos) << run.text;
-    EXPECT_NE(LineAt(run.text, inertia).find("speed=556"), std::string::npos);
+    EXPECT_NE(LineAt(run.text, inertia).find("speed=627"), std::string::npos);
     int x0 = 0, z0 = 0, x1 = 0, z1 = 0;
     ASSERT_TRUE(PosOf(LineAt(run.text, inertia), x0, z0));
     ASSERT_TRUE(PosOf(LineAt(run.text, trap), x1, z1));
@@ -228,7 +228,7 @@ TEST(HumanRunner, TheCommittedScriptScoresFromTheKickOff)
                           std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt",
                           "--order", kPlayFromKickoff});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "tick tick=281 state=1 sub=0 period=1 clock=03:18 score=1:0")) << run.text;
+    EXPECT_TRUE(Has(run, "tick tick=261 state=1 sub=0 period=1 clock=03:00 score=1:0")) << run.text;
 }
 
 TEST(HumanRunner, BadScriptsAndSidesAreRefused)

@@ -8,12 +8,13 @@
 namespace
 {
 // Attribute offsets from the player's level by line (keeper, defence, midfield, attack)
-// in squad-record order 22..30.
+// in squad-record order 22..30. Pace (byte 26) rises from the back to the front: forwards
+// who outrun the defenders bring the chances a match needs.
 constexpr int kProfiles[4][kDbAttributeCount] = {
     {-12, -14, -2, 2, -10, -6, 6, 4, -4},
-    {-6, -10, 0, 6, -2, -2, -2, 6, 6},
-    {4, -2, 2, 0, 0, 6, 2, -4, 0},
-    {4, 6, 0, 2, 6, 0, 2, 0, -8},
+    {-6, -10, 0, 6, -12, -2, -2, 6, 6},
+    {4, -2, 2, 0, 10, 6, 2, -4, 0},
+    {4, 6, 0, 2, 31, 0, 2, 0, -8},
 };
 constexpr char kShortTexts[4][3] = {"GK", "DF", "MF", "FW"};
 constexpr int kLineBits[4] = {8, 1, 2, 4};
