@@ -297,3 +297,21 @@ TEST_F(KeeperSave, ADiveTakingTheBallFromAnOpponentBringsHimDown)
     EXPECT_TRUE(Held());
     EXPECT_EQ(other.GetCommandId(), COMMAND_FOOL);
 }
+
+TEST_F(KeeperSave, ABallHeadedAwayFromTheCatchIsHisTouch)
+{
+    // Above and ahead of the catching hands, out of their band and beyond his arms but
+    // within reach: he heads it away, and a ball that then goes out is his team's.
+    const Vec3 ball = VecAdd(HandPoint(KEEPER_CATCH, 8), Vec3{-1200, 1200, 0});
+    s.LayPath(ball);
+    SaveTarget target;
+    target.vPoint = ball;
+    target.nArrival = s.Ball().m_nPathIndex + 20;
+    K().ChangeState(STATE_GK_SAVE, &target);
+    ASSERT_EQ(Save().GetAction(), KEEPER_CATCH);
+    Run(30, true);
+    EXPECT_FALSE(Held());
+    EXPECT_EQ(s.Ball().m_nMode, BALL_FREE_FLIGHT);
+    EXPECT_EQ(s.w->Context().m_pLastToucher, &K());
+    EXPECT_EQ(s.w->Context().m_pHolder, nullptr);
+}

@@ -226,7 +226,7 @@ void PlayerState_GK_Save::Punch()
 
 bool PlayerState_GK_Save::IsBallInReach()
 {
-    const Player& k = *m_pPlayer;
+    Player& k = *m_pPlayer;
     const Vec3 hand = HandAt(m_nContactFrame);
     const Vec3& ball = m_pBall->m_vPos;
     const int g = ball.y - hand.y - k.m_Pos.y;
@@ -239,6 +239,12 @@ bool PlayerState_GK_Save::IsBallInReach()
         return false;
     if (g >= -1280 && g < 768)
         return true;
+    // Heading a loose ball away is his touch: a ball that then goes out follows him.
+    if (!k.m_pContext->m_pHolder)
+    {
+        k.TakeBall();
+        k.LoseBall();
+    }
     m_pBall->Header(k.m_uAngle);
     return false;
 }
