@@ -223,6 +223,26 @@ TEST_F(BallChoice, AnOpponentInTheWayBlocksTheLane)
     EXPECT_FALSE(team.IsLaneBlocked(&p, p.m_Pos.x + 40000, p.m_Pos.z, 10240)) << "beyond the range";
 }
 
+TEST_F(BallChoice, AFreeRunCutsInFromEitherWingAndNeverRunsAlongTheTouchLine)
+{
+    for (int s = 1; s < kTeamPlayers; ++s)
+        PlayWorld::Place(other.m_aPlayers[s], -120000, 0, 4);
+    struct Case
+    {
+        int z, targetZ;
+        bool free;
+    } cases[] = {{-60000, 0, true},     {60000, 0, true},        {-60000, -70000, false},
+                 {60000, 70000, false}, {0, 30000, false},       {-60000, 40000, true},
+                 {60000, -40000, true}, {-60000, -50433, false}, {60000, 50433, false}};
+    for (const Case& c : cases)
+    {
+        Hold(p, 20000, c.z, 4);
+        BallDecision d = Weighted(DECISION_DRIBBLE, 30000, c.targetZ, 5);
+        team.MarkFreeRun(&p, &d);
+        EXPECT_EQ(d.nParam == 1, c.free) << c.z << " -> " << c.targetZ;
+    }
+}
+
 TEST_F(BallChoice, BothTeamsDribbleDownTheWingOnTheirOwnSide)
 {
     // Column 9 on the left wing of either team, no opponent near.

@@ -343,10 +343,13 @@ bool Team::TrySkillMove(const Player* p, BallDecision* candidate)
     return true;
 }
 
+// From a wing, a run in toward the middle; the target's distance from the centre line is
+// tested on both wings (on its own pitch z it held only on one, and dribblers on the other
+// wing ran free along the touch line and out of play).
 void Team::MarkFreeRun(const Player* p, BallDecision* candidate) const
 {
     if (candidate->nParam == kDecisionFreeRun || (p->m_Pos.z > -kBandZ && p->m_Pos.z < kBandZ) ||
-        candidate->z > kBandZ)
+        std::abs(candidate->z) > kBandZ)
         return;
     const int x0 = std::min(p->m_Pos.x, candidate->x);
     const int x1 = std::max(p->m_Pos.x, candidate->x);
