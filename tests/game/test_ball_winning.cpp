@@ -195,3 +195,30 @@ TEST(BallWinning, AHumanRunsOnAlongTheLineOnlyWhileHeHoldsThePad)
         EXPECT_EQ(p.m_nStateId, pad ? STATE_RUNON : STATE_WAIT) << pad;
     }
 }
+
+TEST(BallWinning, ARunAtTheBallThatEndsInAMissedTouchGivesTheChaseUp)
+{
+    // A lob that has gone over him: he runs straight at the ball. His touch on the way (a
+    // trap on the run) misses it; the chase must end, not leave him standing for ever.
+    PlayWorld g;
+    Kick(g, g.A(9), KICK_LOB, 60000, 0, 40);
+    Player& a = Chaser(g, 12000, 0, 4);
+    int t = 0;
+    while (t < 60 && (a.m_CommandGetBall.GetStage() != PlayerCommand_GetBall::STAGE_AT_BALL ||
+                      a.m_nStateId != STATE_RUNTO))
+    {
+        g.TickAlone(a);
+        ++t;
+    }
+    ASSERT_EQ(a.m_CommandGetBall.GetStage(), PlayerCommand_GetBall::STAGE_AT_BALL);
+    ASSERT_EQ(a.m_nStateId, STATE_RUNTO);
+    BallActionParam trap;
+    trap.nAction = 72;
+    trap.nFinalDir = a.m_uDir;
+    a.ChangeState(STATE_TRAP, &trap);
+    for (t = 0; t < 60 && !a.m_pCommand->IsFinished(); ++t)
+        g.TickAlone(a);
+    EXPECT_EQ(g.Context().m_pHolder, nullptr);
+    EXPECT_TRUE(a.m_pCommand->IsFinished());
+    EXPECT_EQ(a.m_CommandGetBall.GetStage(), PlayerCommand_GetBall::STAGE_DONE);
+}

@@ -362,7 +362,9 @@ void PlayerCommand_GetBall::Execute()
         return;
     }
     case STAGE_AT_BALL:
-        if (p.IsStateDone() && p.m_nStateId == STATE_RUNTO)
+        // A touch on the way (a trap that missed) ends the chase as well: only a turn
+        // under the run hands back to it.
+        if (p.IsStateDone() && p.m_nStateId != STATE_TURNON && p.m_nStateId != STATE_TURNTO)
             Finish();
         return;
     default:
