@@ -5,12 +5,11 @@
 #include "app/Log.h"
 #include "game/ai/DatabaseRecords.h"
 
-#include <memory>
-
 CGameDatabase::~CGameDatabase()
 {
     delete m_pTeamStream;
     delete m_pPlayerStream;
+    delete m_pNameStream;
 }
 
 CStream* CGameDatabase::OpenStream(const char* name)
@@ -114,7 +113,9 @@ void CGameDatabase::LoadClubNationalInfo(int index, PlayerInfo* out)
     m_pPlayerStream->Read(rec, kPlayerRecordSize);
     DecodePlayerRecord(rec, index, out);
 
-    const std::unique_ptr<CStream> names(OpenStream(kNameFileName));
+    if (!m_pNameStream)
+        m_pNameStream = OpenStream(kNameFileName);
+    CStream* names = m_pNameStream;
     const int64_t offset = PlayerNameOffset(rec);
     int64_t length = PlayerNameLength(rec);
     const int64_t size = names->GetSize();

@@ -38,6 +38,7 @@ private:
 
     CStream* m_pTeamStream = nullptr;
     CStream* m_pPlayerStream = nullptr;
+    CStream* m_pNameStream = nullptr; // opened with the first name read
     int m_nTeamCount = 0;
     int64_t m_nTeamRecordBase = 0; // offset of team 0's record
     int m_nPlayerRecordCount = 0;  // records the player file really holds, at most 21 x teams
