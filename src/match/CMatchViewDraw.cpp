@@ -473,10 +473,11 @@ void CMatchView::DrawAimArrow()
 
 void CMatchView::Render()
 {
-    UpdateDetail(false);
     RecordFrame();
+    // The level of detail serves only the drawing and the HUD.
     if (!m_pRenderer)
         return;
+    UpdateDetail(false);
     CCamera* camera = m_pApp ? m_pApp->m_renderDevice.m_pCamera : nullptr;
     CRenderContext* ctx = RenderApi::GetContext();
     SetDepthTest(false);
