@@ -99,6 +99,15 @@ protected:
                 }
         return events;
     }
+    // The screen switches and scene changes from the main menu on.
+    static std::vector<std::string> Switches()
+    {
+        std::vector<std::string> events = EventsOf({" screen ", " scene "});
+        size_t first = 0;
+        while (first < events.size() && events[first] != "screen 0")
+            ++first;
+        return std::vector<std::string>(events.begin() + long(first), events.end());
+    }
     // A soft key at a frame: its bit is set by the key's down and up events alike, so both
     // come in one frame.
     static std::string SoftKey(int frame, const char* key)

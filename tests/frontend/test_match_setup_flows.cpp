@@ -12,15 +12,6 @@ namespace
 class MatchSetupFlowTest : public FrontendFixture
 {
 protected:
-    // Screen switches and scene changes from the main menu on.
-    static std::vector<std::string> Switches()
-    {
-        std::vector<std::string> events = EventsOf({" screen ", " scene "});
-        size_t first = 0;
-        while (first < events.size() && events[first] != "screen 0")
-            ++first;
-        return std::vector<std::string>(events.begin() + long(first), events.end());
-    }
     // Presses of one key from a frame on, a step apart.
     static std::string Presses(int frame, std::initializer_list<const char*> keys, int step = 12)
     {

@@ -391,11 +391,10 @@ TEST(RestartMatches, EveryRestartResumesPlay)
     EXPECT_GT(seen[MATCH_THROWIN], 0);
     EXPECT_GT(seen[MATCH_GOALKICK], 0);
 }
-// A human throws when he presses the key, however long that takes; meanwhile the camera
-// shows the throw-in view and the team-mate it looks at is the hinted receiver.
-TEST(HumanRestarts, ThrowInWaitsForTheKey)
+// A match with the human on Team A, played on until Team A's restart at (x, z) waits
+// for its taker's kick.
+std::unique_ptr<MatchWorld> HumanRestart(int state, int x, int z)
 {
-    BuiltPack pack;
     GameSrand(5);
     auto w = MakeMatch(0);
     w->LoadTeams(0, 1);
@@ -403,9 +402,19 @@ TEST(HumanRestarts, ThrowInWaitsForTheKey)
     MatchContext& c = w->Context();
     c.m_nPeriod = 1;
     w->manager.SetMatchState(MATCH_PLAY, &w->A(), -1, -1);
-    w->manager.SetMatchState(MATCH_THROWIN, &w->A(), 20000, 86016);
+    w->manager.SetMatchState(state, &w->A(), x, z);
     for (int t = 0; t < 400 && c.m_nSubStep != 11; ++t)
         w->Frame();
+    return w;
+}
+
+// A human throws when he presses the key, however long that takes; meanwhile the camera
+// shows the throw-in view and the team-mate it looks at is the hinted receiver.
+TEST(HumanRestarts, ThrowInWaitsForTheKey)
+{
+    BuiltPack pack;
+    auto w = HumanRestart(MATCH_THROWIN, 20000, 86016);
+    MatchContext& c = w->Context();
     Player* taker = c.m_pRestartTaker;
     ASSERT_NE(taker, nullptr);
     ASSERT_NE(taker->m_pInput, nullptr) << "the human takes his team's throw-in";
@@ -431,16 +440,8 @@ TEST(HumanRestarts, ThrowInWaitsForTheKey)
 TEST(HumanRestarts, CornerAimKeepsToItsQuadrant)
 {
     BuiltPack pack;
-    GameSrand(5);
-    auto w = MakeMatch(0);
-    w->LoadTeams(0, 1);
-    w->controller.StartMatch(0);
+    auto w = HumanRestart(MATCH_CORNER, 130000, 80000);
     MatchContext& c = w->Context();
-    c.m_nPeriod = 1;
-    w->manager.SetMatchState(MATCH_PLAY, &w->A(), -1, -1);
-    w->manager.SetMatchState(MATCH_CORNER, &w->A(), 130000, 80000);
-    for (int t = 0; t < 400 && c.m_nSubStep != 11; ++t)
-        w->Frame();
     Player* taker = c.m_pRestartTaker;
     ASSERT_NE(taker, nullptr);
     ASSERT_NE(taker->m_pInput, nullptr);

@@ -31,15 +31,6 @@ protected:
         std::ifstream in(std::string(STK_TEST_SOURCE_DIR) + "/matchscene/friendly_by_keys.txt");
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // The screen switches and scene changes from the main menu on.
-    static std::vector<std::string> Switches()
-    {
-        std::vector<std::string> events = EventsOf({" screen ", " scene "});
-        size_t first = 0;
-        while (first < events.size() && events[first] != "screen 0")
-            ++first;
-        return std::vector<std::string>(events.begin() + long(first), events.end());
-    }
     static std::vector<StateLine> States()
     {
         std::vector<StateLine> lines;
