@@ -5,7 +5,7 @@
 #include "app/TempDataFolder.h"
 #include "databuild/CPackWriter.h"
 #include "databuild/TeamDatabase.h"
-#include "game/ai/CGameDatabase.h"
+#include "game/data/CGameDatabase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // One pass of the player collision grid with 20 outfield players bunched together.
+#include "game/PitchGeometry.h"
 #include "game/SimFixture.h"
-#include "game/ai/PitchGeometry.h"
-#include "game/ai/PlayerCollisionGrid.h"
+#include "game/player/PlayerCollisionGrid.h"
 #include <benchmark/benchmark.h>
 
 namespace

@@ -2,7 +2,7 @@
 // score within the points there are, and results recorded after them; what is saved back
 // loads to the same record.
 #include "app/CSaveData.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 
 #include <cstdint>
 #include <cstdlib>

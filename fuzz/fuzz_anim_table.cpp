@@ -1,7 +1,7 @@
 // The animation table the player states read: frame counts from any bytes are taken whole
 // or refused without a change, and a clip read from any bytes sets its entry within what
 // the animation clock holds.
-#include "game/ai/CAnimTable.h"
+#include "game/player/CAnimTable.h"
 #include "graphics/model/CM3DAnimation.h"
 #include "graphics/model/CM3DReader.h"
 #include "graphics/model/M3DAnimReader.h"

@@ -1,7 +1,7 @@
 // Competition records over arbitrary bytes: the first byte picks the slot's competition
 // type (0..12), the rest is the record. A record is refused or taken whole; one taken saves
 // back to the bytes it came from and plays on to its end without stepping outside a table.
-#include "game/ai/CCupLeague.h"
+#include "game/competition/CCupLeague.h"
 
 #include <cstdlib>
 #include <cstring>

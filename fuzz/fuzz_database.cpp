@@ -2,8 +2,8 @@
 // four files by its first three bytes (the lengths of the team, player and formation
 // parts in units of 8 bytes); the rest is the name file.
 #include "app/CMemoryStream.h"
-#include "game/ai/CGameDatabase.h"
-#include "game/ai/FormationTable.h"
+#include "game/data/CGameDatabase.h"
+#include "game/data/FormationTable.h"
 
 #include <cstring>
 #include <string>

@@ -3,7 +3,7 @@
 // tests share it.
 #pragma once
 #include "app/Random.h"
-#include "game/ai/CCupLeague.h"
+#include "game/competition/CCupLeague.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "frontend/CStadiumViewScene.h"
 #include "frontend/CTestScene.h"
 #include "frontend/MatchPoints.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/model/CM3DRenderer.h"

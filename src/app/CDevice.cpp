@@ -2,10 +2,10 @@
 
 #include "app/CProfiler.h"
 #include "app/ShellGlobals.h"
-#include "game/ai/BallHoldTable.h"
-#include "game/ai/CGameDatabase.h"
-#include "game/ai/PitchGeometry.h"
-#include "game/ai/SaveTables.h"
+#include "game/PitchGeometry.h"
+#include "game/data/CGameDatabase.h"
+#include "game/keeper/SaveTables.h"
+#include "game/player/BallHoldTable.h"
 #include "graphics/renderer/CRenderContext.h"
 
 CDevice::CDevice(CApp* pApp) : m_pApp(pApp)

@@ -2,7 +2,7 @@
 
 #include "app/Random.h"
 #include "app/RunTrace.h"
-#include "game/ai/TeamManager.h"
+#include "game/rules/TeamManager.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "app/StringInGame.h"
 #include "frontend/CScreenManager.h"
 #include "frontend/MenuSpriteAnim.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CImage.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include "frontend/CMenuScreen.h"
 #include "frontend/CPlayerFigure.h"
-#include "game/ai/PlayerInfo.h"
+#include "game/data/PlayerInfo.h"
 #include "graphics/model/CM3DAnimationList.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // players each, with rank, name, team and the page's figure; left and right change the page.
 #pragma once
 #include "frontend/CMenuScreen.h"
-#include "game/ai/CCupLeague.h"
+#include "game/competition/CCupLeague.h"
 
 class CCompetitionStatsScreen : public CMenuScreen
 {

@@ -4,7 +4,7 @@
 #include "frontend/CScreenManager.h"
 #include "frontend/CompetitionScreens.h"
 #include "frontend/MenuSpriteAnim.h"
-#include "game/ai/CCupLeague.h"
+#include "game/competition/CCupLeague.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CSprite.h"
 

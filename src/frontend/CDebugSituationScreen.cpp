@@ -1,9 +1,9 @@
 #include "frontend/CDebugSituationScreen.h"
 
 #include "app/CApp.h"
-#include "game/ai/CBall.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/ball/CBall.h"
+#include "game/rules/TeamManager.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "match/CMatch.h"

@@ -4,7 +4,7 @@
 #include "app/CDevice.h"
 #include "frontend/CScreenManager.h"
 #include "frontend/FrontendPictures.h"
-#include "game/ai/TeamManager.h"
+#include "game/rules/TeamManager.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSprite.h"

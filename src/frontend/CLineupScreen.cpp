@@ -10,8 +10,8 @@
 #include "frontend/CScreenManager.h"
 #include "frontend/MenuSpriteAnim.h"
 #include "frontend/TouchLayout.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/rules/TeamManager.h"
 #include "graphics/2d/CSprite.h"
 #include "match/CMatch.h"
 

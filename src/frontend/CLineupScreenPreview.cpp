@@ -3,8 +3,8 @@
 
 #include "app/CApp.h"
 #include "frontend/FrontendPictures.h"
-#include "game/ai/PlayerInfo.h"
-#include "game/ai/Team.h"
+#include "game/data/PlayerInfo.h"
+#include "game/team/Team.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSprite.h"
 #include "graphics/model/CM3DAnimation.h"

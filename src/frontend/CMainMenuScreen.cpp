@@ -5,7 +5,7 @@
 #include "app/StringInGame.h"
 #include "frontend/CScreenManager.h"
 #include "frontend/MenuSpriteAnim.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CSprite.h"

@@ -2,7 +2,7 @@
 
 #include "app/CApp.h"
 #include "frontend/CScreenManager.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 #include "match/CMatch.h"
 
 CMenuScene::CMenuScene(CApp* pApp) : CScene(pApp)

@@ -10,7 +10,7 @@
 #include "frontend/CScreenManager.h"
 #include "frontend/MenuSpriteAnim.h"
 #include "frontend/TouchLayout.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CImage.h"

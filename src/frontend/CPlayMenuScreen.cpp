@@ -3,8 +3,8 @@
 #include "app/CApp.h"
 #include "frontend/CScreenManager.h"
 #include "frontend/MenuSpriteAnim.h"
-#include "game/ai/CCupLeague.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
+#include "game/competition/CCupLeague.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "app/HairColours.h"
 #include "frontend/FrontendPictures.h"
 #include "frontend/MenuRenderTarget.h"
-#include "game/ai/PlayerInfo.h"
+#include "game/data/PlayerInfo.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSurfaceImage.h"

@@ -3,7 +3,7 @@
 #include "app/CApp.h"
 #include "app/StringInGame.h"
 #include "frontend/CScreenManager.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CSprite.h"

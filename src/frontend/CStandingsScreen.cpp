@@ -9,7 +9,7 @@
 #include "frontend/CompetitionScreens.h"
 #include "frontend/MenuSpriteAnim.h"
 #include "frontend/TouchLayout.h"
-#include "game/ai/CCupLeague.h"
+#include "game/competition/CCupLeague.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CSprite.h"

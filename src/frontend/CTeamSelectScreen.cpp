@@ -7,8 +7,8 @@
 #include "frontend/CScreenManager.h"
 #include "frontend/CTeamSlot.h"
 #include "frontend/MenuSpriteAnim.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/rules/TeamManager.h"
 #include "graphics/2d/CGraphics.h"
 #include "match/CMatch.h"
 

@@ -2,7 +2,7 @@
 // record and its rating chart. Slots are copied whole.
 #pragma once
 #include "frontend/CRadarChart.h"
-#include "game/ai/TeamInfo.h"
+#include "game/data/TeamInfo.h"
 
 #include <cstdint>
 

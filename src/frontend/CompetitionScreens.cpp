@@ -2,8 +2,8 @@
 
 #include "app/CApp.h"
 #include "frontend/MenuSpriteAnim.h"
-#include "game/ai/CCupLeague.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
+#include "game/competition/CCupLeague.h"
 #include "graphics/2d/CSprite.h"
 #include "match/CMatch.h"
 

@@ -1,8 +1,8 @@
 #include "frontend/MatchPoints.h"
 
 #include "app/CApp.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 
 #include <algorithm>

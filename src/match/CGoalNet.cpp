@@ -1,6 +1,6 @@
 #include "match/CGoalNet.h"
 #include "app/FixedMath.h"
-#include "game/ai/PitchGeometry.h"
+#include "game/PitchGeometry.h"
 #include "graphics/2d/CTexture.h"
 #include "graphics/model/CM3DMesh.h"
 #include "graphics/model/CM3DRenderer.h"

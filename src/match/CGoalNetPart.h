@@ -2,7 +2,7 @@
 // The outer rows and columns are fixed; the parts simulate their inner nodes.
 #pragma once
 #include "app/Types.h"
-#include "game/ai/PitchGeometry.h"
+#include "game/PitchGeometry.h"
 #include <cstdint>
 
 class CGoalNet;

@@ -3,7 +3,7 @@
 // Update, draws the live frame or an instant-replay frame per Render, and controls the
 // instant replay (started by the simulation or from the pause menu).
 #pragma once
-#include "game/ai/MatchLinks.h"
+#include "game/MatchLinks.h"
 
 #include <cstdint>
 

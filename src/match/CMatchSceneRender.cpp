@@ -4,8 +4,8 @@
 
 #include "app/CApp.h"
 #include "frontend/CScreenManager.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/rules/TeamManager.h"
 #include "graphics/2d/CGraphics.h"
 #include "match/CMatch.h"
 #include "match/CMatchCamera.h"

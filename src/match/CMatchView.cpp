@@ -2,7 +2,7 @@
 #include "app/CDevice.h"
 #include "app/CResourcePackList.h"
 #include "app/Log.h"
-#include "game/ai/TeamManager.h"
+#include "game/rules/TeamManager.h"
 #include "graphics/model/CM3DAnimation.h"
 #include "graphics/model/M3DFormat.h"
 #include "match/CGoalNet.h"

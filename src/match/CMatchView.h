@@ -5,9 +5,9 @@
 // (LoadAssets) and freed when the scene ends (FreeAssets).
 #pragma once
 #include "app/Types.h"
-#include "game/ai/AnimId.h"
-#include "game/ai/CAnimTable.h"
-#include "game/ai/MatchLinks.h"
+#include "game/MatchLinks.h"
+#include "game/player/AnimId.h"
+#include "game/player/CAnimTable.h"
 #include "graphics/model/CM3DAnimationList.h"
 #include "graphics/model/ProjectToScreen.h"
 #include "match/ReplayFrame.h"

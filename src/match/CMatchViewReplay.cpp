@@ -1,7 +1,7 @@
 // The instant-replay ring of the match view: what the drawing reads of the 22 players and
 // the ball, recorded once per live frame and restored frame by frame during a replay.
-#include "game/ai/CBall.h"
-#include "game/ai/TeamManager.h"
+#include "game/ball/CBall.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatchView.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "app/KeyBits.h"
 #include "app/StringInGame.h"
 #include "frontend/CScreenManager.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 #include "graphics/2d/CFont.h"
 #include "graphics/2d/CGraphics.h"
 #include "match/CMatch.h"

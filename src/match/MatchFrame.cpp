@@ -2,8 +2,8 @@
 
 #include "app/CApp.h"
 #include "app/FixedMath.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/rules/TeamManager.h"
 #include "graphics/2d/CTextureList.h"
 #include "graphics/model/CM3DRenderer.h"
 #include "graphics/renderer/RenderApi.h"

@@ -4,11 +4,11 @@
 // with a model renderer and a render target it draws as well.
 #pragma once
 #include "app/CKeyInput.h"
-#include "game/ai/CBall.h"
-#include "game/ai/CInputControllerList.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/PlayerCollisionGrid.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/ball/CBall.h"
+#include "game/human/CInputControllerList.h"
+#include "game/player/PlayerCollisionGrid.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 #include "match/CMatchCamera.h"
 #include "match/CMatchView.h"

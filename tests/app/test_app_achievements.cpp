@@ -2,7 +2,7 @@
 // save file.
 #include "ShellFixture.h"
 #include "app/CSaveData.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 
 #include <fstream>
 #include <vector>

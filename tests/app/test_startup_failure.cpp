@@ -2,7 +2,7 @@
 // program ends with a failure instead of running on without its match machinery.
 #include "FailingNothrowNew.h"
 #include "ShellFixture.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 
 #include <gtest/gtest.h>
 

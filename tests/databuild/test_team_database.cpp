@@ -1,8 +1,8 @@
 #include "app/CMemoryStream.h"
 #include "databuild/PlayerGenerator.h"
 #include "databuild/TeamDatabase.h"
-#include "game/ai/CGameDatabase.h"
-#include "game/ai/FormationTable.h"
+#include "game/data/CGameDatabase.h"
+#include "game/data/FormationTable.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "app/CKeyInput.h"
 #include "app/KeyBits.h"
 #include "app/Random.h"
-#include "game/ai/CCupLeague.h"
-#include "game/ai/Team.h"
+#include "game/competition/CCupLeague.h"
+#include "game/team/Team.h"
 #include "platform/Platform.h"
 
 class CompetitionScreenFixture : public ScreenFixture

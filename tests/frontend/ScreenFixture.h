@@ -8,8 +8,8 @@
 #include "app/CStylus.h"
 #include "app/KeyBits.h"
 #include "frontend/CMenuScreen.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 
 class ScreenFixture : public FrontendFixture

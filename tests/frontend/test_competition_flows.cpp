@@ -11,10 +11,10 @@
 #include "app/CScene.h"
 #include "app/StringInGame.h"
 #include "frontend/CCompetitionHubScreen.h"
-#include "game/ai/CCupLeague.h"
-#include "game/ai/CInputControllerList.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/competition/CCupLeague.h"
+#include "game/human/CInputControllerList.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 
 #include <fstream>

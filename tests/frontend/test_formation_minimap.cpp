@@ -4,7 +4,7 @@
 
 #include "app/CDevice.h"
 #include "frontend/CFormationMiniMap.h"
-#include "game/ai/TeamManager.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 
 namespace

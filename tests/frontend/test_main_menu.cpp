@@ -7,7 +7,7 @@
 #include "frontend/CCompetitionSelectScreen.h"
 #include "frontend/CMainMenuScreen.h"
 #include "frontend/CPlayMenuScreen.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 #include "graphics/2d/CSprite.h"
 #include "match/CMatch.h"
 

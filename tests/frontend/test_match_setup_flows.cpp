@@ -3,8 +3,8 @@
 // shoot-out, both training drills and the quit question.
 #include "FrontendFixture.h"
 
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 
 namespace

@@ -4,7 +4,7 @@
 
 #include "frontend/CMatchStatsScreen.h"
 #include "frontend/MatchPoints.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 
 #include <cstring>
 

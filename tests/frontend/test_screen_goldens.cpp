@@ -4,7 +4,7 @@
 #include "ScreenTest.h"
 
 #include "app/StringInGame.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 
 namespace
 {

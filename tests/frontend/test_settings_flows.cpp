@@ -9,7 +9,7 @@
 #include "frontend/CAchievementsScreen.h"
 #include "frontend/COptionsScreen.h"
 #include "frontend/TextScreens.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 
 #include <algorithm>
 #include <fstream>

@@ -5,7 +5,7 @@
 #include "frontend/CMenuScene.h"
 #include "frontend/CSoundOptionScene.h"
 #include "frontend/CSplashScene.h"
-#include "game/ai/CMatchController.h"
+#include "game/CMatchController.h"
 #include "match/CMatch.h"
 
 TEST_F(FrontendFixture, TapOnAFlagChoosesItsLanguageAndATapOnTheChosenOneConfirms)

@@ -4,7 +4,7 @@
 
 #include "frontend/CAchievementsScreen.h"
 #include "frontend/TextScreens.h"
-#include "game/ai/CAchievements.h"
+#include "game/CAchievements.h"
 
 namespace
 {

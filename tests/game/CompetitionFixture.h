@@ -6,7 +6,7 @@
 #include "MatchFixture.h"
 #include "SimFixture.h"
 #include "app/Random.h"
-#include "game/ai/CCupLeague.h"
+#include "game/competition/CCupLeague.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // four midfielders, two attackers), rows spread across, extents 3 back, 3 forward, 2 to
 // each side; attack level 8, defence level -8.
 #pragma once
-#include "game/ai/FormationRecord.h"
+#include "game/data/FormationRecord.h"
 
 inline FormationRecord Make442()
 {

@@ -4,8 +4,8 @@
 #include "PlayFixture.h"
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
-#include "game/ai/CAimControl.h"
-#include "game/ai/CInputController.h"
+#include "game/human/CAimControl.h"
+#include "game/human/CInputController.h"
 
 struct HumanWorld : PlayWorld
 {

@@ -8,8 +8,8 @@
 
 #include "app/FixedMath.h"
 #include "app/Random.h"
-#include "game/ai/AiGeometry.h"
-#include "game/ai/PitchGeometry.h"
+#include "game/AiGeometry.h"
+#include "game/PitchGeometry.h"
 
 constexpr int kKeeperHomeX = kGoalLineX - 14592; // where he stands with the ball far off
 

@@ -4,7 +4,7 @@
 #pragma once
 #include "app/CResourcePack.h"
 #include "app/CResourcePackList.h"
-#include "game/ai/CGameDatabase.h"
+#include "game/data/CGameDatabase.h"
 #include "match/MatchMachinery.h"
 #include <algorithm>
 #include <memory>

@@ -3,8 +3,8 @@
 #pragma once
 #include "SimFixture.h"
 #include "app/FixedMath.h"
-#include "game/ai/AiGeometry.h"
-#include "game/ai/PitchGeometry.h"
+#include "game/AiGeometry.h"
+#include "game/PitchGeometry.h"
 #include <memory>
 
 struct PlayWorld

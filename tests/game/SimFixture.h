@@ -1,10 +1,10 @@
 // A small match world for the simulation tests: ball, controller, team manager with
 // both teams initialised, and an animation table filled with valid frame counts.
 #pragma once
-#include "game/ai/CAnimTable.h"
-#include "game/ai/CBall.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/TeamManager.h"
+#include "game/CMatchController.h"
+#include "game/ball/CBall.h"
+#include "game/player/CAnimTable.h"
+#include "game/rules/TeamManager.h"
 #include <memory>
 
 struct SimWorld

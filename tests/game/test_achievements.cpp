@@ -1,14 +1,14 @@
 // The achievements record: which goals and results unlock what, the points, the list of
 // the last five results, the 60-byte save block and the save after a match.
-#include "../app/TempDataFolder.h"
-#include "SimFixture.h"
 #include "app/CApp.h"
 #include "app/CSaveData.h"
-#include "game/ai/CAchievements.h"
-#include "game/ai/CMatchController.h"
-#include "game/ai/Player.h"
-#include "game/ai/PlayerInfo.h"
-#include "game/ai/TeamManager.h"
+#include "app/TempDataFolder.h"
+#include "game/CAchievements.h"
+#include "game/CMatchController.h"
+#include "game/SimFixture.h"
+#include "game/data/PlayerInfo.h"
+#include "game/player/Player.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 
 #include <gtest/gtest.h>

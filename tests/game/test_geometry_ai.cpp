@@ -1,4 +1,4 @@
-#include "game/ai/AiGeometry.h"
+#include "game/AiGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ai/PitchGeometry.h"
+#include "game/PitchGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "app/Random.h"
 #include "game/HeadlessRun.h"
 #include "game/MatchFixture.h"
-#include "game/ai/CInputController.h"
+#include "game/human/CInputController.h"
 #include "graphics/InstalledDevice.h"
 #include "graphics/model/CM3DRenderer.h"
 #include "platform/PngFile.h"

@@ -6,7 +6,7 @@
 // with the match's result.
 #include "frontend/FrontendFixture.h"
 
-#include "game/ai/TeamManager.h"
+#include "game/rules/TeamManager.h"
 #include "match/CMatch.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "app/CSoundManager.h"
 #include "frontend/CPauseMenuScreen.h"
-#include "game/ai/ShotRange.h"
+#include "game/player/ShotRange.h"
 
 #include "match/CTutorialHud.h"
 #include "match/MatchCaption.h"

@@ -1,7 +1,7 @@
 // The animation frame-count table: read from data/anim/frame_counts.txt and validated
 // against what the player states need; the clips are built with these counts.
 #pragma once
-#include "game/ai/CAnimTable.h"
+#include "game/player/CAnimTable.h"
 #include <cstdint>
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "databuild/M3dfWriter.h"
 #include "databuild/PlayerClips.h"
 #include "databuild/PlayerPose.h"
-#include "game/ai/PlayerAction.h"
+#include "game/player/PlayerAction.h"
 #include <string>
 
 namespace

@@ -1,6 +1,6 @@
 #include "databuild/PlayerClips.h"
-#include "game/ai/AnimId.h"
-#include "game/ai/PlayerState_SpecialDribble.h"
+#include "game/player/AnimId.h"
+#include "game/player/PlayerState_SpecialDribble.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "app/CSaveData.h"
 #include "app/Random.h"
 #include "app/Shell.h"
-#include "game/ai/CCupLeague.h"
-#include "game/ai/CGameDatabase.h"
+#include "game/competition/CCupLeague.h"
+#include "game/data/CGameDatabase.h"
 #include "match/MatchMachinery.h"
 #include "platform/headless/HeadlessScript.h"
 

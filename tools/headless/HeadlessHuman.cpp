@@ -2,10 +2,10 @@
 
 #include "app/MapKeyToBit.h"
 #include "app/ShellGlobals.h"
-#include "game/ai/CAimControl.h"
-#include "game/ai/CInputController.h"
-#include "game/ai/CInputControllerList.h"
-#include "game/ai/Player.h"
+#include "game/human/CAimControl.h"
+#include "game/human/CInputController.h"
+#include "game/human/CInputControllerList.h"
+#include "game/player/Player.h"
 #include "platform/headless/HeadlessScript.h"
 
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "HeadlessOrders.h"
 
-#include "game/ai/AiGeometry.h"
-#include "game/ai/CBall.h"
-#include "game/ai/TeamManager.h"
+#include "game/AiGeometry.h"
+#include "game/ball/CBall.h"
+#include "game/rules/TeamManager.h"
 #include "platform/headless/HeadlessScript.h"
 
 #include <sstream>

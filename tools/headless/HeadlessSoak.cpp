@@ -2,8 +2,8 @@
 #include "HeadlessSupport.h"
 
 #include "app/Random.h"
-#include "game/ai/CGameDatabase.h"
-#include "game/ai/Team.h"
+#include "game/data/CGameDatabase.h"
+#include "game/team/Team.h"
 #include "match/MatchMachinery.h"
 #include "platform/headless/HeadlessScript.h"
 

@@ -1,7 +1,7 @@
 #include "HeadlessStats.h"
 
-#include "game/ai/CBall.h"
-#include "game/ai/TeamManager.h"
+#include "game/ball/CBall.h"
+#include "game/rules/TeamManager.h"
 
 namespace
 {

@@ -1,0 +1,477 @@
+// Kick selection by quadrant and height band, the pass-target searches, and the ball
+// actions built on them: traps, turns with the ball, passes of every kind and shots.
+#include "app/CDevice.h"
+#include "app/CKeyInput.h"
+#include "game/PlayFixture.h"
+#include "game/human/CAimControl.h"
+#include "game/human/CInputController.h"
+#include "game/player/PlayerAction.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+// The player stands at the centre spot facing +x.
+Player& Kicker(PlayWorld& g)
+{
+    Player& p = g.A(7);
+    PlayWorld::Place(p, 0, 0, 4);
+    p.m_pInfo->Bytes()[27] = 100; // accurate: no spread
+    return p;
+}
+
+// Steps the player's state alone until the ball has been kicked; returns the tick.
+int StepUntilKicked(PlayWorld& g, Player& p, int limit)
+{
+    const int kicks = g.Ball().m_nKickCount;
+    for (int t = 0; t < limit; ++t)
+    {
+        g.Step(p);
+        if (g.Ball().m_nKickCount != kicks)
+            return t;
+    }
+    return -1;
+}
+
+// A shot along the ground at the goal, action 30 at power 80.
+void StartShot(Player& p)
+{
+    ShootParam param;
+    param.action.nAction = 30;
+    param.action.nFinalDir = 4;
+    param.action.nHigh = 1280;
+    param.vTarget = Vec3{137728, 0, 0};
+    param.nPower = 80;
+    p.ChangeState(STATE_SHOOT, &param);
+}
+
+// The ball's closest approach to a point while the kicker plays his kick (nobody else
+// moves, so nobody cuts the ball out).
+int ClosestApproach(PlayWorld& g, Player& kicker, const Vec3& point, int ticks)
+{
+    int best = 1 << 30;
+    for (int t = 0; t < ticks; ++t)
+    {
+        g.TickAlone(kicker);
+        const Vec3& b = g.Ball().m_vPos;
+        const int d = Length2D(b.x - point.x, b.z - point.z);
+        best = d < best ? d : best;
+    }
+    return best;
+}
+} // namespace
+
+TEST(KickSelection, CandidatesByKindQuadrantAndHeight)
+{
+    struct Case
+    {
+        int kind, want, param;
+        Vec3 ball;
+        int wantDirOffset; // m_uWantDir minus the facing
+        int action;        // -1: fails
+        int low;
+    };
+    const Case cases[] = {
+        {SELECT_TRAP, 4, 0, {1500, 0, 0}, 0, 62, 0},
+        {SELECT_TRAP, 4, 0, {1500, 2000, 0}, 0, 62, 1280},
+        {SELECT_TRAP, 4, 0, {1500, 3000, 0}, 0, 66, 2560},
+        {SELECT_TRAP, 4, 0, {1500, 4500, 0}, 0, -1, 0},
+        {SELECT_TRAP, 4, 1, {1500, 0, 0}, 0, 71, 0},
+        {SELECT_TRAP, 4, 2, {1500, 0, 0}, 0, 75, 0},
+        {SELECT_TRAP, 4, 0, {1500, 0, 0}, 3, 70, 0},
+        {SELECT_TRAP, 8, 0, {1500, 0, 0}, 0, 63, 0},
+        {SELECT_TRAP, 8, 0, {1500, 0, 0}, 3, -1, 0},  // quadrant 1, wanted direction off
+        {SELECT_TRAP, 4, 0, {0, 0, 1500}, 0, -1, 0},  // at his side
+        {SELECT_TRAP, 4, 0, {20000, 0, 0}, 0, -1, 0}, // beyond 9600
+        {SELECT_TRAP_RUN, 4, 0, {1500, 0, 0}, 0, 72, 0},
+        {SELECT_PASS, 4, 0, {1500, 0, 0}, 0, 50, 0},
+        {SELECT_PASS, 5, 30000, {5000, 0, 0}, 0, 45, 0},
+        {SELECT_PASS, 3, 30000, {5000, 0, 0}, 0, 44, 0},
+        {SELECT_PASS, 4, 20000, {5000, 0, 0}, 0, -1, 0}, // straight to the high pair
+        {SELECT_TACKLE, 4, 0, {1500, 0, 0}, 0, 76, 0},
+        {SELECT_SLIDE, 4, 0, {3000, 0, 0}, 0, 80, 0},
+    };
+    for (const Case& c : cases)
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        g.PlaceBall(c.ball.x, c.ball.y, c.ball.z);
+        p.m_uWantDir = static_cast<uint16_t>((p.m_uDir + c.wantDirOffset) & 15);
+        KickSelection sel;
+        const bool found = p.SelectKickAnimation(c.kind, c.want, c.param, &sel);
+        EXPECT_EQ(found, c.action >= 0) << "kind " << c.kind << " action " << c.action;
+        if (found && c.action >= 0)
+        {
+            EXPECT_EQ(sel.nAction, c.action) << "kind " << c.kind;
+            EXPECT_EQ(sel.nLow, c.low) << "kind " << c.kind;
+        }
+    }
+}
+
+TEST(KickSelection, ShotsByPowerAndRestartsAndFreshKicks)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    g.PlaceBall(1500, 0, 0);
+    KickSelection sel;
+    KickOrder order;
+    order.uPower = 50;
+    ASSERT_TRUE(p.SelectKickAnimation(SELECT_SHOT, 4, &order, &sel));
+    EXPECT_EQ(sel.nAction, 30);
+    order.uPower = 30;
+    ASSERT_TRUE(p.SelectKickAnimation(SELECT_SHOT, 4, &order, &sel));
+    EXPECT_EQ(sel.nAction, 44);
+    order.nOrderFlag = 1; // the fake shot: only the flicks
+    ASSERT_TRUE(p.SelectKickAnimation(SELECT_SHOT, 4, &order, &sel));
+    EXPECT_EQ(sel.nAction, 42);
+
+    // A restart being set up, and a ball that has just left a kicker, are not played.
+    g.Context().m_nState = MATCH_THROWIN;
+    g.Context().m_nSubStep = 2;
+    EXPECT_FALSE(p.SelectKickAnimation(SELECT_TRAP, 4, 0, &sel));
+    g.Context().m_nState = MATCH_PLAY;
+    g.Ball().m_nMode = KICK_PASS;
+    g.Ball().m_nPathIndex = 7;
+    EXPECT_FALSE(p.SelectKickAnimation(SELECT_TRAP, 4, 0, &sel));
+    g.Ball().m_nPathIndex = 8;
+    EXPECT_TRUE(p.SelectKickAnimation(SELECT_TRAP, 4, 0, &sel));
+}
+
+TEST(PassTarget, OpenPlayIgnoresTheNearestAndFarthestButNotARestart)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    PlayWorld::Place(g.A(8), 8000, 0, 4);  // nearer than 12288
+    PlayWorld::Place(g.A(9), 70000, 0, 0); // farther than 65536
+    Vec3 point;
+    Player* receiver = nullptr;
+    EXPECT_FALSE(p.FindPassTarget(4, PASS_SHORT, 100, &point, &receiver));
+    EXPECT_EQ(receiver, nullptr);
+    EXPECT_EQ(point.x, 25600); // the fallback point ahead
+    g.Context().m_nState = MATCH_THROWIN;
+    EXPECT_TRUE(p.FindPassTarget(4, PASS_SHORT, 100, &point, &receiver));
+    EXPECT_EQ(receiver, &g.A(8));
+    g.Context().m_nState = MATCH_PLAY;
+    PlayWorld::Place(g.A(9), 40000, 0, 0);
+    EXPECT_TRUE(p.FindPassTarget(4, PASS_SHORT, 100, &point, &receiver));
+    EXPECT_EQ(receiver, &g.A(9));
+    EXPECT_EQ(point.x, 40000);
+}
+
+TEST(PassTarget, ThroughBallsLeadTheReceiver)
+{
+    struct Case
+    {
+        Vec3 receiver;
+        bool straight; // led along x (the wing) rather than toward the goal centre
+    };
+    const Case cases[] = {
+        {{60000, 0, 40000}, true}, {{60000, 0, 0}, false}, {{125000, 0, 0}, false}};
+    for (const Case& c : cases)
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        PlayWorld::Place(g.A(9), c.receiver.x, c.receiver.z, 0);
+        p.m_uAngle = static_cast<uint16_t>(HeadingOf(c.receiver.x, c.receiver.z));
+        Vec3 point;
+        Player* receiver = nullptr;
+        ASSERT_TRUE(p.FindPassTarget(GetDirection16(c.receiver.x, c.receiver.z), PASS_THROUGH, 100,
+                                     &point, &receiver));
+        EXPECT_EQ(receiver, &g.A(9));
+        EXPECT_GT(point.x, c.receiver.x - 1) << c.receiver.x;
+        EXPECT_LE(point.x, 132608);
+        if (c.straight)
+        {
+            EXPECT_EQ(point.z, c.receiver.z);
+        }
+        else
+        {
+            EXPECT_LE(std::abs(point.z), std::abs(c.receiver.z) + 1);
+        }
+    }
+}
+
+TEST(BallAction, AContactFrameOfZeroEndsInOneTick)
+{
+    for (int state : {STATE_TRAP, STATE_TURNONWITHBALL})
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        BallActionParam param;
+        param.nAction = 1; // the run touch: contact frame 0
+        param.nFinalDir = 4;
+        param.vMove = Vec3{300, 0, 0};
+        p.ChangeState(state, &param);
+        EXPECT_EQ(p.m_Vel.x, 300) << state; // the whole move in one tick
+        g.Step(p);
+        EXPECT_TRUE(p.m_pState->IsFinished()) << state;
+    }
+}
+
+TEST(BallAction, TheFortyFiveDegreeTouchesEndOneSectorRound)
+{
+    for (int action : {20, 21})
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        BallActionParam param;
+        param.nAction = action;
+        param.nFinalDir = 9; // overridden
+        p.ChangeState(STATE_TURNONWITHBALL, &param);
+        for (int t = 0; t < 40 && !p.m_pState->IsFinished(); ++t)
+            g.Step(p);
+        EXPECT_TRUE(p.m_pState->IsFinished());
+        EXPECT_EQ(p.m_uDir, action == 20 ? 3 : 5);
+    }
+}
+
+TEST(BallAction, AMissedTurnStopsAtTheContactThenRunsOn)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    g.PlaceBall(40000, 0, 40000);
+    p.m_nSpeed = 700;
+    BallActionParam param;
+    param.nAction = 29;
+    param.nFinalDir = 4;
+    p.ChangeState(STATE_TURNONWITHBALL, &param);
+    for (int t = 0; t < 4; ++t)
+        g.Step(p);
+    g.Step(p); // the contact tick: the ball is out of reach
+    EXPECT_EQ(g.Context().m_pHolder, nullptr);
+    EXPECT_EQ(p.m_nSpeed, p.m_Motion.m_nSpeedRun);
+    for (int t = 0; t < 40 && !p.m_pState->IsFinished(); ++t)
+        g.Step(p);
+    EXPECT_EQ(p.m_nSpeed, 700); // he leaves at the speed he came in
+}
+
+TEST(BallAction, ATrapAtExactlyTheBandTopIsHeaded)
+{
+    for (int height : {1279, 1280})
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        g.PlaceBall(800, height, 0); // reach 800 of action 62
+        BallActionParam param;
+        param.nAction = 62;
+        param.nFinalDir = 4;
+        param.nHigh = 1280;
+        p.ChangeState(STATE_TRAP, &param);
+        ASSERT_GE(StepUntilKicked(g, p, 10), 0);
+        EXPECT_EQ(g.Ball().m_nMode == BALL_FREE_FLIGHT && g.Ball().m_aPath[1].y > height,
+                  height == 1280)
+            << height;
+    }
+}
+
+TEST(BallAction, NoStateRunsPastItsEndEvenWithoutFrames)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    g.w->anims.SetEntry(ANIM_STOPBALL, nullptr, 0); // one frame: the end tick lies before K
+    BallActionParam param;
+    param.nAction = 71;
+    p.ChangeState(STATE_TRAP, &param);
+    g.Step(p);
+    EXPECT_TRUE(p.m_pState->IsFinished());
+}
+
+TEST(Passing, AShortPassIsTrappedByItsReceiver)
+{
+    PlayWorld g;
+    Player& passer = g.A(10);
+    Player& receiver = g.A(9);
+    PlayWorld::Place(passer, 0, 0, 4);
+    PlayWorld::Place(receiver, 20000, 4000, 12);
+    g.GiveBall(passer);
+    const PassOrderParam order{&receiver, receiver.m_Pos};
+    passer.SetCommand(COMMAND_SHORTPASS, &order);
+    bool trapped = false;
+    for (int t = 0; t < 150 && g.Context().m_pHolder != &receiver; ++t)
+    {
+        g.Tick();
+        trapped = trapped || receiver.m_nStateId == STATE_TRAP;
+    }
+    EXPECT_TRUE(trapped);
+    EXPECT_EQ(g.Context().m_pHolder, &receiver);
+    EXPECT_EQ(g.Context().m_pLastToucher, &passer);
+}
+
+TEST(Passing, ALongPassAndACrossReachTheirTarget)
+{
+    for (int code : {kKickCodeLongPass, kKickCodeLongPassLob2})
+    {
+        PlayWorld g;
+        Player& passer = g.A(10);
+        Player& receiver = g.A(9);
+        const bool cross = code == kKickCodeLongPassLob2;
+        PlayWorld::Place(passer, cross ? 100000 : 0, cross ? 70000 : 0, cross ? 12 : 4);
+        const Vec3 target = cross ? Vec3{118000, 0, 6000} : Vec3{50000, 0, 20000};
+        PlayWorld::Place(receiver, target.x, target.z, 12);
+        g.GiveBall(passer);
+        const Vec3 towards{target.x - passer.m_Pos.x, 0, target.z - passer.m_Pos.z};
+        PlayWorld::Place(passer, passer.m_Pos.x, passer.m_Pos.z,
+                         GetDirection16(towards.x, towards.z));
+        g.GiveBall(passer);
+        ASSERT_TRUE(passer.TryKickOrder(code, 100, &receiver, &target)) << code;
+        EXPECT_EQ(passer.m_nStateId, STATE_LONGPASS);
+        EXPECT_LT(ClosestApproach(g, passer, target, 150), 8000) << code;
+        EXPECT_EQ(g.Ball().m_nKickCount > 0, true);
+    }
+}
+
+TEST(Passing, AShortPassBeyond36864GoesToTheNamedPoint)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    PlayWorld::Place(g.A(9), 50000, 0, 12);
+    g.GiveBall(p);
+    KickSelection sel;
+    ASSERT_TRUE(p.SelectKickAnimation(SELECT_PASS, 4, 50000, &sel));
+    const Vec3 named{30000, 0, 6000};
+    p.EnterShortPass(&sel, 100, &named, &g.A(9), false);
+    ASSERT_GE(StepUntilKicked(g, p, 20), 0);
+    // Rebuilt from heading and length: a few units of rounding.
+    EXPECT_NEAR(g.Ball().m_nKickTargetX, named.x, 8);
+    EXPECT_NEAR(g.Ball().m_nKickTargetZ, named.z, 8);
+    EXPECT_EQ(g.A(9).GetCommandId(), COMMAND_GETBALL); // he became the pass target
+}
+
+TEST(Passing, APassTowardTheTouchLineStaysOnThePitch)
+{
+    PlayWorld g;
+    Player& p = g.A(7);
+    PlayWorld::Place(p, 0, 80000, 8);
+    p.m_pInfo->Bytes()[27] = 100;
+    g.GiveBall(p);
+    const Vec3 beyond{0, 0, 80000 + 25600};
+    ASSERT_TRUE(p.TryKickOrder(kKickCodeShortPass, 100, nullptr, &beyond));
+    ASSERT_GE(StepUntilKicked(g, p, 20), 0);
+    EXPECT_LE(g.Ball().m_nKickTargetZ, kPlayAreaZ);
+}
+
+TEST(Passing, AHeaderMeetsTheBallUpToFourTicksEarly)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    PlayWorld::Place(g.A(9), 20000, 0, 12);
+    g.PlaceBall(1000, 4000, 0); // in reach of action 38 from its first tick on
+    ShortPassParam param;
+    param.action.nAction = 38;
+    param.action.nFinalDir = 4;
+    param.action.nLow = 3840;
+    param.action.nHigh = 5632;
+    param.vTarget = g.A(9).m_Pos;
+    param.pTarget = &g.A(9);
+    p.ChangeState(STATE_SHORTPASS, &param);
+    ContactWindow w;
+    GetAnimationContact(38, &w);
+    EXPECT_EQ(StepUntilKicked(g, p, 30), w.nFirst - 4);
+    EXPECT_EQ(g.Ball().m_nKickTargetX, 20000);
+}
+
+TEST(Passing, AOneTwoComesBackToThePassersRun)
+{
+    PlayWorld g;
+    CDevice device{nullptr};
+    CDevice::SetInstance(&device);
+    CKeyInput keys{nullptr};
+    CInputController controller{0, 0, &keys};
+    Player& passer = g.A(10);
+    Player& partner = g.A(9);
+    PlayWorld::Place(passer, 0, 0, 4);
+    PlayWorld::Place(partner, 20000, 0, 12);
+    partner.m_pInfo->Bytes()[27] = 100; // an accurate return
+    passer.AttachInput(&controller);
+    controller.m_pAim->m_bModifier = 1; // a long-pass key held with the pass
+    g.GiveBall(passer);
+    ASSERT_TRUE(passer.TryKickOrder(kKickCodeShortPass, 100, &partner, &partner.m_Pos));
+    ASSERT_GE(StepUntilKicked(g, passer, 20), 0);
+    ASSERT_EQ(partner.m_Event.nCode, kKickCodeOneTwo);
+    const Vec3 run = partner.m_Event.vTarget;
+    bool returned = false;
+    int best = 1 << 30;
+    for (int t = 0; t < 200; ++t)
+    {
+        g.Tick();
+        returned = returned || g.Ball().m_nMode == KICK_ONE_TWO;
+        if (returned)
+        {
+            const int d = Length2D(g.Ball().m_vPos.x - run.x, g.Ball().m_vPos.z - run.z);
+            best = d < best ? d : best;
+        }
+    }
+    EXPECT_TRUE(returned);
+    EXPECT_LT(best, 8000);
+    CDevice::SetInstance(nullptr);
+}
+
+TEST(Shooting, TheKickKindFollowsTheActionAndThePower)
+{
+    struct Case
+    {
+        int action, power, kind;
+    };
+    const Case cases[] = {{36, 44, KICK_SOFT_SHOT}, {36, 45, KICK_SHOT}, {37, 44, KICK_SOFT_SHOT},
+                          {37, 45, KICK_SHOT},      {77, 45, KICK_PASS}, {33, 80, KICK_LOB}};
+    for (const Case& c : cases)
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        ContactWindow w;
+        GetAnimationContact(c.action, &w);
+        const int low = c.action == 36 ? 2048 : (c.action == 37 ? 1024 : 0);
+        g.PlaceBall(w.nReach, low + 400, 0);
+        ShootParam param;
+        param.action.nAction = c.action;
+        param.action.nFinalDir = 4;
+        param.action.nLow = low;
+        param.action.nHigh = low + 1024;
+        param.vTarget = Vec3{137728, 0, 0};
+        param.nPower = c.power;
+        p.ChangeState(STATE_SHOOT, &param);
+        ASSERT_EQ(StepUntilKicked(g, p, 20), w.nFirst) << c.action;
+        EXPECT_EQ(g.Ball().m_nMode, c.kind) << c.action << " power " << c.power;
+        if (c.action == 33)
+        {
+            EXPECT_EQ(g.Ball().m_nKickTargetX, 137728 / 3);
+            EXPECT_EQ(g.Ball().m_nKickPower, 0);
+        }
+    }
+}
+
+TEST(Shooting, AShotInTheShootOutChangesNoStatistic)
+{
+    for (int period : {1, 5})
+    {
+        PlayWorld g;
+        g.Context().m_nPeriod = period;
+        Player& p = Kicker(g);
+        g.PlaceBall(2200, 0, 0);
+        StartShot(p);
+        ASSERT_GE(StepUntilKicked(g, p, 20), 0);
+        EXPECT_EQ(p.m_pTeam->m_anStatistics[STAT_SHOTS], period == 5 ? 0 : 1);
+        if (period == 5)
+        {
+            EXPECT_EQ(p.m_pTeam->m_anStatistics[STAT_SHOTS_ON_TARGET], 0);
+        }
+    }
+}
+
+TEST(Shooting, ASecondFirePressTurnsTheShotIntoAFlick)
+{
+    for (bool meetable : {true, false})
+    {
+        PlayWorld g;
+        CDevice device{nullptr};
+        CDevice::SetInstance(&device);
+        Player& p = Kicker(g);
+        g.PlaceBall(2200, meetable ? 0 : 2000, 0);
+        StartShot(p);
+        device.m_bInputLatch = 1;
+        for (int t = 0; t < 4; ++t)
+            g.Step(p);
+        EXPECT_EQ(device.m_bInputLatch, 0);
+        EXPECT_EQ(p.m_nActionId, meetable ? 42 : 30);
+        CDevice::SetInstance(nullptr);
+    }
+}
