@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ReadM3DAnimation(reader, clip) == 0)
     {
         const int id = data[0] % kAnimCount;
-        table.SetClip(id, &clip, "fuzz.anim");
+        table.SetClip(id, &clip, clip.GetLength(), "fuzz.anim");
         if (table.Get(id).m_pClip != &clip)
             std::abort();
         CheckEntries(table);

@@ -207,3 +207,13 @@ bool CApp::IsLandscape() const
 {
     return m_pDisplay != nullptr && m_pDisplay->IsLandscape();
 }
+
+CMatchController* CApp::GetMatchController() const
+{
+    return m_pMatch ? m_pMatch->m_pController : nullptr;
+}
+
+TeamManager* CApp::GetMatchTeamManager() const
+{
+    return m_pMatch ? m_pMatch->m_pTeamManager : nullptr;
+}

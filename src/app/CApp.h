@@ -16,6 +16,8 @@ class CGraphics;
 class CKeyInput;
 class CM3DRenderer;
 class CMatch;
+class CMatchController;
+class TeamManager;
 class CMatchCamera;
 class COrientationSetting;
 class CResourcePack;
@@ -70,6 +72,9 @@ public:
     const TouchLayout* GetTouchLayout(int variant) const;
     // The value of the zone of the current layout under the pen, or -1.
     int HitTouchZone() const;
+    // The match container's controller and team manager (null before they are made).
+    CMatchController* GetMatchController() const;
+    TeamManager* GetMatchTeamManager() const;
 
     CResourcePack* m_pResourcePack = nullptr;
     CResourcePackList* m_pResourcePackList = nullptr;

@@ -8,7 +8,6 @@
 #include "game/player/Player.h"
 #include "game/rules/TeamManager.h"
 #include "game/team/Team.h"
-#include "match/CMatch.h"
 
 #include <climits>
 
@@ -141,27 +140,28 @@ void CAchievements::ReportNew(int id)
 
 bool CAchievements::IsRecording() const
 {
-    const CMatch* pMatch = m_pApp != nullptr ? m_pApp->m_pMatch : nullptr;
-    if (pMatch == nullptr || pMatch->m_pController == nullptr || pMatch->m_pTeamManager == nullptr)
+    const CMatchController* pController =
+        m_pApp != nullptr ? m_pApp->GetMatchController() : nullptr;
+    const TeamManager* pManager = m_pApp != nullptr ? m_pApp->GetMatchTeamManager() : nullptr;
+    if (pController == nullptr || pManager == nullptr)
         return false;
-    return pMatch->m_pController->m_nMatchMode == MODE_NORMAL &&
-           pMatch->m_pTeamManager->m_Context.m_nDifficulty > 0;
+    return pController->m_nMatchMode == MODE_NORMAL && pManager->m_Context.m_nDifficulty > 0;
 }
 
 int CAchievements::HumanSide() const
 {
-    const CMatch* pMatch = m_pApp != nullptr ? m_pApp->m_pMatch : nullptr;
-    if (pMatch == nullptr || pMatch->m_pController == nullptr)
-        return 0;
-    return pMatch->m_pController->m_CupLeague.GetHumanSide();
+    const CMatchController* pController =
+        m_pApp != nullptr ? m_pApp->GetMatchController() : nullptr;
+    return pController != nullptr ? pController->m_CupLeague.GetHumanSide() : 0;
 }
 
 int CAchievements::CompetitionType() const
 {
-    const CMatch* pMatch = m_pApp != nullptr ? m_pApp->m_pMatch : nullptr;
-    if (pMatch == nullptr || pMatch->m_pController == nullptr)
+    const CMatchController* pController =
+        m_pApp != nullptr ? m_pApp->GetMatchController() : nullptr;
+    if (pController == nullptr)
         return CCupLeague::kNone;
-    const CCupLeague& cup = pMatch->m_pController->m_CupLeague;
+    const CCupLeague& cup = pController->m_CupLeague;
     return cup.m_bActive != 0 ? cup.m_nType : CCupLeague::kNone;
 }
 
@@ -243,7 +243,7 @@ void CAchievements::CheckCompetitionWin(int type)
 
 void CAchievements::CheckWin()
 {
-    const TeamManager* pManager = m_pApp->m_pMatch->m_pTeamManager;
+    const TeamManager* pManager = m_pApp->GetMatchTeamManager();
     if (pManager->PossessionPercent(HumanSide()) > kPossessionAbove)
         Report(14);
     if (pManager->m_Context.m_bStoppage != 0)

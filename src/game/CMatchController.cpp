@@ -3,13 +3,12 @@
 #include "app/CKeyInput.h"
 #include "app/Log.h"
 #include "app/Random.h"
+#include "game/CMatchPresentation.h"
 #include "game/ball/CBall.h"
 #include "game/data/FormationTable.h"
 #include "game/human/CInputControllerList.h"
 #include "game/player/PlayerCollisionGrid.h"
 #include "game/rules/TeamManager.h"
-#include "match/CMatch.h"
-#include "match/CMatchView.h"
 #include <algorithm>
 #include <iterator>
 
@@ -300,14 +299,8 @@ void CMatchController::StartMatch(int type)
     m_nMatchRandom = GameRand() % 16;
     manager->SetRefereeActive(false, nullptr, 0, nullptr);
 
-    if (CMatch* match = m_Links.m_pMatch)
-    {
-        match->m_bPaused = 0;
-        match->m_nReplayFrame = 0;
-        if (match->m_bReplay && m_Links.m_pView)
-            m_Links.m_pView->RestoreFrame(m_Links.m_pView->m_LiveFrame);
-        match->m_bReplay = 0;
-    }
+    if (m_Links.m_pMatch)
+        m_Links.m_pMatch->ClearForNewMatch();
     if (m_pApp && m_pApp->m_pKeyInput)
         m_pApp->m_pKeyInput->Clear();
 }

@@ -2,6 +2,7 @@
 // and player through a pointer.
 #pragma once
 #include "app/Types.h"
+#include "game/MatchLinks.h"
 #include "game/team/BallDecision.h"
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class Player;
 class CInputController;
 class Team;
 class CMatchCamera;
-struct MatchLinks;
+class CMatchPresentation;
 
 enum MatchState
 {
@@ -79,7 +80,7 @@ struct MatchContext
     int32_t m_nClock;
     int32_t m_nAddedTime;
     int32_t m_bStoppage;
-    CMatchCamera* m_pCamera;
+    CMatchCamera* m_pCamera; // set and read by the presentation only
     int32_t m_nDifficulty;
     int32_t m_nCaption;
     int32_t m_bSubstituted;
@@ -92,4 +93,7 @@ struct MatchContext
     NearbyOpponent m_aNearby[kNearbyOpponents];
     // Two words that close the context: -1 from the start of every match.
     int32_t m_anTail[2];
+
+    // The match presentation, null without a match container.
+    CMatchPresentation* GetPresentation() const { return m_pLinks ? m_pLinks->m_pMatch : nullptr; }
 };

@@ -4,7 +4,6 @@
 #include "game/human/CInputControllerList.h"
 #include "game/player/PlayerCollisionGrid.h"
 #include "game/rules/TeamManager.h"
-#include "match/CMatchView.h"
 
 namespace
 {
@@ -21,6 +20,5 @@ void DistributeMatchLinks(const MatchLinks& links)
     Give(links.m_pBall, links);
     Give(links.m_pInputList, links);
     Give(links.m_pManager, links);
-    Give(links.m_pView, links);
     Give(links.m_pGrid, links);
 }

@@ -1,5 +1,7 @@
 // The eight links every match object carries, filled by the match container once all
-// members of the match machinery exist and handed to each of them by DistributeMatchLinks.
+// members of the match machinery exist and handed to each of them by DistributeMatchLinks
+// (and to the match view by the container). The container is seen through the
+// simulation's requests to the presentation.
 #pragma once
 
 class CMatchController;
@@ -8,7 +10,7 @@ class CInputControllerList;
 class TeamManager;
 class CMatchView;
 class PlayerCollisionGrid;
-class CMatch;
+class CMatchPresentation;
 
 struct MatchLinks
 {
@@ -19,9 +21,9 @@ struct MatchLinks
     MatchLinks* m_pLinkRecord = nullptr;
     CMatchView* m_pView = nullptr;
     PlayerCollisionGrid* m_pGrid = nullptr;
-    CMatch* m_pMatch = nullptr;
+    CMatchPresentation* m_pMatch = nullptr;
 };
 
-// Copies the links into every member they name (controller, ball, input list, team
-// manager, match view, collision grid); members left null are skipped.
+// Copies the links into every simulation member they name (controller, ball, input list,
+// team manager, collision grid); members left null are skipped.
 void DistributeMatchLinks(const MatchLinks& links);

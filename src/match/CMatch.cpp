@@ -92,6 +92,7 @@ void CMatch::LinkMembers()
     *m_pLinks = MatchLinks{m_pController, m_pBall, m_pInputs,        m_pTeamManager,
                            m_pLinks,      m_pView, m_pCollisionGrid, this};
     DistributeMatchLinks(*m_pLinks);
+    m_pView->m_Links = *m_pLinks;
 }
 
 int32_t CMatch::LoadStep(CM3DRenderer* pRenderer)

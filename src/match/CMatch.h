@@ -3,15 +3,17 @@
 // Update, draws the live frame or an instant-replay frame per Render, and controls the
 // instant replay (started by the simulation or from the pause menu).
 #pragma once
+#include "game/CMatchPresentation.h"
 #include "game/MatchLinks.h"
 
 #include <cstdint>
 
 class CApp;
 class CM3DRenderer;
+class CMatchCamera;
 class CSoundManager;
 
-class CMatch
+class CMatch : public CMatchPresentation
 {
 public:
     static constexpr int32_t kLoadComplete = 0;
@@ -38,10 +40,32 @@ public:
     void Render();
     // automatic: 1 from the simulation (advances by itself, a skip ends it after 15
     // frames), 0 from the pause menu (moved by the scene's replay keys).
-    void StartReplay(int automatic);
+    void StartReplay(int automatic) override;
     void EndReplay();
     // The view's asset loading starts again and both nets wake; 1, or 0 without a view.
     int ResetNets();
+
+    // The simulation's requests (CMatchPresentation): to the camera registered in the team
+    // manager's match context and to the match view.
+    bool HasCamera() const override;
+    int GetCameraType() const override;
+    int GetPrevCameraType() const override;
+    void SetCameraType(int type) override;
+    void RequestCameraType(int type) override;
+    void SetCameraLookAt(const Vec3& eye, const Vec3& point, const int32_t* angle) override;
+    void SetReplayView(int view) override;
+    void StartThrowInView(Player* thrower) override;
+    void StartAimView(const Vec3& spot, const int32_t* aimAngle) override;
+    void StartGoalView() override;
+    void StartHalfTimeView() override;
+    void StartFullTimeView() override;
+    void StartCardView() override;
+    void StartReturn() override;
+    CDirectionRanker* StartReceiverRanking() override;
+    void ResetReplay() override;
+    void ClearForNewMatch() override;
+    void CreateCard(int yellow) override;
+    void SetFadeTarget(const Vec3& point) override;
 
     int32_t m_nReplayFrame = 0;
     CMatchController* m_pController = nullptr;
@@ -59,6 +83,7 @@ public:
     CApp* m_pApp;
 
 private:
+    CMatchCamera* Camera() const;
     bool MakeMember(int step);
     void LinkMembers();
     bool IsSkipRequested() const;

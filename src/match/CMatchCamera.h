@@ -3,7 +3,8 @@
 // look-at type the simulation drives, the return move and the replay views.
 #pragma once
 #include "app/Types.h"
-#include "match/CDirectionRanker.h"
+#include "game/CMatchPresentation.h"
+#include "game/human/CDirectionRanker.h"
 #include <cstdint>
 
 class CApp;
@@ -11,27 +12,6 @@ class CBall;
 class CMatch;
 class Player;
 class TeamManager;
-
-enum CameraType
-{
-    CAMERA_NORMAL = 0,
-    CAMERA_NEAR = 1,
-    CAMERA_FAR = 2,
-    CAMERA_FOLLOW = 3,
-    CAMERA_FOCUS_REPLAY = 4,
-    CAMERA_USER_TURN_HIGH = 5,
-    CAMERA_USER_TURN_LOW = 6,
-    CAMERA_BEHIND = 7,
-    CAMERA_THROWIN = 8,
-    CAMERA_AIM = 9,
-    CAMERA_LOOKAT = 10,
-    CAMERA_GOAL = 11,
-    CAMERA_HALFTIME = 12,
-    CAMERA_FULLTIME = 13,
-    CAMERA_CARD = 14,
-    CAMERA_RETURN = 15,
-    CAMERA_REPLAY = 16,
-};
 
 class CMatchCamera
 {

@@ -65,7 +65,7 @@ void CMatchView::LoadAnimation(int id)
         std::snprintf(clip->m_szName, sizeof clip->m_szName, "%.63s", path);
         m_Anims.Add(clip);
     }
-    m_AnimTable.SetClip(id, clip, path);
+    m_AnimTable.SetClip(id, clip, clip ? clip->GetLength() : 0, path);
 }
 
 void CMatchView::BindPlayers()

@@ -4,11 +4,11 @@
 // the per-tick update and the path queries, CBallFlight.cpp the flight models and
 // CBallGoal.cpp the goal, the goal frame and out of play.
 #pragma once
+#include "app/ProjectedPoint.h"
 #include "app/Types.h"
 #include "game/MatchLinks.h"
 #include "game/ball/BallCurveSegment.h"
 #include "game/ball/BallMessages.h"
-#include "graphics/model/ProjectToScreen.h"
 #include <cstdint>
 
 class Player;

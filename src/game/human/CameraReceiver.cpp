@@ -1,18 +1,21 @@
 #include "game/human/CameraReceiver.h"
 #include "app/FixedMath.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchContext.h"
+#include "game/human/CDirectionRanker.h"
 #include "game/player/Player.h"
 #include "game/team/Team.h"
-#include "match/CMatchCamera.h"
 
 Player* ChooseReceiverByCamera(Player& taker, int reach)
 {
     MatchContext* c = taker.m_pContext;
-    CMatchCamera* camera = c ? c->m_pCamera : nullptr;
-    if (!camera || !taker.m_pTeam)
+    CMatchPresentation* view = c ? c->GetPresentation() : nullptr;
+    if (!view || !taker.m_pTeam)
         return nullptr;
-    CDirectionRanker& ranker = camera->m_Ranker;
-    ranker.Reset(Vec3{camera->m_vTarget.x, 0, camera->m_vTarget.z}, camera->GetViewDirection());
+    CDirectionRanker* ranking = view->StartReceiverRanking();
+    if (!ranking)
+        return nullptr;
+    CDirectionRanker& ranker = *ranking;
     for (int s = 0; s < kTeamPlayers; ++s)
     {
         const Player& m = taker.m_pTeam->m_aPlayers[s];

@@ -2,6 +2,7 @@
 // one-two with a team-mate, and the clearing of his aim and keys.
 #include "app/FixedMath.h"
 #include "game/AiGeometry.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchContext.h"
 #include "game/PitchGeometry.h"
 #include "game/ball/CBall.h"
@@ -9,7 +10,6 @@
 #include "game/human/CInputController.h"
 #include "game/player/Player.h"
 #include "game/team/Team.h"
-#include "match/CMatchCamera.h"
 
 namespace
 {
@@ -163,7 +163,8 @@ int Player::HandleInputWithBall(bool* handled)
     const MatchContext& c = *m_pContext;
     if (c.m_nState == MATCH_KICKOFF || c.m_nState == MATCH_GOAL)
     {
-        const bool cameraReturns = c.m_pCamera && c.m_pCamera->m_nType == CAMERA_RETURN;
+        const CMatchPresentation* view = c.GetPresentation();
+        const bool cameraReturns = view && view->GetCameraType() == CAMERA_RETURN;
         if (c.m_nSubStep == 5 || (c.m_nSubStep == 4 && cameraReturns))
             return 0;
         Player* partner = m_pTeam->GetActivePlayer(kKickOffPartner);

@@ -4,7 +4,6 @@
 #include "game/player/PlayerAction.h"
 #include "game/player/PlayerState_Fool.h"
 #include "game/player/PlayerState_SpecialDribble.h"
-#include "graphics/model/CM3DAnimation.h"
 
 #include <iterator>
 
@@ -200,10 +199,9 @@ void CAnimTable::SetEntry(int id, const CM3DAnimation* clip, uint16_t length)
     m_aEntries[id].m_nFrames = length / 1024 + 1;
 }
 
-void CAnimTable::SetClip(int id, const CM3DAnimation* clip, const char* source)
+void CAnimTable::SetClip(int id, const CM3DAnimation* clip, int32_t length, const char* source)
 {
     constexpr int32_t kLongestClip = (kAnimMaxFrames - 1) * 1024;
-    int32_t length = clip ? clip->GetLength() : 0;
     if (length < 0 || length > kLongestClip)
     {
         LogError("%s: %d animation-clock units, more than the clock holds", source, length);

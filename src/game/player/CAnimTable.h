@@ -25,8 +25,9 @@ public:
     static bool IsFrameCountValid(int id, int frames, const char* source);
 
     void SetEntry(int id, const CM3DAnimation* clip, uint16_t length);
-    // The clip with its own length, limited to what the clock holds (logged with source).
-    void SetClip(int id, const CM3DAnimation* clip, const char* source);
+    // The clip with its length (the clip's own, 0 without one), limited to what the clock
+    // holds (logged with source).
+    void SetClip(int id, const CM3DAnimation* clip, int32_t length, const char* source);
     // Validates every count first and changes nothing when one is bad.
     bool SetFrameCounts(const uint8_t* counts, size_t size, const char* source);
 

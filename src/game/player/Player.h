@@ -2,6 +2,7 @@
 // speeds, animation), links to the match, and one embedded object of every state and
 // command class so that switching never allocates.
 #pragma once
+#include "app/ProjectedPoint.h"
 #include "app/Types.h"
 #include "game/human/PlayerCommand_InputHandle.h"
 #include "game/keeper/PlayerCommand_GK_KickOut.h"
@@ -50,7 +51,6 @@
 #include "game/rules/PlayerCommand_Referee_RaiseCard.h"
 #include "game/rules/PlayerState_Referee_RaiseCard.h"
 #include "game/team/CoachCommandList.h"
-#include "graphics/model/ProjectToScreen.h"
 #include <cstdint>
 
 class Team;

@@ -3,6 +3,7 @@
 #include "app/KeyBits.h"
 #include "app/Log.h"
 #include "game/AiGeometry.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchContext.h"
 #include "game/MatchSound.h"
 #include "game/PitchGeometry.h"
@@ -12,7 +13,6 @@
 #include "game/human/CameraReceiver.h"
 #include "game/player/Player.h"
 #include "game/team/Team.h"
-#include "match/CMatchCamera.h"
 #include <algorithm>
 
 namespace
@@ -114,14 +114,14 @@ void PlayerState_Placement::Enter(const void* param)
     p.m_uAngle = static_cast<uint16_t>(p.m_uDir << 12);
     p.SetAnimation(kActionStand);
 
-    CMatchCamera* camera = c ? c->m_pCamera : nullptr;
+    CMatchPresentation* view = c ? c->GetPresentation() : nullptr;
     const bool aimView = m_pInput || m_Param.nSetPiece == SETPIECE_PENALTY;
     m_bCameraView = 0;
     if (aimView)
     {
         m_bCameraView = m_pInput && c && c->m_nPeriod == kShootoutPeriod ? 0 : 1;
-        if (camera)
-            camera->StartAimView(Vec3{m_Param.x, m_Param.y, m_Param.z}, &m_nAim);
+        if (view)
+            view->StartAimView(Vec3{m_Param.x, m_Param.y, m_Param.z}, &m_nAim);
     }
 
     SetFinished(false);
@@ -199,7 +199,7 @@ void PlayerState_Placement::End()
         c->m_bSubstitutionPending = 0;
         c->m_nCaption = kCaptionSubstitution;
     }
-    if (CMatchCamera* camera = c ? c->m_pCamera : nullptr; camera && m_bCameraView)
-        camera->SetType(camera->m_nPrevType);
+    if (CMatchPresentation* view = c ? c->GetPresentation() : nullptr; view && m_bCameraView)
+        view->SetCameraType(view->GetPrevCameraType());
     SetFinished(true);
 }

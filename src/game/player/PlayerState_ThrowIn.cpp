@@ -3,6 +3,7 @@
 #include "app/KeyBits.h"
 #include "app/Log.h"
 #include "game/AiGeometry.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchContext.h"
 #include "game/PitchGeometry.h"
 #include "game/ball/CBall.h"
@@ -11,7 +12,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAction.h"
 #include "game/team/Team.h"
-#include "match/CMatchCamera.h"
 #include <algorithm>
 
 namespace
@@ -78,10 +78,10 @@ void PlayerState_ThrowIn::Enter(const void* param)
     p.m_nSpeed = 0;
     p.m_Vel = Vec3{0, 0, 0};
 
-    CMatchCamera* camera = p.m_pContext ? p.m_pContext->m_pCamera : nullptr;
+    CMatchPresentation* view = p.m_pContext ? p.m_pContext->GetPresentation() : nullptr;
     m_bCameraView = m_pInput ? 1 : 0;
-    if (m_bCameraView && camera)
-        camera->StartThrowInView(&p);
+    if (m_bCameraView && view)
+        view->StartThrowInView(&p);
 
     SetFinished(false);
     m_nTick = 0;
@@ -156,8 +156,8 @@ void PlayerState_ThrowIn::StartThrow()
     p.SetAnimation(kActionThrow);
     if (!m_bCameraView)
         return;
-    if (CMatchCamera* camera = c ? c->m_pCamera : nullptr)
-        camera->SetType(camera->m_nPrevType);
+    if (CMatchPresentation* view = c ? c->GetPresentation() : nullptr)
+        view->SetCameraType(view->GetPrevCameraType());
     if (m_pReceiver)
     {
         p.m_uDir = static_cast<uint16_t>(

@@ -4,6 +4,7 @@
 #include "app/CSoundManager.h"
 #include "app/Log.h"
 #include "game/CMatchController.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchSound.h"
 #include "game/PitchGeometry.h"
 #include "game/ball/CBall.h"
@@ -12,7 +13,6 @@
 #include "game/human/CInputController.h"
 #include "game/human/CInputControllerList.h"
 #include "game/rules/CardOrder.h"
-#include "match/CMatchView.h"
 #include <algorithm>
 
 namespace
@@ -337,8 +337,8 @@ void TeamManager::SetRefereeActive(bool active, Player* booked, int yellow, Play
         m_Referee.m_pState->SetFinished(true);
     if (active)
     {
-        if (m_Links.m_pView)
-            m_Links.m_pView->CreateCard(yellow);
+        if (m_Links.m_pMatch)
+            m_Links.m_pMatch->CreateCard(yellow);
         m_Referee.CancelCommand(__LINE__, kSourceFile);
         const CardOrder order{booked, yellow == 0 ? 1 : 0, victim};
         m_Referee.SetCommand(COMMAND_REFEREE_RAISECARD, &order);

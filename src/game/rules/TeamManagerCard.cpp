@@ -1,10 +1,9 @@
 // TeamManager: the card state. The referee walks in and shows the card, the booking is
 // offered as a replay, and the free kick or penalty follows.
 #include "game/CMatchController.h"
+#include "game/CMatchPresentation.h"
 #include "game/human/MatchSkip.h"
 #include "game/rules/TeamManager.h"
-#include "match/CMatch.h"
-#include "match/CMatchCamera.h"
 
 namespace
 {
@@ -34,7 +33,7 @@ int TeamManager::HandleCard()
     MatchContext& c = m_Context;
     Team* fouled = c.m_pRestartTeam ? c.m_pRestartTeam : &m_aTeams[0];
     Team* fouling = fouled->m_pOpponent;
-    CMatchCamera* camera = c.m_pCamera;
+    CMatchPresentation* view = m_Links.m_pMatch;
     switch (c.m_nSubStep)
     {
     case CARD_WAIT:
@@ -50,8 +49,8 @@ int TeamManager::HandleCard()
         c.m_nSubStep = CARD_SHOWN;
         SetRefereeActive(true, fouling->PlayerInSlot(fouling->m_nCardSlot),
                          fouling->m_nCardKind == 0 ? 1 : 0, c.m_pFoulVictim);
-        if (camera)
-            camera->StartCardView();
+        if (view)
+            view->StartCardView();
         c.m_nCaption = kCardCaption;
         return 0;
     case CARD_SHOWN:
@@ -67,13 +66,14 @@ int TeamManager::HandleCard()
     case CARD_REPLAY_OFFER:
         if (c.m_nStateTicks < kReplayFrom)
             return 0;
-        if (camera)
-            camera->SetType(camera->m_nPrevType);
+        if (view)
+            view->SetCameraType(view->GetPrevCameraType());
         SetRefereeActive(false, nullptr, 0, nullptr);
-        if (m_Links.m_pMatch)
-            m_Links.m_pMatch->StartReplay(1);
-        if (camera)
-            camera->SetReplayView(kCardReplayView);
+        if (view)
+        {
+            view->StartReplay(1);
+            view->SetReplayView(kCardReplayView);
+        }
         c.m_nSubStep = CARD_RESTART;
         c.m_nStateTicks = kRestartStepTicks;
         return 0;

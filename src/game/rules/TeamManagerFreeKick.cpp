@@ -4,10 +4,9 @@
 #include "app/Random.h"
 #include "game/AiGeometry.h"
 #include "game/CMatchController.h"
+#include "game/CMatchPresentation.h"
 #include "game/ball/CBall.h"
 #include "game/rules/TeamManager.h"
-#include "match/CMatchCamera.h"
-#include "match/CMatchView.h"
 
 namespace
 {
@@ -135,8 +134,8 @@ void TeamManager::SetupFreeKick()
 
     HandOver(taker, false);
     m_bDistanceCircle = c.m_nWallSize > 0 ? 1 : 0;
-    if (m_Links.m_pView)
-        m_Links.m_pView->SetFadeTarget(Vec3{x, 0, z});
+    if (m_Links.m_pMatch)
+        m_Links.m_pMatch->SetFadeTarget(Vec3{x, 0, z});
 }
 
 // Player 10 of the defending team 96 x 256 toward the goal, then 9, 8 ... beside him,

@@ -3,11 +3,11 @@
 #include "app/CSoundManager.h"
 #include "app/Random.h"
 #include "game/CMatchController.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchSound.h"
 #include "game/ball/CBall.h"
 #include "game/human/MatchSkip.h"
 #include "game/rules/TeamManager.h"
-#include "match/CMatchCamera.h"
 
 namespace
 {
@@ -133,8 +133,8 @@ int TeamManager::HandleIntro()
         else
             AdvanceIntroShot();
     }
-    if (c.m_pCamera)
-        c.m_pCamera->SetLookAt(m_vIntroEye, m_vIntroTarget, &m_nIntroProgress);
+    if (CMatchPresentation* view = m_Links.m_pMatch)
+        view->SetCameraLookAt(m_vIntroEye, m_vIntroTarget, &m_nIntroProgress);
     const bool mayEnd = m_nIntroShot >= 0 && m_nIntroShot < kIntroShotsDone &&
                         c.m_nStateTicks > kShots[m_nIntroShot].nSkipAfter;
     // The right soft key (or the pen on the skip button) skips the whole intro.
@@ -142,8 +142,8 @@ int TeamManager::HandleIntro()
     {
         ClearMatchKeys();
         SetMatchState(MATCH_KICKOFF, &m_aTeams[0], 0, 0);
-        if (c.m_pCamera)
-            c.m_pCamera->RequestType(CAMERA_NORMAL);
+        if (CMatchPresentation* view = m_Links.m_pMatch)
+            view->RequestCameraType(CAMERA_NORMAL);
     }
     else if ((mayEnd && IsSkipPress(MatchKeys())) || c.m_nStateTicks > kIntroTicks)
     {
@@ -174,17 +174,18 @@ int TeamManager::HandleLineup()
             }
     }
     m_vIntroEye.y += 5;
-    if (c.m_pCamera)
-        c.m_pCamera->SetLookAt(m_vIntroEye, m_vIntroTarget, &kLineupAngle);
+    if (CMatchPresentation* view = m_Links.m_pMatch)
+        view->SetCameraLookAt(m_vIntroEye, m_vIntroTarget, &kLineupAngle);
     if (c.m_nStateTicks > kLineupTicks ||
         (c.m_nStateTicks > kSkipTapAfter && IsSkipPress(MatchKeys())))
     {
         ClearMatchKeys();
         SetMatchState(MATCH_KICKOFF, &m_aTeams[0], 0, 0);
-        CMatchCamera* camera = c.m_pCamera;
-        if (camera && ((camera->m_nType >= CAMERA_NEAR && camera->m_nType <= CAMERA_FOCUS_REPLAY) ||
-                       (camera->m_nType >= CAMERA_LOOKAT && camera->m_nType <= CAMERA_RETURN)))
-            camera->SetType(CAMERA_NORMAL);
+        CMatchPresentation* view = m_Links.m_pMatch;
+        const int type = view ? view->GetCameraType() : kNoCamera;
+        if ((type >= CAMERA_NEAR && type <= CAMERA_FOCUS_REPLAY) ||
+            (type >= CAMERA_LOOKAT && type <= CAMERA_RETURN))
+            view->SetCameraType(CAMERA_NORMAL);
     }
     return 0;
 }

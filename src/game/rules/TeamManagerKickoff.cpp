@@ -2,6 +2,7 @@
 #include "app/Random.h"
 #include "game/AiGeometry.h"
 #include "game/CMatchController.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchSound.h"
 #include "game/PitchGeometry.h"
 #include "game/ball/CBall.h"
@@ -10,9 +11,6 @@
 #include "game/human/MatchSkip.h"
 #include "game/rules/TeamManager.h"
 #include "game/team/OrderCode.h"
-#include "match/CMatch.h"
-#include "match/CMatchCamera.h"
-#include "match/CMatchView.h"
 
 namespace
 {
@@ -117,8 +115,8 @@ int TeamManager::HandleGoalOrKickoff()
     case STEP_WAIT:
         if (goal)
         {
-            if (mode == MODE_NORMAL && t == kGoalViewTick && c.m_pCamera)
-                c.m_pCamera->StartGoalView();
+            if (mode == MODE_NORMAL && t == kGoalViewTick && m_Links.m_pMatch)
+                m_Links.m_pMatch->StartGoalView();
             if (mode == MODE_NORMAL && t == kGoalCaptionTick)
                 c.m_nCaption = kGoalCaption;
             if (mode == MODE_TRAINING && t > kGoalCaptionTick)
@@ -155,14 +153,13 @@ int TeamManager::HandleGoalOrKickoff()
     case STEP_REPLAY_OFFER:
         if (t <= kReplayStartsAfter)
             return 0;
-        if (CMatchCamera* camera = c.m_pCamera)
+        if (CMatchPresentation* view = m_Links.m_pMatch; view && view->HasCamera())
         {
-            camera->SetType(camera->m_nPrevType);
-            if (m_Links.m_pMatch)
-                m_Links.m_pMatch->StartReplay(1);
+            view->SetCameraType(view->GetPrevCameraType());
+            view->StartReplay(1);
             // An own goal is shown from the scorer's side.
             const bool ownGoal = c.m_pScorer && c.m_pScorer->m_pTeam == c.m_pRestartTeam;
-            camera->SetReplayView(ownGoal ? kOwnGoalReplayView : ViewRand() % 5 + 1);
+            view->SetReplayView(ownGoal ? kOwnGoalReplayView : ViewRand() % 5 + 1);
         }
         c.m_nSubStep = STEP_SETUP;
         c.m_nStateTicks = kAfterReplayTicks;
@@ -180,8 +177,8 @@ int TeamManager::HandleGoalOrKickoff()
     case STEP_KICK:
         if (t == kSetupTicks + 1)
         {
-            if (mode == MODE_NORMAL && m_Links.m_pView)
-                m_Links.m_pView->ResetReplay();
+            if (mode == MODE_NORMAL && m_Links.m_pMatch)
+                m_Links.m_pMatch->ResetReplay();
             if (c.m_bSubstituted)
             {
                 c.m_nCaption = kSubstitutedCaption;
@@ -258,6 +255,7 @@ void TeamManager::SetupKickoff()
     ResetPlayers();
     c.m_nStateTicks = kSetupTicks;
     c.m_nSubStep = c.m_bSubstitutionPending ? STEP_SUBSTITUTION : STEP_KICK;
-    if (c.m_pCamera && c.m_pCamera->m_nType != CAMERA_RETURN)
-        c.m_pCamera->StartReturn();
+    if (CMatchPresentation* view = m_Links.m_pMatch;
+        view && view->HasCamera() && view->GetCameraType() != CAMERA_RETURN)
+        view->StartReturn();
 }

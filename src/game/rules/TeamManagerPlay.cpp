@@ -6,13 +6,13 @@
 #include "app/Random.h"
 #include "game/AiGeometry.h"
 #include "game/CMatchController.h"
+#include "game/CMatchPresentation.h"
 #include "game/MatchSound.h"
 #include "game/ball/CBall.h"
 #include "game/human/CInputController.h"
 #include "game/human/CInputControllerList.h"
 #include "game/human/MatchSkip.h"
 #include "game/rules/TeamManager.h"
-#include "match/CMatchCamera.h"
 #include <cstdlib>
 
 namespace
@@ -260,8 +260,8 @@ void TeamManager::RunShootout()
     if (decided)
     {
         SetMatchState(MATCH_PERIODEND, &m_aTeams[0], -1, -1);
-        if (c.m_pCamera)
-            c.m_pCamera->SetType(c.m_pCamera->m_nPrevType);
+        if (CMatchPresentation* view = m_Links.m_pMatch)
+            view->SetCameraType(view->GetPrevCameraType());
         return;
     }
     Team& next = m_aTeams[teamAKicked ? 1 : 0];
@@ -278,12 +278,12 @@ void TeamManager::HandlePeriodEnd()
     const bool over = controller && controller->IsMatchOver();
     if (c.m_nStateTicks == kPeriodEndViewTick)
     {
-        if (GetMatchMode() == MODE_NORMAL && c.m_pCamera)
+        if (CMatchPresentation* view = m_Links.m_pMatch; view && GetMatchMode() == MODE_NORMAL)
         {
             if (over)
-                c.m_pCamera->StartFullTimeView();
+                view->StartFullTimeView();
             else
-                c.m_pCamera->StartHalfTimeView();
+                view->StartHalfTimeView();
         }
         if (CSoundManager* sound = GetMatchSoundManager())
         {
@@ -296,8 +296,8 @@ void TeamManager::HandlePeriodEnd()
     if (c.m_nStateTicks > kPeriodEndTicks ||
         (c.m_nStateTicks >= kPeriodEndSkipFrom && IsSkipTap(MatchKeys())))
     {
-        if (!over && c.m_pCamera)
-            c.m_pCamera->SetType(c.m_pCamera->m_nPrevType);
+        if (CMatchPresentation* view = m_Links.m_pMatch; view && !over)
+            view->SetCameraType(view->GetPrevCameraType());
         if (controller)
             controller->NextPeriod();
     }

@@ -7,12 +7,11 @@
 #include "app/Random.h"
 #include "game/AiGeometry.h"
 #include "game/CMatchController.h"
+#include "game/CMatchPresentation.h"
 #include "game/PitchGeometry.h"
 #include "game/ball/CBall.h"
 #include "game/human/CInputControllerList.h"
 #include "game/rules/TeamManager.h"
-#include "match/CMatch.h"
-#include "match/CMatchCamera.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -149,10 +148,11 @@ void TeamManager::WaitOutOfPlay()
 // The replay of what led to the restart, from the camera's view; then the placement.
 void TeamManager::StartRestartReplay(int view)
 {
-    if (m_Links.m_pMatch)
-        m_Links.m_pMatch->StartReplay(1);
-    if (m_Context.m_pCamera)
-        m_Context.m_pCamera->SetReplayView(view);
+    if (CMatchPresentation* presentation = m_Links.m_pMatch)
+    {
+        presentation->StartReplay(1);
+        presentation->SetReplayView(view);
+    }
     m_Context.m_nStateTicks = kReplayEndTicks;
     m_Context.m_nSubStep = 2;
 }

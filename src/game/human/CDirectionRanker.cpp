@@ -1,4 +1,4 @@
-#include "match/CDirectionRanker.h"
+#include "game/human/CDirectionRanker.h"
 #include "app/FixedMath.h"
 #include <utility>
 
