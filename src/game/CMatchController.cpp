@@ -408,6 +408,21 @@ void CMatchController::EndMatch()
         m_Links.m_pManager->SetMatchState(MATCH_FULLTIME, nullptr, -1, -1);
 }
 
+int CMatchController::GetGoals(int side) const
+{
+    const TeamManager* manager = m_Links.m_pManager;
+    return manager && (side == 0 || side == 1) ? manager->m_aTeams[side].m_nGoals : 0;
+}
+
+int CMatchController::GetGoalScorerSlot(int side, int goal) const
+{
+    const int records = std::clamp(GetGoals(side), 0, kMaxGoals);
+    if (goal < 0 || goal >= records)
+        return -1;
+    const GoalRecord& g = m_Links.m_pManager->m_aTeams[side].m_aGoals[goal];
+    return g.uScorerTeam == side && g.uScorerSlot < CCupLeague::kSquadSlots ? g.uScorerSlot : -1;
+}
+
 void CMatchController::AnimatePlayers()
 {
     TeamManager* manager = m_Links.m_pManager;

@@ -58,6 +58,12 @@ public:
     // step is done and the drill moves on to `next` (the log line names the count).
     bool CompleteTutorialStep(int step, int next, bool log);
 
+    // The match just played, for the competition: the goals side 0 or 1 scored, and the
+    // squad slot of the scorer of its goal-th recorded goal (-1 past the records, for an
+    // own goal of the other side or a scorer out of the squad).
+    int GetGoals(int side) const;
+    int GetGoalScorerSlot(int side, int goal) const;
+
     MatchLinks m_Links;
     int32_t m_nMatchRandom = 0;
     int32_t m_nWeather = 0;

@@ -6,7 +6,6 @@
 #include "app/FixedMath.h"
 #include "app/Random.h"
 #include "game/CMatchController.h"
-#include "game/rules/TeamManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -95,9 +94,8 @@ int CCupLeague::SimulateMatch(int fixture)
     if (!IsHumanSlot(f.uHome) && !IsHumanSlot(f.uAway))
         return SimulateGoals(fixture);
     // The human's match was just played: home is Team A, away Team B.
-    const TeamManager* pManager = m_pOwner != nullptr ? m_pOwner->m_Links.m_pManager : nullptr;
-    const int home = pManager != nullptr ? pManager->m_aTeams[0].m_nGoals : 0;
-    const int away = pManager != nullptr ? pManager->m_aTeams[1].m_nGoals : 0;
+    const int home = m_pOwner != nullptr ? m_pOwner->GetGoals(0) : 0;
+    const int away = m_pOwner != nullptr ? m_pOwner->GetGoals(1) : 0;
     f.uHomeGoals = static_cast<uint8_t>(std::clamp(home, 0, int(UINT8_MAX)));
     f.uAwayGoals = static_cast<uint8_t>(std::clamp(away, 0, int(UINT8_MAX)));
     AddHumanGoals();
@@ -108,17 +106,14 @@ int CCupLeague::SimulateMatch(int fixture)
 // goal of the opponent counts for nobody.
 void CCupLeague::AddHumanGoals()
 {
-    const TeamManager* pManager = m_pOwner != nullptr ? m_pOwner->m_Links.m_pManager : nullptr;
-    if (pManager == nullptr)
+    if (m_pOwner == nullptr)
         return;
     const int side = m_bHumanHome != 0 ? 0 : 1;
-    const Team& team = pManager->m_aTeams[side];
-    const int records = std::clamp(team.m_nGoals, 0, kMaxGoals);
-    for (int i = 0; i < records; ++i)
+    for (int i = 0, goals = m_pOwner->GetGoals(side); i < goals; ++i)
     {
-        const GoalRecord& g = team.m_aGoals[i];
-        if (g.uScorerTeam == side && g.uScorerSlot < kSquadSlots)
-            m_anHumanGoals[g.uScorerSlot] = AddShort(m_anHumanGoals[g.uScorerSlot], 1);
+        const int slot = m_pOwner->GetGoalScorerSlot(side, i);
+        if (slot >= 0)
+            m_anHumanGoals[slot] = AddShort(m_anHumanGoals[slot], 1);
     }
 }
 
