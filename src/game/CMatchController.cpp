@@ -327,16 +327,23 @@ int CMatchController::Update()
     const bool newMinute = minute != m_nMinute;
     if (newMinute)
         m_nMinute = minute;
-    for (Team& t : manager->m_aTeams)
-        for (Player& p : t.m_aPlayers)
-        {
-            p.Update();
-            if (p.m_nControl == 0)
-                continue;
-            p.Move();
-            if (m_nMatchMode == MODE_NORMAL && newMinute)
-                p.UpdateFatigue();
-        }
+    const auto updatePlayer = [&](Player& p)
+    {
+        p.Update();
+        if (p.m_nControl == 0)
+            return;
+        p.Move();
+        if (m_nMatchMode == MODE_NORMAL && newMinute)
+            p.UpdateFatigue();
+    };
+    // The keepers move after every outfield player, so that both see each kick of the tick,
+    // and the team that moves first changes every tick.
+    const int first = manager->m_Context.m_nTick & 1;
+    for (int t = 0; t < 2; ++t)
+        for (int s = 1; s < kTeamPlayers; ++s)
+            updatePlayer(manager->m_aTeams[t ^ first].m_aPlayers[s]);
+    for (int t = 0; t < 2; ++t)
+        updatePlayer(manager->m_aTeams[t ^ first].m_aPlayers[0]);
     UpdateReferee();
     teamA.Update();
     if (m_nMatchMode == MODE_NORMAL || m_nMatchMode == MODE_PRACTICE_BOTH)

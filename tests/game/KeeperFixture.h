@@ -13,9 +13,10 @@
 
 constexpr int kKeeperHomeX = kGoalLineX - 14592; // where he stands with the ball far off
 
-// Takes every player off the pitch and out of the way, keeps Team B's keeper on it at
-// his home point facing the pitch, and makes a Team A player the ball's last toucher.
-inline void IsolateKeeper(TeamManager& manager)
+// Takes every player off the pitch and out of the way, keeps the keeper of team `keeper`
+// (Team B's, at +x, unless asked) on it at his home point facing the pitch, and makes a
+// player of the other team the ball's last toucher.
+inline void IsolateKeeper(TeamManager& manager, int keeper = 1)
 {
     for (Team& t : manager.m_aTeams)
         for (Player& p : t.m_aPlayers)
@@ -24,13 +25,14 @@ inline void IsolateKeeper(TeamManager& manager)
             p.m_Pos = Vec3{0, 0, t.m_nSide == 1 ? -60000 : 60000};
             p.m_Vel = Vec3{0, 0, 0};
         }
-    Player& k = manager.m_aTeams[1].m_aPlayers[0];
+    Player& k = manager.m_aTeams[keeper].m_aPlayers[0];
+    const bool plusX = k.m_pTeam->m_nSide == 0;
     k.m_nControl = 2;
-    k.m_Pos = Vec3{kKeeperHomeX, 0, 0};
-    k.SetAngle(kAngleMinusX);
+    k.m_Pos = Vec3{plusX ? kKeeperHomeX : -kKeeperHomeX, 0, 0};
+    k.SetAngle(plusX ? kAngleMinusX : kAnglePlusX);
     k.m_uDir = static_cast<uint16_t>(k.m_uAngle >> 12);
     manager.m_Context.m_pHolder = nullptr;
-    manager.m_Context.m_pLastToucher = &manager.m_aTeams[0].m_aPlayers[9];
+    manager.m_Context.m_pLastToucher = &manager.m_aTeams[1 - keeper].m_aPlayers[9];
 }
 
 struct KeeperSim
@@ -105,42 +107,48 @@ enum ShotOutcome
     SHOT_MISSED,   // past the goal without a touch
 };
 
+// With `turned`, the world turned by half a turn: Team A's keeper guards the goal at -x
+// and Team B shoots; every point given is turned with it.
 struct KeeperWorld
 {
     BuiltPack pack;
     std::unique_ptr<MatchWorld> w = MakeMatch();
+    bool turned;
 
-    KeeperWorld()
+    explicit KeeperWorld(bool turnedWorld = false) : turned(turnedWorld)
     {
         w->LoadTeams(0, 1);
         w->controller.StartMatch(0);
         MatchContext& c = w->Context();
         c.m_nState = MATCH_PLAY;
         c.m_nSubStep = 0;
-        IsolateKeeper(w->manager);
+        IsolateKeeper(w->manager, turned ? 0 : 1);
         Keeper().SetCommand(COMMAND_GK_WAIT, nullptr);
         Keeper().ChangeState(STATE_GK_GUARD, nullptr);
     }
 
-    Player& Keeper() { return w->B().m_aPlayers[0]; }
+    Team& Defending() { return turned ? w->A() : w->B(); }
+    Team& Shooting() { return turned ? w->B() : w->A(); }
+    Player& Keeper() { return Defending().m_aPlayers[0]; }
+    int Turn(int v) const { return turned ? -v : v; }
 
     // A shot from (x, z) at the goal line at z = aimZ, struck with the shot kick.
     void Shoot(int x, int z, int aimZ, int power)
     {
-        w->ball.PlaceAt(x, z, 0);
-        w->A().m_aPlayers[9].m_Pos = Vec3{x - 600, 0, z};
-        w->ball.KickTo(KICK_SHOT, kGoalLineX + 2048, aimZ, power);
+        w->ball.PlaceAt(Turn(x), Turn(z), 0);
+        Shooting().m_aPlayers[9].m_Pos = Vec3{Turn(x - 600), 0, Turn(z)};
+        w->ball.KickTo(KICK_SHOT, Turn(kGoalLineX + 2048), Turn(aimZ), power);
     }
 
     // Plays frames until the shot is decided.
     int Play(int maxFrames = 150)
     {
         MatchContext& c = w->Context();
-        const int goals = w->A().m_nGoals;
+        const int goals = Shooting().m_nGoals;
         for (int f = 0; f < maxFrames; ++f)
         {
             w->Frame();
-            if (w->A().m_nGoals != goals)
+            if (Shooting().m_nGoals != goals)
                 return SHOT_CONCEDED;
             if (c.m_pHolder == &Keeper() && w->ball.m_bHeld)
                 return SHOT_CAUGHT;

@@ -51,6 +51,9 @@ void CBall::OnGoal()
     MatchContext* c = GetContext();
     if (!c)
         return;
+    // A shoot-out kick that has already gone in counts once, whatever the ball does after.
+    if (c->m_nPeriod == 5 && c->m_anShootout[c->m_nShootoutKicks % 10] == 1)
+        return;
     TeamManager& m = *m_Links.m_pManager;
     const int scoringSide = m_vPos.x >= kGoalLineX ? 1 : 0;
     Team& scoring = m.m_aTeams[0].m_nSide == scoringSide ? m.m_aTeams[0] : m.m_aTeams[1];

@@ -478,9 +478,11 @@ int PlayerCommand_GK_Wait::PenaltyStep()
     static constexpr int kNegative[] = {KEEPER_JUMP_RIGHT, KEEPER_SIDE_DOWN_RIGHT};
     static constexpr int kPositive[] = {KEEPER_JUMP_LEFT, KEEPER_SIDE_DOWN_LEFT};
     const int action = v < 0 ? kNegative[pick] : kPositive[pick];
-    int z = v < 0 ? k.m_Pos.z - kPenaltyStep : k.m_Pos.z + kPenaltyStep;
+    // The step is in his own frame, turned half round for side flag 1.
+    int step = v < 0 ? -kPenaltyStep : kPenaltyStep;
     if (Side() != 0)
-        z = -z;
+        step = -step;
+    const int z = k.m_Pos.z + step;
     MakeDirectPlan(action, BallPathPoint{m_Intercept.nIndex, m_Intercept.x, m_Intercept.y, z},
                    &plan);
     if (StateId() != STATE_GK_SAVE)

@@ -290,7 +290,7 @@ void PlayerState_GK_KickOut::Release()
             const int dx = m_Target.x - k.m_Pos.x;
             const int dz = m_Target.z - k.m_Pos.z;
             // A target off his facing is sent straight ahead as far.
-            if (std::abs(HeadingOf(dx, dz) - k.m_uAngle) >= kStraightCone)
+            if (std::abs(static_cast<int16_t>(HeadingOf(dx, dz) - k.m_uAngle)) >= kStraightCone)
             {
                 Vec3 v;
                 GetAngleVector(&v, Length2D(dx, dz), k.m_uAngle);

@@ -126,12 +126,11 @@ void PlayerState_GK_Save::MoveToSavePoint(int maxSpeed, int maxRise, int turnLim
     int a = HeadingOf(d.x, d.z);
     if (turnLimit != 0)
     {
+        // Kept within turnLimit of the dive direction b, by the signed difference so that
+        // both ends steer alike.
         const int b = (GetSavePoses().aRows[m_nPoseRow].nReachAngle + k.m_uAngle) & 0xFFFF;
-        if (a > b + turnLimit && a - b - turnLimit > 0x8000)
-            a -= 65536;
-        if (a < b - turnLimit && b - a - turnLimit > 0x8000)
-            a += 65536;
-        a = a < b - turnLimit ? (b - turnLimit) & 0xFFFF : std::min(a, b + turnLimit) & 0xFFFF;
+        const int e = static_cast<int16_t>(a - b);
+        a = (b + std::clamp(e, -turnLimit, turnLimit)) & 0xFFFF;
     }
     if (n <= 0)
         return;

@@ -29,6 +29,7 @@ constexpr int kLayOffNear = 12288;
 constexpr int kLayOffFar = 24576;
 constexpr int kCrossLineX = 122368;
 constexpr int kCrossColumn = 2560;
+constexpr int kKickoffLead = 1024;
 constexpr int kLeftKeys = 0x2010;
 constexpr int kRightKeys = 0x4040;
 
@@ -187,7 +188,9 @@ bool Player::FindPassTarget(int direction, int kind, int power, Vec3* outPoint,
     {
         if (Player* partner = m_pTeam->GetActivePlayer(9))
         {
-            *outPoint = Vec3{partner->m_Pos.x + 1024, partner->m_Pos.y, partner->m_Pos.z};
+            // A little ahead of him, toward the goal the team attacks.
+            const int lead = m_pTeam->m_nSide == 1 ? kKickoffLead : -kKickoffLead;
+            *outPoint = Vec3{partner->m_Pos.x + lead, partner->m_Pos.y, partner->m_Pos.z};
             *outReceiver = partner;
             return true;
         }
@@ -321,9 +324,11 @@ void Player::ComputeShotTarget(int* power, Vec3* outPoint)
         {
             ShotRange range;
             GetShotTargetRange(this, &range);
-            const int z =
-                Clamp(aim->m_nAimMarker, -10, 10) * ((range.nMaxZ - range.nMinZ) / 2) / 10 +
-                (range.nMaxZ + range.nMinZ) / 2;
+            int z = Clamp(aim->m_nAimMarker, -10, 10) * ((range.nMaxZ - range.nMinZ) / 2) / 10 +
+                    (range.nMaxZ + range.nMinZ) / 2;
+            // The range is in the attacking frame, turned half round for the second side.
+            if (side == 0)
+                z = -z;
             heading = HeadingOf(goalX - m_Pos.x, z - m_Pos.z);
             aim->m_bShotAimed = 0;
         }
@@ -335,15 +340,13 @@ void Player::ComputeShotTarget(int* power, Vec3* outPoint)
     }
 
     // The penalty: the height picks a base power and a group, the aim a third of the goal.
-    // No team stores a penalty choice yet, so the computer's height is 0 (high).
-    const int height = aim ? static_cast<int>(aim->m_uPenaltyAimY) : 0;
+    // The computer's height is the row its placement stored in the high byte.
+    const int height = aim ? static_cast<int>(aim->m_uPenaltyAimY)
+                           : (static_cast<uint16_t>(m_pTeam->m_nSetPieceAim) >> 8);
     const int base = height == 2 ? 35 : 55;
     int group = height == 2 ? 4 : 1;
     const int a = aim ? aim->m_nAimMarker : GameRand() % 21 - 10;
     group += a < 0 ? 0 : (a > 0 ? 1 : 2);
-    int o = a * 768;
-    if (side != 1)
-        o = -o;
     const int p = *power;
     const int share = p * (group >= 4 ? 35 : 45) / 100;
     int f = 0;
@@ -359,8 +362,10 @@ void Player::ComputeShotTarget(int* power, Vec3* outPoint)
         f = f < -7 ? -7 : f;
     }
     *power = GameRand() % 11 + share + base - 5;
+    // The aim and its spread are in the attacking frame, turned half round for side 0.
+    const int z = side == 1 ? a * 768 + f : -(a * 768 + f);
     const Vec3& ball = c.m_pBall->m_vPos;
-    GetAngleVector(&v, ((p > 10 ? p : 10) + 16) * 1280, HeadingOf(goalX - ball.x, o + f - ball.z));
+    GetAngleVector(&v, ((p > 10 ? p : 10) + 16) * 1280, HeadingOf(goalX - ball.x, z - ball.z));
     *outPoint = Vec3{ball.x + v.x, ball.y + v.y, ball.z + v.z};
     if (aim)
         aim->m_bShotAimed = 0;

@@ -74,7 +74,7 @@ void PlayerState_Trap::CheckInterrupt()
 {
     Player& p = *m_pPlayer;
     const MatchContext& c = *p.m_pContext;
-    const int want = p.m_pInput ? p.m_pInput->GetDirection() : -1;
+    const int want = p.m_pInput ? p.m_pInput->GetKeyDirection() : -1;
     bool turn = !c.m_pHolder || c.m_pHolder == &p;
     if (turn && p.GetCommandId() != COMMAND_TACKLE)
     {

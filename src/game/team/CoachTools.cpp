@@ -59,15 +59,15 @@ void SendForwardRuns(Team& team, int count, bool forced)
         }
         else if (c.m_nState == MATCH_FREEKICK)
         {
-            column = std::clamp<int>(team.m_nLastLineColumn, team.m_nBallColumn + 2,
-                                     kFreeKickFrontColumn);
+            column = std::max<int>(std::min<int>(team.m_nLastLineColumn, kFreeKickFrontColumn),
+                                   team.m_nBallColumn + 2);
             row = kFreeKickRows[i % 3];
         }
         else
         {
             // Level with the last line or just beyond it, always ahead of the ball.
-            column = std::clamp<int>(team.m_nLastLineColumn + 1, team.m_nBallColumn + 2,
-                                     kOpenPlayFrontColumn);
+            column = std::max<int>(std::min<int>(team.m_nLastLineColumn + 1, kOpenPlayFrontColumn),
+                                   team.m_nBallColumn + 2);
             row = kOpenPlayRows[i % 3] * side;
         }
         column = std::min(column, kCellColumnMax);

@@ -544,11 +544,12 @@ void Team::ThinkCeremony(Player* p, int taken)
         const int x = RandomRange(-2, 2) * 256 - 3584 + (m_nSide == 0 ? 7168 : 0);
         emotion(EMOTION_WALK, x, 43008);
         const int s = m_nSide == 1 ? -1 : 1;
-        if (GameRand() % 6 < p->m_nIndex - 5)
-            list.Append(COACH_RUNTO, (s * (RandomRange(-1, 1) + p->m_nIndex * 10 + 14)) << 8,
-                        kNoValue, 0x7000);
+        const bool run = GameRand() % 6 < p->m_nIndex - 5;
+        const int lineX = (s * (RandomRange(-1, 1) + p->m_nIndex * 10 + 14)) << 8;
+        if (run)
+            list.Append(COACH_RUNTO, lineX, kNoValue, 0x7000);
         else
-            emotion(EMOTION_WALK, x, 0x7000);
+            emotion(EMOTION_WALK, lineX, 0x7000);
         list.Append(COACH_TURNON, 8, kNoValue, kNoValue);
         emotion(EMOTION_POSE + GameRand() % 3);
         break;

@@ -163,6 +163,31 @@ TEST(BallGoal, ShootoutMissIsMarkedUnlessAlreadySet)
     EXPECT_EQ(w->Context().m_nState, MATCH_PLAY);
 }
 
+TEST(BallGoal, AShootoutKickScoresOnceWhenTheBallComesOutAndGoesInAgain)
+{
+    auto w = MakeWorld();
+    w->Context().m_nPeriod = 5;
+    w->Context().m_nShootoutKicks = 4;
+    w->Context().m_anShootout[4] = 0;
+    w->Context().m_pLastToucher = &w->A(9);
+    const Vec3 inGoal{137000, 1000, 0};
+    for (int round = 0; round < 2; ++round)
+    {
+        RunGoalTests(*w, Vec3{130000, 1000, 0}, 1);
+        RunGoalTests(*w, inGoal, 4);
+    }
+    EXPECT_EQ(w->manager.m_aTeams[0].m_nGoals, 1);
+    EXPECT_EQ(w->manager.m_aTeams[0].m_nShootoutFirstGoal, 1);
+    EXPECT_EQ(w->Context().m_anShootout[4], 1);
+    EXPECT_EQ(w->Context().m_nState, MATCH_PLAY);
+    // The next kick scores again.
+    w->Context().m_nShootoutKicks = 5;
+    w->Context().m_anShootout[5] = 0;
+    RunGoalTests(*w, Vec3{130000, 1000, 0}, 1);
+    RunGoalTests(*w, inGoal, 4);
+    EXPECT_EQ(w->manager.m_aTeams[0].m_nGoals, 2);
+}
+
 TEST(BallGoal, KeeperCatchOutsideTheAreasConcedesAFreeKick)
 {
     struct Case

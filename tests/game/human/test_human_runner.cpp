@@ -228,7 +228,7 @@ TEST(HumanRunner, TheCommittedScriptScoresFromTheKickOff)
                           std::string(STK_TEST_SOURCE_DIR) + "/game/scripts/human_goal.txt",
                           "--order", kPlayFromKickoff});
     ASSERT_EQ(run.nResult, 0) << run.text;
-    EXPECT_TRUE(Has(run, "tick tick=261 state=1 sub=0 period=1 clock=03:00 score=1:0")) << run.text;
+    EXPECT_TRUE(Has(run, "tick tick=224 state=1 sub=0 period=1 clock=02:26 score=1:0")) << run.text;
 }
 
 TEST(HumanRunner, BadScriptsAndSidesAreRefused)

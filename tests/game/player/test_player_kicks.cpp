@@ -2,7 +2,7 @@
 // actions built on them: traps, turns with the ball, passes of every kind and shots.
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
-#include "game/PlayFixture.h"
+#include "game/HumanFixture.h"
 #include "game/human/CAimControl.h"
 #include "game/human/CInputController.h"
 #include "game/player/PlayerAction.h"
@@ -273,6 +273,32 @@ TEST(BallAction, NoStateRunsPastItsEndEvenWithoutFrames)
     p.ChangeState(STATE_TRAP, &param);
     g.Step(p);
     EXPECT_TRUE(p.m_pState->IsFinished());
+}
+
+TEST(BallAction, TheStopTurnsTheWayThePadPointsNotTheHeldKeys)
+{
+    struct Case
+    {
+        KeyBits held;
+        int pad, state;
+    };
+    // The pad keeps its direction a moment after the keys are let go, and sees a diagonal
+    // made of two keys pressed one after the other.
+    const Case cases[] = {
+        {0, 12, STATE_TURNONWITHBALL}, {0, -1, STATE_TRAP}, {0x2000, -1, STATE_TRAP}};
+    for (const Case& c : cases)
+    {
+        HumanWorld g;
+        g.GiveBall(g.P());
+        BallActionParam param;
+        param.nAction = 71;
+        param.nFinalDir = 4;
+        g.P().ChangeState(STATE_TRAP, &param);
+        g.keys.m_nKeys = c.held;
+        g.keys.m_nDirection = c.pad;
+        g.Step(g.P());
+        EXPECT_EQ(g.P().m_nStateId, c.state) << std::hex << c.held << " " << c.pad;
+    }
 }
 
 TEST(Passing, AShortPassIsTrappedByItsReceiver)

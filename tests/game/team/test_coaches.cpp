@@ -5,10 +5,12 @@
 #include "game/FormationFixture.h"
 #include "game/MatchFixture.h"
 #include "game/PitchGeometry.h"
+#include "game/team/CoachTools.h"
 #include "game/team/OrderCode.h"
 #include "game/team/PlayCoach.h"
 #include "game/team/SetPieceCoach.h"
 #include "game/team/SituationCoach.h"
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -138,6 +140,35 @@ TEST_F(Coaches, SupportAndForwardRunsGoAheadOfTheBall)
     }
     for (int s : WithOrder(A(), ORDER_SUPPORT))
         EXPECT_GT(A().m_aPlayers[s].m_nOrderColumn, ball) << s;
+}
+
+TEST_F(Coaches, AForwardRunNearTheGoalLineStaysAheadOfTheBall)
+{
+    struct Case
+    {
+        int state, ballColumn, lastLine, column;
+    };
+    // The front column gives way when the ball lies beyond it. The last line stands at the
+    // far end, so that no cell is pulled back onside.
+    const Case cases[] = {
+        {MATCH_PLAY, 5, 16, 15},      {MATCH_PLAY, 13, 16, 15},     {MATCH_PLAY, 14, 16, 16},
+        {MATCH_PLAY, 15, 16, 16},     {MATCH_PLAY, 16, 16, 16},     {MATCH_FREEKICK, 5, 16, 14},
+        {MATCH_FREEKICK, 13, 16, 15}, {MATCH_FREEKICK, 14, 16, 16},
+    };
+    for (const Case& k : cases)
+    {
+        for (Player& p : A().m_aPlayers)
+            p.m_nNewOrder = ORDER_HOLD;
+        std::memset(A().m_aZoneGrid, 0, sizeof A().m_aZoneGrid);
+        C().m_nState = k.state;
+        A().m_nBallColumn = k.ballColumn;
+        A().m_nLastLineColumn = static_cast<int16_t>(k.lastLine);
+        SendForwardRuns(A(), 1, true);
+        const std::vector<int> runners = WithOrder(A(), ORDER_FORWARD);
+        ASSERT_EQ(runners.size(), 1u) << k.ballColumn << " " << k.lastLine;
+        EXPECT_EQ(A().m_aPlayers[runners[0]].m_nOrderColumn, k.column)
+            << k.state << " " << k.ballColumn << " " << k.lastLine;
+    }
 }
 
 TEST_F(Coaches, AtACornerFivePlayersGoIntoTheBox)

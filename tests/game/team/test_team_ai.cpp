@@ -332,3 +332,35 @@ TEST_F(TeamAi, ALoftedPassIsAlwaysPlannedForAGroundPassOnlySometimes)
     EXPECT_LT(planned[0], 55) << "about one in three at difficulty 0";
 }
 } // namespace
+
+TEST_F(TeamAi, EveryIntroWalkerEndsOnHisOwnPointOfTheLine)
+{
+    // Who runs and who walks is drawn, but both go to the same slot point on the line.
+    for (int t = 0; t < 2; ++t)
+    {
+        Team& side = world.w->manager.m_aTeams[t];
+        const int s = side.m_nSide == 1 ? -1 : 1;
+        for (int seed = 1; seed <= 6; ++seed)
+            for (int slot = 0; slot < 11; ++slot)
+            {
+                GameSrand(seed);
+                Player& q = t == 0 ? world.A(slot) : world.B(slot);
+                q.m_CoachOrders.Clear();
+                q.m_nOrder = ORDER_INTRO;
+                side.ThinkPlayer(&q, 1);
+                const CoachCommandList& list = q.m_CoachOrders;
+                int found = 0;
+                for (int i = 0; i < list.m_nCount; ++i)
+                {
+                    const CoachOrder& o = list.m_aOrders[i];
+                    if (o.nC != 0x7000)
+                        continue;
+                    ASSERT_TRUE(o.nKind == COACH_RUNTO || o.nKind == COACH_EMOTION);
+                    const int x = o.nKind == COACH_RUNTO ? o.nA : o.nB;
+                    EXPECT_NEAR(x, s * (slot * 10 + 14) * 256, 256) << t << " " << slot;
+                    ++found;
+                }
+                EXPECT_EQ(found, 1) << t << " " << slot;
+            }
+    }
+}
