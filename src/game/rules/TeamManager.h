@@ -112,6 +112,7 @@ private:
     void StartRestartReplay(int view);
     void HandOver(Player* taker, bool takeFirst);
     void StartRestartKick(int command, const void* param);
+    bool ResumeWithoutKick();
     void StartPlacement(int kind);
     static void FacePlayer(Player& p, int direction);
     void HandlePeriodEnd();

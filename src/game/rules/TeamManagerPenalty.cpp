@@ -28,6 +28,8 @@ constexpr int kCaptionPenalty = 18;
 
 int TeamManager::HandlePenalty()
 {
+    if (ResumeWithoutKick())
+        return 0;
     MatchContext& c = m_Context;
     const bool shootout = c.m_nPeriod == kShootoutPeriod;
     switch (c.m_nSubStep)

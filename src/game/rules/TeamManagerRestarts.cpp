@@ -56,8 +56,21 @@ Player* NearestOutfieldPlayer(Team& team, int x, int z)
 }
 } // namespace
 
+// A taker who lost the ball without kicking it (a skill move, a touch) leaves it in play:
+// the restart never waits for a kick that cannot come.
+bool TeamManager::ResumeWithoutKick()
+{
+    MatchContext& c = m_Context;
+    if (c.m_nSubStep != kSubStepWaitKick || c.m_pHolder)
+        return false;
+    SetMatchState(MATCH_PLAY, nullptr, -1, -1);
+    return true;
+}
+
 int TeamManager::HandleRestart()
 {
+    if (ResumeWithoutKick())
+        return 0;
     switch (m_Context.m_nState)
     {
     case MATCH_THROWIN:

@@ -240,6 +240,28 @@ TEST_F(Restarts, PenaltySetUp)
 
 // Kicks 0, 1, 2, 3 ... alternate between the teams, each team's kickers cycling through
 // its slots from 10 down.
+TEST_F(Restarts, ATakerWhoLosesTheBallWithoutAKickLeavesItInPlay)
+{
+    struct Case
+    {
+        int state, x, z;
+    };
+    const Case cases[] = {{MATCH_FREEKICK, 40000, 10000},
+                          {MATCH_OFFSIDE, -30000, -5000},
+                          {MATCH_CORNER, 134656, 85504},
+                          {MATCH_PENALTY, 0, 0}};
+    for (const Case& k : cases)
+    {
+        Player* taker = Restart(k.state, A(), k.x, k.z);
+        ASSERT_NE(taker, nullptr) << k.state;
+        M().Update();
+        EXPECT_EQ(C().m_nState, k.state) << "he still has it";
+        taker->LoseBall();
+        M().Update();
+        EXPECT_EQ(C().m_nState, MATCH_PLAY) << k.state;
+    }
+}
+
 TEST_F(Restarts, ShootoutKickerOrder)
 {
     C().m_nPeriod = 5;
