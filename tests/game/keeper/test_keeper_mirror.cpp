@@ -126,3 +126,42 @@ TEST(KeeperMirror, TheDiveSteersAlikeAtBothEndsWhateverWayTheTargetLies)
         EXPECT_NEAR(vel[0].z, -vel[1].z, 8) << std::hex << turn;
     }
 }
+
+TEST(KeeperMirror, APenaltySideDiveGoesTheSameWayAtBothEnds)
+{
+    // The kick is wide of every save; he dives to the side he is stepping to.
+    for (int run : {-200, 200})
+    {
+        std::vector<Vec3> paths[2];
+        for (int t = 0; t < 2; ++t)
+        {
+            GameSrand(3);
+            KeeperSim s;
+            IsolateKeeper(s.w->manager, t);
+            Player& k = s.w->manager.m_aTeams[t].m_aPlayers[0];
+            const int turn = k.m_pTeam->m_nSide == 1 ? -1 : 1;
+            k.SetCommand(COMMAND_GK_WAIT, nullptr);
+            k.ChangeState(STATE_GK_GUARD, nullptr);
+            PlayerCommand_GK_Wait& w = k.m_CommandGK_Wait;
+            w.m_pfnBehaviour = &PlayerCommand_GK_Wait::PenaltyComputer;
+            w.m_nDiveChoice = DIVE_MIDDLE;
+            k.m_Pos.z = turn * 1000;
+            k.m_Vel.z = turn * run;
+            w.m_Intercept = BallPathPoint{0, k.m_Pos.x, 0, turn * 5000};
+            s.Ball().PlaceAt(turn * kPenaltySpotX, 0, 0);
+            s.Ball().KickTo(KICK_SOFT_SHOT, turn * (kGoalLineX + 2048), turn * 30000, 30);
+            PlayerCommand_GK_Wait::PenaltyComputer(w, KEEPER_MSG_TICK);
+            ASSERT_EQ(k.m_nStateId, STATE_GK_SAVE) << t << " " << run;
+            for (int i = 0; i < 12; ++i)
+            {
+                s.Ball().Update();
+                k.m_pState->Update();
+                k.Move();
+                k.AdvanceAnimation();
+                paths[t].push_back(Vec3{turn * k.m_Pos.x, k.m_Pos.y, turn * k.m_Pos.z});
+            }
+        }
+        for (size_t i = 0; i < paths[0].size(); ++i)
+            EXPECT_LE(Apart(paths[0][i], paths[1][i]), 64) << run << " tick " << i;
+    }
+}
