@@ -138,7 +138,7 @@ void CKitSelectScreen::Enter()
         return;
     const int teamA = m_pManager->m_aTeamSlots[0].m_nTeamId;
     const int teamB = m_pManager->m_aTeamSlots[1].m_nTeamId;
-    SetCombination(teamA == teamB || HomeKitsLookAlike(teamA, teamB) ? 2 : 0);
+    SetCombination(SecondTeamInAwayKit(teamA, teamB) ? 2 : 0);
 }
 
 void CKitSelectScreen::Leave()

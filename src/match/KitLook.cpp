@@ -92,3 +92,8 @@ bool HomeKitsLookAlike(int teamIdA, int teamIdB)
     KitLook a, b;
     return ReadKitLook(teamIdA, 0, a) && ReadKitLook(teamIdB, 0, b) && KitsLookAlike(a, b);
 }
+
+bool SecondTeamInAwayKit(int teamIdA, int teamIdB)
+{
+    return teamIdA == teamIdB || HomeKitsLookAlike(teamIdA, teamIdB);
+}

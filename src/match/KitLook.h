@@ -18,3 +18,5 @@ float KitColourDistance(const float* pA, const float* pB);
 bool KitsLookAlike(const KitLook& a, const KitLook& b);
 // The two teams' home kits look alike (false when a picture cannot be read).
 bool HomeKitsLookAlike(int teamIdA, int teamIdB);
+// The second team plays in its away kit: the same team twice, or home kits that look alike.
+bool SecondTeamInAwayKit(int teamIdA, int teamIdB);
