@@ -55,8 +55,9 @@ void CKeyInput::Update()
     if (IsMatchScene(1) && m_pApp->m_pMatchCamera != nullptr &&
         m_pApp->m_pMatchCamera->m_nType == kFollowCamera)
         m_nKeys = RotateKeypad(m_nKeys);
+    m_nSwallowed &= m_nKeys;
     m_nReleased = m_nPrevKeys & ~m_nKeys;
-    m_nPressed = m_nKeys & ~m_nPrevKeys;
+    m_nPressed = m_nKeys & ~m_nPrevKeys & ~m_nSwallowed;
     UpdateDoublePress();
     if (!IsMatchScene(2))
         UpdateDirection();
@@ -142,10 +143,12 @@ void CKeyInput::Reset()
     m_nKeys = 0;
     m_nPressed = 0;
     m_nDoublePressed = 0;
+    m_nSwallowed = 0;
 }
 
 void CKeyInput::Clear()
 {
+    m_nSwallowed |= m_nKeys;
     m_nKeys = 0;
     m_nPressed = 0;
 }

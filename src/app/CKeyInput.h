@@ -19,7 +19,8 @@ public:
     // Forgets every key: raw word, held, pressed and double-pressed words, fire key and
     // direction.
     void Reset();
-    // Swallows this frame's held and newly pressed keys.
+    // Swallows this frame's held and newly pressed keys; a key still held reads as newly
+    // pressed again only after its release.
     void Clear();
     // The keypad turned a quarter turn (the follow camera's view).
     static KeyBits RotateKeypad(KeyBits keys);
@@ -36,6 +37,8 @@ public:
     int m_nFireKey = 0;
     int m_nDirection = 0;
     uint8_t m_abSinceGroupPress[4] = {kGroupIdle, kGroupIdle, kGroupIdle, kGroupIdle};
+    // Keys held when the input was cleared, until they are released.
+    KeyBits m_nSwallowed = 0;
 
 private:
     bool IsMatchScene(int stage) const;

@@ -20,6 +20,7 @@
 #include "graphics/renderer/RenderApi.h"
 #include "graphics/renderer/RenderEnums.h"
 #include "match/CMatch.h"
+#include "match/KitLook.h"
 
 #include <cstdio>
 #include <memory>
@@ -135,9 +136,9 @@ void CKitSelectScreen::Enter()
     m_pManager->SetSpriteAnim(kRightArrowSlot, MENU_ANIM_VALUE_ARROW);
     if (m_pManager->m_nPreviousScreen == SCREEN_TACTICS)
         return;
-    const bool bSameTeam =
-        m_pManager->m_aTeamSlots[0].m_nTeamId == m_pManager->m_aTeamSlots[1].m_nTeamId;
-    SetCombination(bSameTeam ? 2 : 0);
+    const int teamA = m_pManager->m_aTeamSlots[0].m_nTeamId;
+    const int teamB = m_pManager->m_aTeamSlots[1].m_nTeamId;
+    SetCombination(SecondTeamInAwayKit(teamA, teamB) ? 2 : 0);
 }
 
 void CKitSelectScreen::Leave()

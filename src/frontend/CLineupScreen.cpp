@@ -368,7 +368,7 @@ void CLineupScreen::Exchange(int p)
         lineup[marked].uWantedIndex = wanted;
     }
     m_nMarked = -1;
-    RefreshPlayers();
+    Refresh();
 }
 
 void CLineupScreen::OnRightSoftKey()

@@ -290,6 +290,7 @@ void CMatchController::StartMatch(int type)
         t.m_nPossessionStart = 0;
     }
     c.m_nHudMarker = -1;
+    c.m_ComputerShot = {};
     c.m_bSubstituted = 0;
     if (!m_bShootoutOnly)
         c.m_nCaption = -1;

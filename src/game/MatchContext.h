@@ -33,6 +33,13 @@ enum MatchState
     MATCH_LINEUP = 102,
 };
 
+// A kick a computer player was ordered to make: its kick code (0 none) and its power 0..100.
+struct ShotRequest
+{
+    int32_t nKind;
+    uint16_t uPower;
+};
+
 struct MatchContext
 {
     TeamManager* m_pManager;
@@ -89,6 +96,8 @@ struct MatchContext
     int32_t m_nHudMarker;
     // The celebration the camera shows after a goal: emotion 2 or 6 (the coach's choice).
     int32_t m_nCameraShot;
+    // The last shot or pass ordered for a computer player; cleared by every new match state.
+    ShotRequest m_ComputerShot;
     // The opponents near the ball holder, written by every computer decision on the ball.
     NearbyOpponent m_aNearby[kNearbyOpponents];
     // Two words that close the context: -1 from the start of every match.

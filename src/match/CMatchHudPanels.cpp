@@ -36,6 +36,7 @@ constexpr uint32_t kPanelOutline = 0xFF606060;
 constexpr uint32_t kPanelEmpty = 0x80808080;
 constexpr uint32_t kPanelBar = 0x80408080;
 constexpr int kGaugeHoldFrames = 10;
+constexpr int kComputerControl = 2;
 constexpr int32_t kKindShortPass = 0x200000;
 constexpr int32_t kKindLongPass = 0x100000;
 constexpr int32_t kKindShot = 0x400000;
@@ -245,7 +246,10 @@ void CMatchScene::UpdateGaugeValue(Player* pHuman)
     const bool bOnBall = pHuman != nullptr && (c.m_pHolder == pHuman || bKicker);
     const CAimControl* pAim =
         bOnBall && pHuman->m_pInput != nullptr ? pHuman->m_pInput->m_pAim : nullptr;
-    if (pAim == nullptr || pAim->m_bCharging == 0)
+    // A computer-controlled kicker shows the kick he was ordered to make.
+    const bool bComputer =
+        bOnBall && pHuman->m_nControl == kComputerControl && c.m_ComputerShot.nKind != 0;
+    if (!bComputer && (pAim == nullptr || pAim->m_bCharging == 0))
     {
         if (--m_nGaugeHold < 0)
         {
@@ -255,7 +259,8 @@ void CMatchScene::UpdateGaugeValue(Player* pHuman)
         return;
     }
     m_nGaugeHold = kGaugeHoldFrames;
-    const int32_t kind = pAim->m_nOrderCode;
+    const int32_t kind = bComputer ? c.m_ComputerShot.nKind : pAim->m_nOrderCode;
+    const int power = bComputer ? c.m_ComputerShot.uPower : int(pAim->m_uPower);
     const int state = c.m_nState;
     if (kind == kKindShortPass)
         return;
@@ -265,7 +270,7 @@ void CMatchScene::UpdateGaugeValue(Player* pHuman)
     if ((bSpecial || kind == kKindLongPass) && (state == MATCH_KICKOFF || state == MATCH_GOAL))
         return;
     const int e = (m_pApp->m_nScreenWidth - 115) / 2;
-    m_nGaugeValue = e * std::max<int>(int(pAim->m_uPower), 5) / 100;
+    m_nGaugeValue = e * std::max(power, 5) / 100;
 }
 
 void CMatchScene::GoalBarSegment(const ShotRange& range, int e, int& G, int& P)

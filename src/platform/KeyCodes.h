@@ -13,3 +13,10 @@ constexpr int kKeyCodeF1 = 0x70; // left soft key
 constexpr int kKeyCodeF2 = 0x71; // right soft key
 constexpr int kKeyCodeAction = 0x86;
 constexpr int kKeyCodeSlash = 0xBF; // the '/' key, read as hash
+
+// A desktop key held over many frames is still one press of a soft key: the soft keys send
+// only their key-down.
+constexpr bool KeyUpIsSent(int code)
+{
+    return code != kKeyCodeF1 && code != kKeyCodeF2;
+}

@@ -126,6 +126,30 @@ TEST_F(KeyFixture, LeftSoftKeyReadsAsHeldForExactlyOneFrame)
     EXPECT_EQ(m_input.m_nKeys, 0u);
 }
 
+TEST_F(KeyFixture, AKeyHeldAcrossAClearIsNewOnlyAfterItsRelease)
+{
+    Frame({{'5', true}});
+    m_input.Clear();
+    Frame();
+    EXPECT_EQ(m_input.m_nPressed, 0u);
+    EXPECT_EQ(m_input.m_nKeys, kKey5);
+    Frame();
+    EXPECT_EQ(m_input.m_nPressed, 0u);
+    // Another key pressed meanwhile is new; 5 is again once it was let go.
+    Frame({{kKeyCodeUp, true}});
+    EXPECT_EQ(m_input.m_nPressed, kKeyUp);
+    Frame({{'5', false}});
+    Frame({{'5', true}});
+    EXPECT_EQ(m_input.m_nPressed, kKey5);
+    // A soft key cleared in its frame does not read as pressed in the next.
+    Frame({{kKeyCodeF2, true}});
+    m_input.Clear();
+    Frame();
+    EXPECT_EQ(m_input.m_nPressed, 0u);
+    Frame();
+    EXPECT_EQ(m_input.m_nKeys & kKeySoftRight, 0u);
+}
+
 TEST_F(KeyFixture, SecondPressWithinTwentyFramesIsADoublePress)
 {
     for (int gap : {19, 20})

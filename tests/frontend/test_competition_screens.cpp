@@ -381,6 +381,25 @@ TEST_F(DrawScreenTest, BackBeforeAnyPlacementPlacesTheHumansTeamAndItsRowKeepsIt
     EXPECT_EQ(Cup().m_bActive, 0);
 }
 
+TEST_F(DrawScreenTest, AFocusZoneFocusesItsPanelAndMovesNothingInIt)
+{
+    OpenDraw(0, 3);
+    TouchLayout& layout = *Manager().GetTouchRecord(0, SCREEN_COMPETITION_DRAW);
+    layout.zones[layout.count++] = {70, 290,         20,
+                                    10, TOUCH_FOCUS, CCompetitionDrawScreen::FOCUS_GRID};
+    layout.zones[layout.count++] = {100, 290,         20,
+                                    10,  TOUCH_FOCUS, CCompetitionDrawScreen::FOCUS_GROUP};
+    const int index = Draw().m_nGridIndex;
+    TapFrame(75, 295);
+    EXPECT_EQ(Draw().m_nCursor, CCompetitionDrawScreen::FOCUS_GRID);
+    EXPECT_EQ(Draw().m_nGroupRow, 0);
+    EXPECT_EQ(Draw().m_nGridIndex, index);
+    TapFrame(105, 295);
+    EXPECT_EQ(Draw().m_nCursor, CCompetitionDrawScreen::FOCUS_GROUP);
+    EXPECT_EQ(Draw().m_nGroupRow, 0);
+    EXPECT_EQ(Draw().m_nGridIndex, index);
+}
+
 TEST_F(DrawScreenTest, PagesWrapAndTheGridSpansTheTypesGroups)
 {
     OpenDraw(3, 52);

@@ -96,6 +96,34 @@ TEST_F(FlowTest, UpAndSelectInOneFrameRunOnlyThePreviousItemMove)
     EXPECT_TRUE(Lines("sound effect 26").empty());
 }
 
+TEST_F(FlowTest, AKeyHeldOverManyFramesActsOnceAndAgainAfterItsRelease)
+{
+    const auto hold = [](int from, int to, const char* key)
+    {
+        return "f" + std::to_string(from) + " key down " + key + "\nf" + std::to_string(to) +
+               " key up " + key + "\n";
+    };
+    // Down held for 20 frames moves the cursor one row; pressed again, one more.
+    Start(std::string(kBoot) + hold(150, 170, "down"));
+    RunFrames(180);
+    EXPECT_EQ(Main().m_nCursor, 1);
+    Restart(std::string(kBoot) + hold(150, 170, "down") + Press(180, "down"));
+    RunFrames(190);
+    EXPECT_EQ(Main().m_nCursor, 2);
+    // The right soft key held for 20 frames on the competition choice goes back to the play
+    // menu only; a second press goes on to the main menu.
+    Restart(std::string(kBoot) + Tap(150, 80, 68 + 26 + 12) + Tap(230, 80, 101 + 12) +
+            hold(250, 270, "f2"));
+    RunFrames(290);
+    EXPECT_EQ(Switches(), (std::vector<std::string>{"screen 0", "scene 2", "screen 7", "screen 8",
+                                                    "screen 7"}));
+    Restart(std::string(kBoot) + Tap(150, 80, 68 + 26 + 12) + Tap(230, 80, 101 + 12) +
+            hold(250, 270, "f2") + hold(290, 300, "f2"));
+    RunFrames(310);
+    EXPECT_EQ(Switches(), (std::vector<std::string>{"screen 0", "scene 2", "screen 7", "screen 8",
+                                                    "screen 7", "screen 0"}));
+}
+
 TEST_F(FlowTest, ATapOnAZonesRightOrBottomEdgeMisses)
 {
     // The first item's zone is x 20..169, y 68..91.

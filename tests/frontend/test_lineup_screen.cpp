@@ -7,6 +7,10 @@
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSurfaceImage.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 TEST(LineupPreview, HeightsOutside160To196TakeTheNearestSize)
 {
     const struct
@@ -87,6 +91,29 @@ TEST_F(LineupTest, BeforeAMatchABenchPlayerAndAStarterSimplyExchange)
     for (int i = 0; i < 21; ++i)
         EXPECT_EQ(Teams().m_aTeams[1].m_aLineup[i].uSquadIndex, i) << i;
     EXPECT_EQ(Human().m_aPlayers[8].m_pInfo, &Human().m_aSquad[15]);
+}
+
+TEST_F(LineupTest, AfterAnExchangeThePanelDescribesThePlayerNowInTheRow)
+{
+    Open();
+    // Keeper 0 and forward 9 differ in chart, positions and abilities.
+    Exchange(9, 0);
+    ASSERT_EQ(Order()[0], 9);
+    const std::vector<int32_t> chart(std::begin(Lineup().m_Chart.m_anVertex),
+                                     std::end(Lineup().m_Chart.m_anVertex));
+    const std::vector<int32_t> labels(std::begin(Lineup().m_anLabelCodes),
+                                      std::end(Lineup().m_anLabelCodes));
+    const std::string abilities = Lineup().m_szAbilityText;
+    Focus(1);
+    Lineup().PrevItem(); // the same row again, refreshed by a focus change
+    ASSERT_EQ(Lineup().m_nFocusedRow, 0);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(Lineup().m_Chart.m_anVertex),
+                                   std::end(Lineup().m_Chart.m_anVertex)),
+              chart);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(Lineup().m_anLabelCodes),
+                                   std::end(Lineup().m_anLabelCodes)),
+              labels);
+    EXPECT_EQ(Lineup().m_szAbilityText, abilities);
 }
 
 TEST_F(LineupTest, KeysFocusARowScrollAtTheListEndsAndRepeatWhileHeld)

@@ -154,6 +154,25 @@ TEST_F(KitSelectTest, TheSameTeamTwiceStartsInDifferentKitsAndTheTacticsKeepTheC
     EXPECT_EQ(Kits().m_nKitCombination, 2);
 }
 
+TEST_F(KitSelectTest, TwoTeamsInLikeHomeKitsStartInHomeAndAwayKits)
+{
+    const struct
+    {
+        int home, away, combination;
+    } cases[] = {
+        {1, 2, 2},  // Germany and Austria, both in white and black
+        {2, 1, 2},  // either way round
+        {6, 12, 2}, // Turkey and Switzerland, both in red
+        {0, 1, 0},  // France in blue, Germany in white
+        {3, 15, 0}, // England in white, Spain in red
+    };
+    for (const auto& c : cases)
+    {
+        OpenWithTeams(c.home, c.away);
+        EXPECT_EQ(Kits().m_nKitCombination, c.combination) << c.home << " " << c.away;
+    }
+}
+
 TEST_F(KitSelectTest, KitTexturesLiveFromEnterToLeaveAndBackFollowsTheCompetition)
 {
     OpenWithTeams(3, 10);

@@ -8,6 +8,7 @@
 #include "app/StringInGame.h"
 #include "frontend/CAchievementsScreen.h"
 #include "frontend/CLanguageScene.h"
+#include "frontend/MenuSpriteAnim.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSprite.h"
 
@@ -78,6 +79,24 @@ TEST_F(FrontendFixture, MenuSpriteHasTheAnimationsTheScreensDrawInSizesThatFit)
             rowHeight = std::max(rowHeight, h);
         }
     sheet.Save("menu_select_sheet.png");
+}
+
+TEST_F(FrontendFixture, ItemBarsLeaveTheirTextClearOfTheBullet)
+{
+    Start();
+    CSprite& sprite = *Manager().m_pMenuSprite;
+    // A bar, then the focused bar; an item's text starts 13 pixels in.
+    for (int anim : {int(MENU_ANIM_BAR), 0})
+    {
+        ClearScreen(0xFF000000);
+        Graphics().m_uColor = 0xFFFFFFFF;
+        const int frame = sprite.GetAnimFrameFrame(anim, 0);
+        sprite.PaintFrame(Graphics(), frame, 0, 0, 0);
+        const int h = sprite.GetFrameHeight(frame);
+        for (int y = 4; y < h - 4; ++y)
+            for (int x = 12; x < 15; ++x)
+                EXPECT_EQ(PixelAt(x, y), PixelAt(30, y)) << anim << ": " << x << ", " << y;
+    }
 }
 
 TEST_F(FrontendFixture, FootballerHasTwelveMovesThatEndWhereTheNextBegins)

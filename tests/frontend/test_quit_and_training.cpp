@@ -2,7 +2,9 @@
 #include "ScreenFixture.h"
 
 #include "app/CDevice.h"
+#include "app/StringInGame.h"
 #include "frontend/CCompetitionSelectScreen.h"
+#include "frontend/CPauseMenuScreen.h"
 #include "frontend/CQuitGameScreen.h"
 #include "frontend/CQuitMatchScreen.h"
 #include "frontend/CTrainingMenuScreen.h"
@@ -69,6 +71,26 @@ TEST_F(QuitTest, FromThePauseMenuTheQuitMatchQuestionLeavesOrGoesBack)
     Manager().SwitchScreen(SCREEN_QUIT_MATCH);
     Frame(kKeySoftRight);
     EXPECT_EQ(Current(), SCREEN_PAUSE_MENU);
+}
+
+TEST_F(QuitTest, TheTrainingPauseMenusQuitRowSaysItLeavesTheTraining)
+{
+    App().m_nMatchType = MATCH_TYPE_FREE_PRACTICE;
+    App().m_nSceneId = SCENE_MATCH;
+    Manager().m_nMenuMode = MENU_MODE_IN_MATCH;
+    Manager().SwitchScreen(SCREEN_PAUSE_MENU);
+    const CPauseMenuScreen& pause = Screen<CPauseMenuScreen>(SCREEN_PAUSE_MENU);
+    ASSERT_EQ(pause.m_bTraining, 1);
+    const int quit = pause.m_anItemText[4], backToTraining = pause.m_anItemText[3];
+    for (int language = 0; language < StringInGame::kLanguageCount; ++language)
+    {
+        StringInGame::Load(language);
+        // Neither the back soft key's word nor the row above it.
+        EXPECT_STRNE(StringInGame::GetText(quit), StringInGame::GetText(946)) << language;
+        EXPECT_STRNE(StringInGame::GetText(quit), StringInGame::GetText(backToTraining))
+            << language;
+    }
+    StringInGame::Load(0);
 }
 
 TEST_F(QuitTest, AfterACompetitionMatchTheQuestionLeavesTheCompetitionOrGoesOn)

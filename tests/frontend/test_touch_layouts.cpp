@@ -100,3 +100,15 @@ TEST_F(FrontendFixture, MenuAndStartUpZonesCoverWhatTheScreensDraw)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(sound[size_t(i)], (Rect{(240 - bar) / 2, 150 + 28 * i, bar, barHeight, 0, i}));
 }
+
+TEST_F(FrontendFixture, TheLineupsRowZonesMeetWithoutAGap)
+{
+    Start();
+    const std::vector<Rect> rows = WithAction(ZonesOf(Manager(), SCREEN_LINEUP), 0);
+    ASSERT_EQ(rows.size(), 11u);
+    for (size_t r = 1; r < rows.size(); ++r)
+    {
+        EXPECT_EQ(rows[r - 1].y + rows[r - 1].h, rows[r].y) << r;
+        EXPECT_EQ(rows[r].param, int(r));
+    }
+}

@@ -393,6 +393,28 @@ TEST(DrawnMatch, PicturesOfAMatchThatRunsTheSameTicks)
         std::filesystem::exists(folder + "/match_" + std::to_string(ticks / 400 * 400) + ".png"));
 }
 
+TEST(DrawnMatch, TheChosenCameraStaysAfterTheKickOff)
+{
+    // The line-up ends at tick 1796 and the kick-off sets the normal view.
+    const auto picture = [](const char* camera)
+    {
+        const std::string folder = TestOutputFolder() + "/camera_" + camera;
+        std::filesystem::remove_all(folder);
+        const TraceRun run =
+            RunRunnerCommand(RunHeadlessMatch, "match",
+                             {"--teams", "7,20", "--seed", "21", "--cpu", "--ticks", "1800",
+                              "--png", folder, "--png-every", "1800", "--camera", camera});
+        EXPECT_EQ(run.nResult, 0) << run.text;
+        std::vector<uint16_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(ReadPngRgb565(folder + "/match_1800.png", pixels, w, h)) << camera;
+        return pixels;
+    };
+    const std::vector<uint16_t> normal = picture("0");
+    ASSERT_FALSE(normal.empty());
+    EXPECT_NE(picture("2"), normal);
+}
+
 TEST(DrawnMatch, TheDrawingOptionsAreChecked)
 {
     const std::vector<std::vector<std::string>> bad = {{"--time", "dusk"},

@@ -371,3 +371,48 @@ TEST_F(MatchSceneTest, AHintLongerThanItsBoxIsCut)
     hud.SetText(nullptr);
     EXPECT_STREQ(hud.m_szText, "");
 }
+
+TEST_F(MatchSceneTest, ThePowerGaugeShowsTheKickOrderedForAComputerControlledKicker)
+{
+    StartMatch();
+    StartOpenPlay();
+    Player& human = *Human();
+    human.TakeBall();
+    ASSERT_EQ(Context().m_pHolder, &human);
+    const int e = (240 - 115) / 2;
+    const struct
+    {
+        int control, state;
+        int32_t kind;
+        int power, gauge;
+    } cases[] = {
+        {2, MATCH_PLAY, 0x400000, 60, e * 60 / 100}, // a shot
+        {2, MATCH_PLAY, 0x100000, 2, e * 5 / 100},   // a long pass, at least 5 %
+        {2, MATCH_PLAY, 0x200000, 80, 0},            // a short pass shows nothing
+        {2, MATCH_CORNER, 0x400000, 60, 0},          // nor a shot from a corner
+        {2, MATCH_PLAY, 0, 60, 0},                   // nothing ordered
+        {1, MATCH_PLAY, 0x400000, 60, 0},            // the human's own kick is his aim's
+    };
+    for (const auto& c : cases)
+    {
+        Scene().m_nGaugeValue = 0;
+        Scene().m_nGaugeHold = -1;
+        human.m_nControl = c.control;
+        Context().m_nState = c.state;
+        Context().m_ComputerShot = {c.kind, uint16_t(c.power)};
+        Scene().DrawPowerGauge(Graphics());
+        EXPECT_EQ(Scene().m_nGaugeValue, c.gauge) << c.control << " " << c.state << " " << c.kind;
+    }
+    // A computer player's shot order is what the gauge reads; a new match state clears it.
+    human.m_nControl = 2;
+    Context().m_nState = MATCH_PLAY;
+    Context().m_ComputerShot = {};
+    ShootOrderParam shot;
+    shot.nPower = 70;
+    human.SetCommand(COMMAND_SHOOT, &shot);
+    human.m_pCommand->Execute();
+    EXPECT_EQ(Context().m_ComputerShot.nKind, 0x400000);
+    EXPECT_EQ(Context().m_ComputerShot.uPower, 70);
+    Teams().SetMatchState(MATCH_CORNER, &Teams().m_aTeams[0], 0, 0);
+    EXPECT_EQ(Context().m_ComputerShot.nKind, 0);
+}

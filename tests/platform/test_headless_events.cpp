@@ -4,8 +4,10 @@
 #include "platform/headless/Headless.h"
 #include "platform/headless/HeadlessScript.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -181,6 +183,21 @@ TEST_F(HeadlessEvents, KeyForms)
         ASSERT_EQ(events.size(), 1u) << row.key;
         EXPECT_EQ(events[0].key, row.code) << row.key;
     }
+}
+
+TEST_F(HeadlessEvents, ASoftKeySendsItsKeyDownOnly)
+{
+    Script("0 key down f2\n0 key down 5\n0 key up f2\n0 key up 5\n");
+    const std::vector<PlatformEvent> events = Drain();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, PlatformEventType::KEY_DOWN);
+    EXPECT_EQ(events[0].key, kKeyCodeF2);
+    EXPECT_EQ(events[1].key, '5');
+    EXPECT_EQ(events[2].type, PlatformEventType::KEY_UP);
+    EXPECT_EQ(events[2].key, '5');
+    // The trace still lists every item of the script.
+    const std::vector<std::string>& trace = HeadlessTraceLines();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "tick 0 input key up 0x71"), trace.end());
 }
 
 TEST_F(HeadlessEvents, BadScriptsNameTheLineAndKeepTheOldScript)

@@ -69,9 +69,13 @@ TEST_F(SdlBackend, ActivatesAndTranslatesKeys)
         PushKey(SDL_KEYDOWN, row.sym, 1); // auto-repeat: dropped
         PushKey(SDL_KEYUP, row.sym);
         events = Drain();
-        ASSERT_EQ(events.size(), 2u) << row.code;
+        // A soft key sends its key-down only: one press however long it is held.
+        const bool bSoft = row.code == kKeyCodeF1 || row.code == kKeyCodeF2;
+        ASSERT_EQ(events.size(), bSoft ? 1u : 2u) << row.code;
         EXPECT_EQ(events[0].type, PlatformEventType::KEY_DOWN);
         EXPECT_EQ(events[0].key, row.code);
+        if (bSoft)
+            continue;
         EXPECT_EQ(events[1].type, PlatformEventType::KEY_UP);
         EXPECT_EQ(events[1].key, row.code);
     }

@@ -38,11 +38,11 @@ CPictureCanvas Canvas(int w, int h)
     return CPictureCanvas::Transparent(w, h);
 }
 
-// The small ball at the left end of an item bar.
+// The small ball at the left end of an item bar, clear of a text 13 pixels in.
 void Bullet(CPictureCanvas& c, Rgb colour)
 {
-    c.Disc(9.5f, float(kBarH) / 2, 3.2f, colour);
-    c.Disc(9.5f, float(kBarH) / 2, 1.2f, Mix(colour, kInk, 0.6f));
+    c.Disc(6.5f, float(kBarH) / 2, 2.8f, colour);
+    c.Disc(6.5f, float(kBarH) / 2, 1.0f, Mix(colour, kInk, 0.6f));
 }
 
 CPictureCanvas Header()

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,7 +305,17 @@ void PrintWinner(FILE* out, const CCupLeague& c)
 int PlayCompetition(const CompetitionOptions& o, FILE* out)
 {
     if (!o.saveFolder.empty())
+    {
+        std::error_code error;
+        std::filesystem::create_directories(o.saveFolder + "/Data", error);
+        if (error)
+        {
+            std::fprintf(stderr, "competition: %s/Data: %s\n", o.saveFolder.c_str(),
+                         error.message().c_str());
+            return 1;
+        }
         GetModuleDirectory(o.saveFolder.c_str());
+    }
     auto pState = std::make_unique<CompetitionState>();
     CCupLeague& start = pState->Cup();
     const int team = o.nTeam >= 0 ? o.nTeam : FirstTeamOf(o.nType);

@@ -6,6 +6,7 @@
 #include "game/human/CInputController.h"
 #include "game/human/CInputControllerList.h"
 #include "game/player/Player.h"
+#include "platform/KeyCodes.h"
 #include "platform/headless/HeadlessScript.h"
 
 #include <fstream>
@@ -111,7 +112,9 @@ void CMatchKeyFeed::Feed(long ticks)
 {
     while (m_nNext < m_items.size() && m_items[m_nNext].nTick <= ticks)
     {
-        MapKeyToBit(m_items[m_nNext].nCode, m_items[m_nNext].bDown);
+        const MatchKeyItem& item = m_items[m_nNext];
+        if (item.bDown || KeyUpIsSent(item.nCode))
+            MapKeyToBit(item.nCode, item.bDown);
         ++m_nNext;
     }
 }

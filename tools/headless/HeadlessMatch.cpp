@@ -12,6 +12,7 @@
 #include "match/CMatchCamera.h"
 #include "match/CStadium.h"
 #include "match/CWeather.h"
+#include "match/KitLook.h"
 #include "match/MatchMachinery.h"
 #include "platform/headless/HeadlessScript.h"
 
@@ -300,6 +301,12 @@ int RunMatch(const MatchOptions& o, FILE* out)
         w.controller.m_nWeather = o.nWeather;
     if (o.nNight >= 0)
         w.controller.m_bNight = o.nNight;
+    if (drawing)
+    {
+        // Home kits, or the second team in its away kit when the two look alike.
+        teamA.m_nKitOverride = 0;
+        teamB.m_nKitOverride = SecondTeamInAwayKit(teamA.m_nTeamId, teamB.m_nTeamId) ? 1 : 0;
+    }
     if (drawing && !drawing->LoadAssets(w))
     {
         std::fprintf(stderr, "match: the match view's assets do not finish loading\n");
@@ -323,6 +330,7 @@ int RunMatch(const MatchOptions& o, FILE* out)
     CAimTrace aims;
     CMatchKeyFeed keys(o.keys);
     CMatchStats stats;
+    int lastState = w.manager.m_Context.m_nState;
     while (tick < limit && !(untilFullTime && w.manager.m_Context.m_nState == MATCH_FULLTIME))
     {
         GiveHeadlessOrders(o.orders, tick, w.manager);
@@ -331,6 +339,11 @@ int RunMatch(const MatchOptions& o, FILE* out)
             drawing->Frame(w);
         else
             w.Frame();
+        // A kick-off sets the normal view; the chosen view stays.
+        const int state = w.manager.m_Context.m_nState;
+        if (drawing && o.nCamera >= 0 && state == MATCH_KICKOFF && lastState != MATCH_KICKOFF)
+            w.camera.RequestType(o.nCamera);
+        lastState = state;
         ++tick;
         stats.Observe(w.manager);
         if (drawing && !o.pngFolder.empty() && tick % o.nPngEvery == 0 &&

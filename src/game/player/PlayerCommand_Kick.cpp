@@ -1,6 +1,14 @@
 #include "game/player/PlayerCommand_Kick.h"
+#include "game/MatchContext.h"
 #include "game/ball/CBall.h"
 #include "game/player/Player.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kComputerControl = 2;
+} // namespace
 
 void PlayerCommand_Kick::Start(const void* param)
 {
@@ -34,6 +42,13 @@ void PlayerCommand_Kick::Execute()
         SetFinished(true);
         m_nPhase = PHASE_DONE;
     }
+}
+
+void PlayerCommand_Kick::RequestComputerKick(int code, int power) const
+{
+    if (m_pPlayer->m_nControl != kComputerControl || m_pPlayer->m_pContext == nullptr)
+        return;
+    m_pPlayer->m_pContext->m_ComputerShot = {code, uint16_t(std::clamp(power, 0, 100))};
 }
 
 void PlayerCommand_Kick::RunWithOrder(int code, int power, const Vec3& target, Player* receiver)

@@ -29,6 +29,8 @@ protected:
     virtual void Launch() = 0;
     // The run to the ball that carries the kick order.
     void RunWithOrder(int code, int power, const Vec3& target, Player* receiver);
+    // A computer player's kick {code, power 0..100} kept by the match for the power gauge.
+    void RequestComputerKick(int code, int power) const;
 
     int32_t m_nPhase = PHASE_WAIT;
 };

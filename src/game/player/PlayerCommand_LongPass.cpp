@@ -14,6 +14,7 @@ void PlayerCommand_LongPass::CopyOrder(const void* param)
 void PlayerCommand_LongPass::Launch()
 {
     const int code = m_Param.vTarget.y == 1 ? kKickCodeLongPassLob2 : kKickCodeLongPass;
+    RequestComputerKick(code, kOrderPower);
     if (m_pPlayer->TryKickOrder(code, kOrderPower, m_Param.pTarget, &m_Param.vTarget))
         m_nPhase = PHASE_KICK;
     else

@@ -10,6 +10,7 @@ void PlayerCommand_Shoot::CopyOrder(const void* param)
 void PlayerCommand_Shoot::Launch()
 {
     Player& p = *m_pPlayer;
+    RequestComputerKick(kKickCodeShot, m_Param.nPower);
     int power = m_Param.nPower;
     Vec3 target;
     p.ComputeShotTarget(&power, &target);

@@ -13,6 +13,7 @@ void PlayerCommand_ShortPass::CopyOrder(const void* param)
 
 void PlayerCommand_ShortPass::Launch()
 {
+    RequestComputerKick(kKickCodeShortPass, kOrderPower);
     if (m_pPlayer->TryKickOrder(kKickCodeShortPass, kOrderPower, m_Param.pTarget, &m_Param.vTarget))
         m_nPhase = PHASE_KICK;
     else

@@ -74,6 +74,7 @@ void TeamManager::SetMatchState(int state, Team* team, int x, int z)
         m_Links.m_pController->m_nTutorialAction = 0;
     if (c.m_nState != MATCH_PENALTY)
         c.m_pKicker = nullptr;
+    c.m_ComputerShot = {};
     if (mode != MODE_NORMAL && mode != MODE_TRAINING)
     {
         c.m_nState = MATCH_PLAY;

@@ -1,4 +1,5 @@
 #include "platform/InstanceLock.h"
+#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/PlatformSound.h"
 #include "platform/PngFile.h"
@@ -56,7 +57,8 @@ void RunItem(const ScriptItem& item)
     {
         const bool down = item.action == ScriptAction::KEY_DOWN;
         HeadlessTrace("input key %s 0x%02x", down ? "down" : "up", item.a);
-        Push(down ? PlatformEventType::KEY_DOWN : PlatformEventType::KEY_UP, item.a);
+        if (down || KeyUpIsSent(item.a))
+            Push(down ? PlatformEventType::KEY_DOWN : PlatformEventType::KEY_UP, item.a);
         break;
     }
     case ScriptAction::PEN_DOWN:

@@ -12,7 +12,8 @@
 //   '/' and keypad '/'       -> slash (hash)
 //   F3                       -> not a key: rotates the display (orientation 0 <-> 1), then a
 //                               settings-change event
-// Auto-repeated key-downs are dropped. The left mouse button is the stylus.
+// Auto-repeated key-downs and the key-ups of F1 and F2 are dropped. The left mouse button is
+// the stylus.
 #include "platform/InstanceLock.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
@@ -117,7 +118,7 @@ void Translate(const SDL_Event& e)
             break;
         }
         const int code = KeyCodeOf(e.key.keysym.sym);
-        if (code != 0)
+        if (code != 0 && (down || KeyUpIsSent(code)))
             Push(down ? PlatformEventType::KEY_DOWN : PlatformEventType::KEY_UP, code);
         break;
     }

@@ -122,6 +122,23 @@ TEST(HeadlessCompetition, TheSaveFileKeepsEveryOtherSlotAndItsChecksum)
     EXPECT_EQ(after[size_t(offset + 419)], before[size_t(offset + 419)]) << "not written";
 }
 
+TEST(HeadlessCompetition, ASaveFolderThatIsNotThereIsMade)
+{
+    const std::string folder = TestOutputFolder() + "/new/save";
+    std::filesystem::remove_all(TestOutputFolder() + "/new");
+    const TraceRun run = RunCompetition(
+        {"--type", "4", "--team", "63", "--seed", "2", "--save", folder, "--save-at", "1"});
+    EXPECT_EQ(run.nResult, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Data/" + CSaveData::kFileName));
+    // A file where the folder should be is an error, not a crash.
+    std::filesystem::remove_all(TestOutputFolder() + "/new");
+    std::filesystem::create_directories(TestOutputFolder() + "/new");
+    std::ofstream(TestOutputFolder() + "/new/save") << "x";
+    EXPECT_EQ(
+        RunCompetition({"--type", "4", "--team", "63", "--save", folder, "--save-at", "1"}).nResult,
+        1);
+}
+
 TEST(HeadlessCompetition, BadOptionsAndTeamsAreRefused)
 {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--type", "13"},

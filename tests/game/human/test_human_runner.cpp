@@ -1,9 +1,13 @@
 // The human side of a headless match, played by key scripts through the runner: the fire
 // key's tap, charge and hold, the star key, the pad, the slow-down with the ball, the
 // controlled footballer and a goal from the kick-off.
+#include "HeadlessHuman.h"
 #include "HeadlessMatch.h"
+#include "app/KeyBits.h"
+#include "app/ShellGlobals.h"
 #include "game/AiGeometry.h"
 #include "game/HeadlessRun.h"
+#include "platform/KeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -243,3 +247,17 @@ TEST(HumanRunner, BadScriptsAndSidesAreRefused)
         2);
 }
 } // namespace
+
+TEST(HumanRunner, ASoftKeyOfTheScriptIsOnePressHoweverLongItIsHeld)
+{
+    const std::vector<MatchKeyItem> items = {
+        {0, true, kKeyCodeF2}, {5, false, kKeyCodeF2}, {5, true, '5'}, {6, false, '5'}};
+    CMatchKeyFeed feed(items);
+    feed.Feed(0);
+    EXPECT_EQ(g_nKeyBits, kKeySoftRight);
+    g_nKeyBits = 0; // the key input clears a soft key after its frame
+    feed.Feed(5);
+    EXPECT_EQ(g_nKeyBits, kKey5);
+    feed.Feed(6);
+    EXPECT_EQ(g_nKeyBits, 0u);
+}
