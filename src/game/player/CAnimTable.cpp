@@ -157,6 +157,12 @@ const char* CAnimTable::GetClipName(int id)
     return id >= 0 && id < kAnimCount ? kClipNames[id] : nullptr;
 }
 
+std::string CAnimTable::GetClipPath(int id)
+{
+    const char* name = GetClipName(id);
+    return name ? std::string("Act\\") + name + ".anim" : std::string();
+}
+
 int CAnimTable::GetMinFrames(int id)
 {
     return MinimumOf(id).nFrames;
@@ -207,7 +213,20 @@ void CAnimTable::SetClip(int id, const CM3DAnimation* clip, int32_t length, cons
         LogError("%s: %d animation-clock units, more than the clock holds", source, length);
         length = length < 0 ? 0 : kLongestClip;
     }
+    // A short clip still lets its states end.
+    const int minimum = GetMinFrames(id);
+    if (length / 1024 + 1 < minimum)
+    {
+        LogError("%s: %d frames, fewer than the %d that %s needs; held for %d frames", source,
+                 length / 1024 + 1, minimum, GetMinFramesState(id), minimum);
+        length = (minimum - 1) * 1024;
+    }
     SetEntry(id, clip, uint16_t(length));
+}
+
+void CAnimTable::SetStandIn(int id, const CM3DAnimation* clip)
+{
+    SetEntry(id, clip, uint16_t((GetMinFrames(id) - 1) * 1024));
 }
 
 bool CAnimTable::SetFrameCounts(const uint8_t* counts, size_t size, const char* source)
