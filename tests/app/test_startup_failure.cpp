@@ -1,10 +1,40 @@
-// Start-up stops with one clear error when the match container cannot be built, and the
-// program ends with a failure instead of running on without its match machinery.
+// Start-up stops with one clear error when the match container cannot be built, or when
+// the pack is refused and the data folder cannot stand in for it, and the program ends with
+// a failure instead of running on without its match machinery or its texts.
+#include "DamagedPack.h"
 #include "FailingNothrowNew.h"
 #include "ShellFixture.h"
+#include "app/StringInGame.h"
 #include "game/CMatchController.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+// The built pack with one bit of its directory flipped: record 3 then points past the end
+// of the file, and the whole pack is refused.
+void WriteRefusedPack(const std::filesystem::path& root)
+{
+    std::ifstream in(std::string(STK_DATA_DIR) + "/res.pak", std::ios::binary);
+    std::vector<char> pack((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(pack.size(), 64u);
+    pack[kPackHeaderSize + 3 * kPackDirRecordSize + 7] ^= char(0x80);
+    std::filesystem::remove(root / "Data" / "res.pak");
+    std::ofstream(root / "Data" / "res.pak", std::ios::binary)
+        .write(pack.data(), std::streamsize(pack.size()));
+}
+
+bool TraceHas(const std::string& part)
+{
+    for (const std::string& line : HeadlessTraceLines())
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+} // namespace
 
 TEST_F(ShellFixture, AMatchMemberThatCannotBeMadeStopsTheStartUp)
 {
@@ -24,4 +54,48 @@ TEST_F(ShellFixture, AMatchMemberThatCannotBeMadeStopsTheStartUp)
         << log;
     EXPECT_EQ(g_pApp, nullptr) << "everything made so far is destroyed";
     EXPECT_EQ(HeadlessFrameCount(), 0u) << "no frame is drawn";
+}
+
+TEST_F(ShellFixture, ARefusedPackWhoseFolderCannotStandInStopsWithAMessage)
+{
+    WriteRefusedPack(m_root);
+    std::string error;
+    ASSERT_TRUE(HeadlessSetScript("", error)) << error;
+    ShellOptions options;
+    options.szExeDir = m_exeDir.c_str();
+    testing::internal::CaptureStderr();
+    const int code = ShellMain(options);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    const std::string pack = (m_root / "Data" / "res.pak").string();
+    EXPECT_NE(log.find("error: The game data " + pack + " is damaged"), std::string::npos) << log;
+    EXPECT_NE(log.find("Install the game again."), std::string::npos) << log;
+    EXPECT_TRUE(TraceHas("error box The game data " + pack));
+    EXPECT_EQ(g_pApp, nullptr);
+    EXPECT_EQ(HeadlessFrameCount(), 0u) << "no frame is drawn";
+}
+
+TEST_F(ShellFixture, ARefusedPackWithItsTextsAndFontsInTheFolderStillStarts)
+{
+    WriteRefusedPack(m_root);
+    std::vector<std::string> names = {StringInGame::GetFileName(0)};
+    for (const char* font : {"font_s", "font_m", "font_l"})
+        for (const char* kind : {".bsprite", ".gtx"})
+            names.push_back(std::string(font) + kind);
+    for (std::string& name : names)
+    {
+        const std::vector<uint8_t> bytes = ReadBuiltEntry(name.c_str());
+        ASSERT_FALSE(bytes.empty()) << name;
+        for (char& c : name)
+            c = c == '\\' ? '/' : c;
+        const std::filesystem::path path = m_root / "Data" / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    testing::internal::CaptureStderr();
+    Start();
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(g_pApp, nullptr);
+    EXPECT_FALSE(TraceHas("error box"));
 }
