@@ -1,4 +1,4 @@
-// A copy of the built data set's pack with one entry damaged, for the tests of what a
+// A copy of the built data set's pack with entries damaged, for the tests of what a
 // damaged or missing file does.
 #pragma once
 #include "app/CResourcePack.h"
@@ -20,18 +20,13 @@ enum class Damage
     HIDE,  // the name is no longer found: its hash moves next to the one before it
 };
 
-inline bool Write(const std::filesystem::path& folder, const char* name, Damage damage)
+// Damages the record of that hash in the pack's bytes; false when there is none.
+inline bool DamageRecord(std::vector<uint8_t>& pack, uint32_t hash, Damage damage)
 {
-    std::ifstream in(std::string(STK_DATA_DIR) + "/res.pak", std::ios::binary);
-    std::vector<uint8_t> pack((std::istreambuf_iterator<char>(in)), {});
-    if (pack.size() < size_t(kPackHeaderSize))
-        return false;
     int32_t count = 0;
     std::memcpy(&count, pack.data(), 4);
-    const uint32_t hash = HashResourceName(name);
-    bool found = false;
     uint32_t previous = 0;
-    for (int32_t i = 0; i < count && !found; ++i)
+    for (int32_t i = 0; i < count; ++i)
     {
         ResourceDirEntry e;
         const size_t at = size_t(kPackHeaderSize) + size_t(i) * kPackDirRecordSize;
@@ -50,10 +45,22 @@ inline bool Write(const std::filesystem::path& folder, const char* name, Damage 
             e.uHash = previous + 1;
             std::memcpy(pack.data() + at, &e, sizeof e);
         }
-        found = true;
+        return true;
     }
-    if (!found)
+    return false;
+}
+
+// Writes folder/Data/res.pak; false when the built pack cannot be read or lacks a name.
+inline bool Write(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                  Damage damage)
+{
+    std::ifstream in(std::string(STK_DATA_DIR) + "/res.pak", std::ios::binary);
+    std::vector<uint8_t> pack((std::istreambuf_iterator<char>(in)), {});
+    if (pack.size() < size_t(kPackHeaderSize))
         return false;
+    for (const std::string& name : names)
+        if (!DamageRecord(pack, HashResourceName(name.c_str()), damage))
+            return false;
     std::filesystem::create_directories(folder / "Data");
     std::ofstream out(folder / "Data" / "res.pak", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(pack.data()), std::streamsize(pack.size()));
@@ -61,17 +68,23 @@ inline bool Write(const std::filesystem::path& folder, const char* name, Damage 
 }
 } // namespace damaged_pack
 
-// Writes folder/Data/res.pak; false when the built pack cannot be read or lacks the name.
-inline bool WritePackWithEmptyEntry(const std::filesystem::path& folder, const char* name)
+// The pack with these entries emptied.
+inline bool WritePackWithEmptyEntries(const std::filesystem::path& folder,
+                                      const std::vector<std::string>& names)
 {
-    return damaged_pack::Write(folder, name, damaged_pack::Damage::EMPTY);
+    return damaged_pack::Write(folder, names, damaged_pack::Damage::EMPTY);
 }
 
-// The same with the entry out of the pack's reach, so that the data folder's file of that
-// name is read in its place.
+inline bool WritePackWithEmptyEntry(const std::filesystem::path& folder, const char* name)
+{
+    return WritePackWithEmptyEntries(folder, {name});
+}
+
+// The pack with the entry out of its reach, so that the data folder's file of that name is
+// read in its place.
 inline bool WritePackWithoutEntry(const std::filesystem::path& folder, const char* name)
 {
-    return damaged_pack::Write(folder, name, damaged_pack::Damage::HIDE);
+    return damaged_pack::Write(folder, {name}, damaged_pack::Damage::HIDE);
 }
 
 // The uncompressed bytes of a built pack entry (empty when it cannot be read).

@@ -34,7 +34,6 @@ bool TraceHas(const std::string& part)
             return true;
     return false;
 }
-} // namespace
 
 TEST_F(ShellFixture, AMatchMemberThatCannotBeMadeStopsTheStartUp)
 {
@@ -56,43 +55,62 @@ TEST_F(ShellFixture, AMatchMemberThatCannotBeMadeStopsTheStartUp)
     EXPECT_EQ(HeadlessFrameCount(), 0u) << "no frame is drawn";
 }
 
-TEST_F(ShellFixture, ARefusedPackWhoseFolderCannotStandInStopsWithAMessage)
+// The built entries of these names written as loose files of the data folder.
+void WriteLoose(const std::filesystem::path& root, const std::vector<std::string>& names)
 {
-    WriteRefusedPack(m_root);
-    std::string error;
-    ASSERT_TRUE(HeadlessSetScript("", error)) << error;
-    ShellOptions options;
-    options.szExeDir = m_exeDir.c_str();
-    testing::internal::CaptureStderr();
-    const int code = ShellMain(options);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(code, 1);
-    const std::string pack = (m_root / "Data" / "res.pak").string();
-    EXPECT_NE(log.find("error: The game data " + pack + " is damaged"), std::string::npos) << log;
-    EXPECT_NE(log.find("Install the game again."), std::string::npos) << log;
-    EXPECT_TRUE(TraceHas("error box The game data " + pack));
-    EXPECT_EQ(g_pApp, nullptr);
-    EXPECT_EQ(HeadlessFrameCount(), 0u) << "no frame is drawn";
-}
-
-TEST_F(ShellFixture, ARefusedPackWithItsTextsAndFontsInTheFolderStillStarts)
-{
-    WriteRefusedPack(m_root);
-    std::vector<std::string> names = {StringInGame::GetFileName(0)};
-    for (const char* font : {"font_s", "font_m", "font_l"})
-        for (const char* kind : {".bsprite", ".gtx"})
-            names.push_back(std::string(font) + kind);
-    for (std::string& name : names)
+    for (std::string name : names)
     {
         const std::vector<uint8_t> bytes = ReadBuiltEntry(name.c_str());
         ASSERT_FALSE(bytes.empty()) << name;
         for (char& c : name)
             c = c == '\\' ? '/' : c;
-        const std::filesystem::path path = m_root / "Data" / name;
+        const std::filesystem::path path = root / "Data" / name;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
+}
+
+const std::vector<std::string> kFonts = {"font_s.bsprite", "font_s.gtx",     "font_m.bsprite",
+                                         "font_m.gtx",     "font_l.bsprite", "font_l.gtx"};
+} // namespace
+
+TEST_F(ShellFixture, ARefusedPackWhoseFolderCannotStandInStopsWithAMessage)
+{
+    WriteRefusedPack(m_root);
+    const std::string pack = (m_root / "Data" / "res.pak").string();
+    const std::string texts = StringInGame::GetFileName(0);
+    // Nothing in the folder, the texts without the fonts, the fonts without the texts.
+    for (const std::vector<std::string>& loose :
+         {std::vector<std::string>{}, std::vector<std::string>{texts}, kFonts})
+    {
+        std::filesystem::remove_all(m_root / "Data" / "text");
+        WriteLoose(m_root, loose);
+        HeadlessReset();
+        HeadlessSetLockDir(m_root.string());
+        std::string error;
+        ASSERT_TRUE(HeadlessSetScript("", error)) << error;
+        ShellOptions options;
+        options.szExeDir = m_exeDir.c_str();
+        testing::internal::CaptureStderr();
+        const int code = ShellMain(options);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << loose.size();
+        EXPECT_NE(log.find("error: The game data " + pack + " is damaged"), std::string::npos)
+            << log;
+        EXPECT_NE(log.find("Install the game again."), std::string::npos) << log;
+        EXPECT_TRUE(TraceHas("error box The game data " + pack));
+        EXPECT_EQ(g_pApp, nullptr);
+        EXPECT_EQ(HeadlessFrameCount(), 0u) << "no frame is drawn";
+    }
+}
+
+TEST_F(ShellFixture, ARefusedPackWithItsTextsAndFontsInTheFolderStillStarts)
+{
+    WriteRefusedPack(m_root);
+    std::vector<std::string> names = kFonts;
+    names.push_back(StringInGame::GetFileName(0));
+    WriteLoose(m_root, names);
     testing::internal::CaptureStderr();
     Start();
     testing::internal::GetCapturedStderr();
