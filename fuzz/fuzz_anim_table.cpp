@@ -6,7 +6,6 @@
 #include "graphics/model/CM3DReader.h"
 #include "graphics/model/M3DAnimReader.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -21,14 +20,6 @@ void CheckEntries(const CAnimTable& table)
             e.m_nFrames != e.m_uLength / 1024 + 1)
             std::abort();
     }
-}
-
-std::array<int, kAnimCount> Minimums()
-{
-    std::array<int, kAnimCount> m{};
-    for (int id = 0; id < kAnimCount; ++id)
-        m[id] = CAnimTable::GetMinFrames(id);
-    return m;
 }
 } // namespace
 
@@ -60,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // The clip stands in every entry, as a short clip or a stand-in does: each keeps
         // the frames its states need.
-        static const std::array<int, kAnimCount> minimums = Minimums();
         for (int id = 0; id < kAnimCount; ++id)
         {
             table.SetClip(id, &clip, clip.GetLength(), "fuzz.anim");
-            if (table.Get(id).m_pClip != &clip || table.GetFrameCount(id) < minimums[id])
+            if (table.Get(id).m_pClip != &clip ||
+                table.GetFrameCount(id) < CAnimTable::GetMinFrames(id))
                 std::abort();
         }
         CheckEntries(table);

@@ -5,6 +5,7 @@
 #include "game/player/PlayerState_Fool.h"
 #include "game/player/PlayerState_SpecialDribble.h"
 
+#include <array>
 #include <iterator>
 
 namespace
@@ -150,6 +151,20 @@ Minimum MinimumOf(int anim)
         Raise(m, keeper, keeperState);
     return m;
 }
+
+// Worked out once: SetClip asks for every clip it takes.
+const Minimum& MinimumFor(int anim)
+{
+    static const std::array<Minimum, kAnimCount> s_minimums = []
+    {
+        std::array<Minimum, kAnimCount> m;
+        for (int id = 0; id < kAnimCount; ++id)
+            m[size_t(id)] = MinimumOf(id);
+        return m;
+    }();
+    static const Minimum s_none;
+    return anim >= 0 && anim < kAnimCount ? s_minimums[size_t(anim)] : s_none;
+}
 } // namespace
 
 const char* CAnimTable::GetClipName(int id)
@@ -165,12 +180,12 @@ std::string CAnimTable::GetClipPath(int id)
 
 int CAnimTable::GetMinFrames(int id)
 {
-    return MinimumOf(id).nFrames;
+    return MinimumFor(id).nFrames;
 }
 
 const char* CAnimTable::GetMinFramesState(int id)
 {
-    return MinimumOf(id).szState;
+    return MinimumFor(id).szState;
 }
 
 bool CAnimTable::IsFrameCountValid(int id, int frames, const char* source)
