@@ -93,9 +93,9 @@ TEST_F(ShellFixture, ARefusedPackWhoseFolderCannotStandInStopsWithAMessage)
         ShellOptions options;
         options.szExeDir = m_exeDir.c_str();
         testing::internal::CaptureStderr();
-        const int code = ShellMain(options);
+        const bool started = ShellStartUp(options);
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 1) << loose.size();
+        ASSERT_FALSE(started) << loose.size() << ": a failed start-up exits with 1";
         EXPECT_NE(log.find("error: The game data " + pack + " is damaged"), std::string::npos)
             << log;
         EXPECT_NE(log.find("Install the game again."), std::string::npos) << log;

@@ -296,6 +296,22 @@ TEST_F(LineupTest, AWalkClipThatDoesNotReadLeavesAStandingFigure)
     EXPECT_LE(FigureCover(), walking * 2) << "as large as the walking figure, near enough";
 }
 
+// Neither the walk nor the standing clip reads: the figure is left out.
+TEST_F(LineupTest, WithoutAClipThePreviewLeavesTheFigureOut)
+{
+    std::filesystem::remove(m_root / "Data" / "res.pak");
+    ASSERT_TRUE(WritePackWithEmptyEntries(m_root, {"Act\\walk.anim", "Act\\WAIT.anim"}));
+    RebootLogged();
+    Open();
+    EXPECT_EQ(Lineup().m_pWalk, nullptr);
+    CSurfaceImage& target = *Lineup().m_Figure.m_pRenderTarget;
+    for (int y = 0; y < target.m_uHeight; ++y)
+        for (int x = 0; x < target.m_uWidth; ++x)
+            target.GetPixels16()[y * (target.m_nPitch / 2) + x] = 0xF81F;
+    Frame();
+    EXPECT_EQ(FigureCover(), 0);
+}
+
 // Every clip is asked for by the name the data builder gives it: a data folder without the
 // pack's entry serves the walk clip from Data/Act/walk.anim.
 TEST_F(LineupTest, TheWalkClipIsReadFromTheDataFolder)

@@ -6,6 +6,7 @@
 #include "app/CKeyInput.h"
 #include "app/KeyBits.h"
 #include "frontend/CCompetitionSelectScreen.h"
+#include "frontend/CLineupScreen.h"
 #include "frontend/CMainMenuScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "game/CMatchController.h"
@@ -168,6 +169,18 @@ TEST_F(MainMenuTest, MainMenuHasNoRightSoftKey)
     Manager().SwitchScreen(7);
     Manager().DrawCurrent(Graphics());
     EXPECT_NE(PixelAt(230, 318), background);
+}
+
+// The actor plays twelve moves, each of which must have a step to end on: a sprite with
+// fewer animations (the line-up's status icons) or none will not do.
+TEST_F(MainMenuTest, AnActorNeedsEveryMoveItPlays)
+{
+    EXPECT_TRUE(CMainMenuScreen::IsActorUsable(*Main().m_pActor));
+    EXPECT_FALSE(CMainMenuScreen::IsActorUsable(CSprite()));
+    const CSprite status(CLineupScreen::kStatusSpriteName);
+    ASSERT_GT(status.GetAnimCount(), 0);
+    ASSERT_LT(status.GetAnimCount(), CMainMenuScreen::kActorMoves);
+    EXPECT_FALSE(CMainMenuScreen::IsActorUsable(status));
 }
 
 // A footballer sprite that does not read leaves no moves to wait for: every choice acts at
