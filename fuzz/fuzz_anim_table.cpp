@@ -1,6 +1,6 @@
 // The animation table the player states read: frame counts from any bytes are taken whole
-// or refused without a change, and a clip read from any bytes sets its entry within what
-// the animation clock holds.
+// or refused without a change, and a clip read from any bytes sets every entry within what
+// the animation clock holds and at no fewer frames than its states need.
 #include "game/player/CAnimTable.h"
 #include "graphics/model/CM3DAnimation.h"
 #include "graphics/model/CM3DReader.h"
@@ -49,10 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CM3DReader reader(data + counts, size - counts, "fuzz.anim");
     if (ReadM3DAnimation(reader, clip) == 0)
     {
-        const int id = data[0] % kAnimCount;
-        table.SetClip(id, &clip, clip.GetLength(), "fuzz.anim");
-        if (table.Get(id).m_pClip != &clip)
-            std::abort();
+        // The clip stands in every entry, as a short clip or a stand-in does: each keeps
+        // the frames its states need.
+        for (int id = 0; id < kAnimCount; ++id)
+        {
+            table.SetClip(id, &clip, clip.GetLength(), "fuzz.anim");
+            if (table.Get(id).m_pClip != &clip ||
+                table.GetFrameCount(id) < CAnimTable::GetMinFrames(id))
+                std::abort();
+        }
         CheckEntries(table);
     }
     return 0;

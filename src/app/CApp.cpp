@@ -9,6 +9,8 @@
 #include "app/CScene.h"
 #include "app/CSoundManager.h"
 #include "app/CStylus.h"
+#include "app/DataPath.h"
+#include "app/Log.h"
 #include "app/RunTrace.h"
 #include "app/StringInGame.h"
 #include "frontend/CLanguageScene.h"
@@ -29,6 +31,9 @@
 #include "match/CMatch.h"
 #include "match/CMatchScene.h"
 #include "platform/Platform.h"
+
+#include <cstdio>
+#include <string>
 
 CApp::CApp() = default;
 
@@ -63,7 +68,9 @@ bool CApp::Init()
 {
     m_pResourcePack = new CResourcePack;
     m_pResourcePackList = new CResourcePackList;
-    if (m_pResourcePack->Open("res.pak"))
+    const bool bPackOpen = m_pResourcePack->Open(kPackName);
+    const bool bPackRefused = m_pResourcePack->IsRefused();
+    if (bPackOpen)
         m_pResourcePackList->Add(m_pResourcePack);
     else
     {
@@ -108,10 +115,32 @@ bool CApp::Init()
     SetKeyMap();
     m_pKeyMap = m_anKeyMap;
     ReadSettings();
-    StringInGame::Load(m_nLanguage);
+    const bool bTexts = StringInGame::Load(m_nLanguage);
+    if (bPackRefused && !(bTexts && HasFonts()))
+    {
+        // Without texts and fonts every screen would stay blank: say so and stop. (A pack
+        // that is not there at all leaves the data folder to hold the data.)
+        const std::string pack = DataFilePath(kPackName);
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      "The game data %s is damaged, and its folder does not hold the "
+                      "files in its place. Install the game again.",
+                      pack.c_str());
+        LogError("%s: start-up stops", pack.c_str());
+        PlatformErrorBox(text);
+        return false;
+    }
     if (m_nSceneId != SCENE_SPLASH)
         m_pSoundManager->StopAll();
     m_nNextSceneId = SCENE_LOGO;
+    return true;
+}
+
+bool CApp::HasFonts() const
+{
+    for (const CFont* font : {m_pFontSmall, m_pFontMedium, m_pFontLarge})
+        if (font == nullptr || font->GetImage() == nullptr)
+            return false;
     return true;
 }
 

@@ -35,6 +35,7 @@ class CApp
 public:
     static constexpr int kKeyMapSize = 12;
     static constexpr int kLandscapeText = 1060;
+    static constexpr const char* kPackName = "res.pak";
 
     CApp();
     ~CApp();
@@ -118,6 +119,8 @@ public:
 
 private:
     void ReadSettings();
+    // All three fonts have their pictures.
+    bool HasFonts() const;
     void RestartSound();
     void SetResumed();
 };

@@ -67,12 +67,14 @@ bool CResourcePack::Open(const char* name)
     CFileStream* file = new CFileStream;
     m_pStream = file;
     m_name = DataFilePath(name);
+    m_bRefused = false;
     if (!file->Open(name, kFileModeRead))
     {
         Fail("cannot open");
         return false;
     }
-    return Load();
+    m_bRefused = !Load();
+    return !m_bRefused;
 }
 
 bool CResourcePack::OpenPath(const char* path)

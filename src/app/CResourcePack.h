@@ -40,6 +40,8 @@ public:
     int32_t GetCompressionType() const { return m_nCompression; }
     const ResourceDirEntry* GetRecord(int32_t index) const { return &m_aDirectory[index]; }
     const std::string& GetName() const { return m_name; }
+    // The file opened but was refused as a pack (by the last Open).
+    bool IsRefused() const { return m_bRefused; }
 
 private:
     bool Load();
@@ -51,6 +53,7 @@ private:
     bool Decode(int32_t index, uint8_t* dst, uint32_t uSize, uint32_t uLength);
 
     int32_t m_nEntryCount = 0;
+    bool m_bRefused = false;
     std::vector<ResourceDirEntry> m_aDirectory;
     CStream* m_pStream = nullptr;
     int32_t m_nCompression = 0;

@@ -100,6 +100,8 @@ bool CSaveData::Reset()
 
 int CSaveData::OpenOrCreate()
 {
+    // What a save killed before its rename left behind; the save file itself is whole.
+    std::remove(DataFilePath(kTempFileName).c_str());
     if (Exists())
     {
         m_file.Open(kFileName, kFileModeRead);

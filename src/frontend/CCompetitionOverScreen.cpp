@@ -7,6 +7,7 @@
 #include "frontend/FrontendPictures.h"
 #include "game/CMatchController.h"
 #include "game/competition/CCupLeague.h"
+#include "game/player/CAnimTable.h"
 #include "game/rules/TeamManager.h"
 #include "game/team/Team.h"
 #include "graphics/2d/CFont.h"
@@ -58,9 +59,9 @@ int CCompetitionOverScreen::ShownSquadMember(const CCupLeague& cup)
 void CCompetitionOverScreen::Enter()
 {
     if (m_AngryAnims.Count() == 0)
-        m_AngryAnims.Load("act\\Angry.anim", 0);
+        m_AngryAnims.Load(CAnimTable::GetClipPath(ANIM_ANGRY).c_str(), 0);
     if (m_LoseAnims.Count() == 0)
-        m_LoseAnims.Load("act\\Lose_Pose.anim", 0);
+        m_LoseAnims.Load(CAnimTable::GetClipPath(ANIM_LOSE_POSE).c_str(), 0);
     m_Figure.Load(*m_pApp, &m_AngryAnims);
     m_pAngry = m_AngryAnims.Get(0);
     m_pLose = m_LoseAnims.Get(0);
@@ -133,6 +134,9 @@ void CCompetitionOverScreen::DrawBackground(CGraphics& g)
 
 void CCompetitionOverScreen::RenderPlayer(CGraphics& g)
 {
+    // Unposed, the model would fill half the screen.
+    if (m_pAngry == nullptr && m_pLose == nullptr)
+        return;
     const int height = m_pPlayerInfo != nullptr ? m_pPlayerInfo->m_uHeight : 0;
     m_Figure.Render(*m_pApp, g, kPlacements[GetLayoutColumn()], height,
                     [this]

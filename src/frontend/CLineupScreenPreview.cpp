@@ -2,8 +2,10 @@
 #include "frontend/CLineupScreen.h"
 
 #include "app/CApp.h"
+#include "app/CResourcePackList.h"
 #include "frontend/FrontendPictures.h"
 #include "game/data/PlayerInfo.h"
+#include "game/player/CAnimTable.h"
 #include "game/team/Team.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSprite.h"
@@ -11,6 +13,7 @@
 #include "graphics/model/CM3DAnimationList.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -41,7 +44,17 @@ void CLineupScreen::Leave()
 void CLineupScreen::LoadPreview()
 {
     m_pAnimations = std::make_unique<CM3DAnimationList>();
-    m_pWalk = m_pAnimations->Load("act\\walk.anim", 0);
+    const std::string walk = CAnimTable::GetClipPath(ANIM_WALK);
+    m_pWalk = m_pAnimations->Load(walk.c_str(), 0);
+    if (m_pWalk == nullptr)
+    {
+        // Unposed, the model would fill half the screen: the figure stands instead, or
+        // is not drawn when that clip does not read either.
+        const std::string stand = CAnimTable::GetClipPath(ANIM_WAIT);
+        LogMissingResource("%s: the animation cannot be read; the figure plays %s", walk.c_str(),
+                           stand.c_str());
+        m_pWalk = m_pAnimations->Load(stand.c_str(), 0);
+    }
     m_Figure.Load(*m_pApp, m_pAnimations.get());
 }
 
@@ -69,13 +82,11 @@ void CLineupScreen::RefreshPlayers()
 void CLineupScreen::DrawPreview(CGraphics& g)
 {
     const PlayerInfo* pInfo = GetPlayerAt(GetFocusedPosition());
-    if (pInfo == nullptr)
+    if (pInfo == nullptr || m_pWalk == nullptr)
         return;
     m_Figure.Render(*m_pApp, g, kPlacements[GetLayoutColumn()], pInfo->m_uHeight,
                     [this]
                     {
-                        if (m_pWalk == nullptr)
-                            return;
                         const int32_t length = m_pWalk->GetLength();
                         m_pWalk->Evaluate(
                             length > 0 ? int32_t(int64_t(m_nAnimCounter) * 1024 % length) : 0);

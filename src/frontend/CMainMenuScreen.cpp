@@ -1,6 +1,7 @@
 #include "frontend/CMainMenuScreen.h"
 
 #include "app/CApp.h"
+#include "app/Log.h"
 #include "app/Random.h"
 #include "app/StringInGame.h"
 #include "frontend/CScreenManager.h"
@@ -56,7 +57,24 @@ CMainMenuScreen::~CMainMenuScreen() = default;
 int CMainMenuScreen::LoadStep()
 {
     m_pActor = std::make_unique<CSprite>(kActorName);
+    if (!IsActorUsable(*m_pActor))
+    {
+        // A sprite that did not read at all was logged by its reader.
+        if (m_pActor->GetAnimCount() > 0)
+            LogError("%s.bsprite: the footballer's moves cannot be played; the menu goes "
+                     "without him",
+                     kActorName);
+        m_pActor.reset();
+    }
     return 1;
+}
+
+bool CMainMenuScreen::IsActorUsable(const CSprite& actor)
+{
+    for (int move = 0; move < kActorMoves; ++move)
+        if (actor.GetAnimLength(move) == 0)
+            return false;
+    return true;
 }
 
 void CMainMenuScreen::SetItems(const int* pTexts, int count)
@@ -162,7 +180,17 @@ void CMainMenuScreen::SelectItem()
 
 void CMainMenuScreen::StepActor()
 {
-    if (m_pActor == nullptr || !m_pActor->IsAnimFinished(m_nActorState))
+    if (m_pActor == nullptr)
+    {
+        // Without the footballer the choice acts at once.
+        if (m_bSelectPending)
+        {
+            m_bSelectPending = 0;
+            SelectItem();
+        }
+        return;
+    }
+    if (!m_pActor->IsAnimFinished(m_nActorState))
         return;
     m_pActor->SetAnim(m_nActorState, m_nActorState, false);
     if (m_nActorState == kChoiceState)

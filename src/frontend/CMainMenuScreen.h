@@ -16,6 +16,8 @@ public:
     static constexpr int kRowStep = 26;
     static constexpr int kActorStates = 10;
     static constexpr int kChoiceState = 9;
+    // The idle moves, then the exit moves 9..11.
+    static constexpr int kActorMoves = 12;
     static constexpr const char* kActorName = "menu_actor";
 
     explicit CMainMenuScreen(CScreenManager* pManager);
@@ -36,8 +38,11 @@ public:
     // Carries out the choice under the cursor.
     void SelectItem();
     // Waits for the actor's move to end, then picks the next move or, with a choice
-    // pending, plays the exit move and at last carries the choice out.
+    // pending, plays the exit move and at last carries the choice out; without an actor
+    // a pending choice is carried out at once.
     void StepActor();
+    // Every move the actor plays has a step to end on.
+    static bool IsActorUsable(const CSprite& actor);
 
     int m_anItemText[kMaxItems] = {};
     int m_nFirstVisible = 0;

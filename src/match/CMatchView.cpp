@@ -50,22 +50,24 @@ int CMatchView::LoadAnimationStep(CM3DRenderer* pRenderer)
     return kM3DFail;
 }
 
-// A clip that cannot be read is logged by its name and stands in as a one-frame clip, so
-// that every entry of the table has one.
+// A clip that cannot be read is logged by its name and an empty clip stands in, held by
+// the table for the frames its states need, so that every entry of the table has one.
 void CMatchView::LoadAnimation(int id)
 {
-    char path[96];
-    std::snprintf(path, sizeof path, "Act\\%s.anim", CAnimTable::GetClipName(id));
-    CM3DAnimation* clip = m_Anims.Load(path, 0);
+    const std::string path = CAnimTable::GetClipPath(id);
+    CM3DAnimation* clip = m_Anims.Load(path.c_str(), 0);
     if (!clip)
     {
         // The reader named the fault, or the pack's one line covers a missing clip.
-        LogMissingResource("%s: the animation cannot be read; a one-frame clip stands in", path);
+        LogMissingResource("%s: the animation cannot be read; a still clip stands in",
+                           path.c_str());
         clip = new CM3DAnimation;
-        std::snprintf(clip->m_szName, sizeof clip->m_szName, "%.63s", path);
+        std::snprintf(clip->m_szName, sizeof clip->m_szName, "%.63s", path.c_str());
         m_Anims.Add(clip);
+        m_AnimTable.SetStandIn(id, clip);
+        return;
     }
-    m_AnimTable.SetClip(id, clip, clip ? clip->GetLength() : 0, path);
+    m_AnimTable.SetClip(id, clip, clip->GetLength(), path.c_str());
 }
 
 void CMatchView::BindPlayers()

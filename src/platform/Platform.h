@@ -1,7 +1,8 @@
 // The few operating-system services the game uses: one window with its event queue, the
 // display orientation, presenting a frame, a millisecond clock, single-instance start, a
-// message line, the beep and the executable's folder. Two backends implement it: the SDL2
-// window (platform/sdl) and the headless one (platform/headless). Sound is in PlatformSound.h.
+// message line, the error box, the beep and the executable's folder. Two backends implement
+// it: the SDL2 window (platform/sdl) and the headless one (platform/headless). Sound is in
+// PlatformSound.h.
 // Everything here is called from the main thread only.
 #pragma once
 #include <cstdint>
@@ -62,6 +63,9 @@ void PlatformRaiseRunningInstance(const char* name);
 
 // One line on stderr; never waits for the user.
 void PlatformMessageBox(const char* text);
+// An error the program ends on: a message box with an OK button over the window, which
+// returns once the user has closed it; the text also goes to stderr.
+void PlatformErrorBox(const char* text);
 void PlatformBeep(int type);
 
 // The folder of the running executable, ending in '/'; "./" when it cannot be found.

@@ -106,6 +106,7 @@ TEST_F(SaveData, AnInterruptedSaveLeavesThePreviousFileIntact)
         CSaveData next;
         ASSERT_EQ(next.OpenOrCreate(), 0);
         EXPECT_EQ(BufferOf(next), previous);
+        EXPECT_FALSE(std::filesystem::exists(temp)) << "the next start removes it";
     }
 
     // The temporary file cannot be created.

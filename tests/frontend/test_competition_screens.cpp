@@ -2,6 +2,7 @@
 // overwrite question, the settings, the manual draw, the hub's round line, form and save,
 // the fixtures' list, the tables' scrolling, the bracket's colours and the statistics' pages.
 #include "CompetitionScreenFixture.h"
+#include "DamagedPack.h"
 
 #include "app/CSaveData.h"
 #include "app/CStylus.h"
@@ -1070,6 +1071,40 @@ TEST_F(CompetitionScreens, CompetitionOverPlaysTheAngryMoveOnceThenLoopsTheLosin
     }
     EXPECT_EQ(over.m_AngryAnims.Count(), 1);
     EXPECT_EQ(over.m_LoseAnims.Count(), 1);
+}
+
+// Without either clip the figure would be drawn unposed over half the screen: it is left
+// out, and the screen shows its text on black.
+TEST_F(CompetitionScreens, CompetitionOverWithoutItsClipsLeavesTheFigureOut)
+{
+    auto litShare = [this]
+    {
+        ClearScreen(0xFF000000);
+        Frame();
+        int lit = 0;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 240; ++x)
+                lit += PixelAt(x, y) != 0;
+        return lit * 100 / (240 * 320);
+    };
+    NewCompetition(0, 3, 5);
+    Show(SCREEN_COMPETITION_OVER);
+    const int withFigure = litShare();
+    std::filesystem::remove(m_root / "Data" / "res.pak");
+    ASSERT_TRUE(WritePackWithEmptyEntries(m_root, {"Act\\Angry.anim", "Act\\Lose_Pose.anim"}));
+    testing::internal::CaptureStderr();
+    Reboot("");
+    testing::internal::GetCapturedStderr();
+    App().m_nSceneId = SCENE_MENU;
+    NewCompetition(0, 3, 5);
+    auto& over = Screen<CCompetitionOverScreen>(SCREEN_COMPETITION_OVER);
+    Show(SCREEN_COMPETITION_OVER);
+    EXPECT_EQ(over.m_pAngry, nullptr);
+    EXPECT_EQ(over.m_pLose, nullptr);
+    const int without = litShare();
+    SaveScreen("competition_over_without_clips.png");
+    EXPECT_LT(without, withFigure) << "the figure is left out";
+    EXPECT_GT(without, 0) << "the text stays";
 }
 
 TEST_F(CompetitionScreens, CompetitionOverShowsTheTopScorerAndLeadsToTheMenus)

@@ -1,11 +1,16 @@
 // The line-up screen: exchanges before a match, the substitution rules in a match, the focus
 // by keys and the pen, and the walking player's size and dress.
+#include "DamagedPack.h"
 #include "ScreenFixture.h"
 
 #include "app/CDevice.h"
 #include "frontend/CLineupScreen.h"
 #include "graphics/2d/CPalettedImage.h"
 #include "graphics/2d/CSurfaceImage.h"
+#include "graphics/model/CM3DAnimation.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <iterator>
 #include <string>
@@ -33,9 +38,33 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
+        LoadTeams();
+    }
+    void LoadTeams()
+    {
         CGameDatabase& db = CDevice::GetInstance()->GetDatabase();
         Teams().m_aTeams[0].LoadTeamData(3, db);
         Teams().m_aTeams[1].LoadTeamData(10, db);
+    }
+    // The program started again over the data folder as changed; its log.
+    std::string RebootLogged()
+    {
+        testing::internal::CaptureStderr();
+        Reboot("");
+        const std::string log = testing::internal::GetCapturedStderr();
+        App().m_nSceneId = SCENE_MENU;
+        LoadTeams();
+        return log;
+    }
+    // The share (in %) of the figure's render target that the figure covers.
+    int FigureCover()
+    {
+        const CSurfaceImage& target = *Lineup().m_Figure.m_pRenderTarget;
+        int covered = 0;
+        for (int y = 0; y < target.m_uHeight; ++y)
+            for (int x = 0; x < target.m_uWidth; ++x)
+                covered += target.GetPixels16()[y * (target.m_nPitch / 2) + x] != 0xF81F;
+        return covered * 100 / (target.m_uWidth * target.m_uHeight);
     }
     void Open()
     {
@@ -271,4 +300,58 @@ TEST_F(LineupTest, ThePreviewDressesTheFocusedPlayer)
     Manager().SwitchScreen(SCREEN_TACTICS);
     EXPECT_EQ(Lineup().m_Figure.m_pComposition, nullptr);
     EXPECT_EQ(Lineup().m_pKit, nullptr);
+}
+
+// A walk clip that does not read: the figure stands in the standing clip instead of filling
+// half the screen unposed, and the log names the file.
+TEST_F(LineupTest, AWalkClipThatDoesNotReadLeavesAStandingFigure)
+{
+    Open();
+    Frame();
+    const int walking = FigureCover();
+    std::filesystem::remove(m_root / "Data" / "res.pak");
+    ASSERT_TRUE(WritePackWithEmptyEntry(m_root, "Act\\walk.anim"));
+    const std::string log = RebootLogged();
+    EXPECT_NE(log.find("Act\\walk.anim"), std::string::npos) << log;
+    Open();
+    ASSERT_NE(Lineup().m_pWalk, nullptr);
+    EXPECT_STREQ(Lineup().m_pWalk->m_szName, "Act\\WAIT.anim");
+    ClearScreen(0xFF000000);
+    Frame();
+    SaveScreen("lineup_standing.png");
+    EXPECT_GT(FigureCover(), 0);
+    EXPECT_LE(FigureCover(), walking * 2) << "as large as the walking figure, near enough";
+}
+
+// Neither the walk nor the standing clip reads: the figure is left out.
+TEST_F(LineupTest, WithoutAClipThePreviewLeavesTheFigureOut)
+{
+    std::filesystem::remove(m_root / "Data" / "res.pak");
+    ASSERT_TRUE(WritePackWithEmptyEntries(m_root, {"Act\\walk.anim", "Act\\WAIT.anim"}));
+    RebootLogged();
+    Open();
+    EXPECT_EQ(Lineup().m_pWalk, nullptr);
+    CSurfaceImage& target = *Lineup().m_Figure.m_pRenderTarget;
+    for (int y = 0; y < target.m_uHeight; ++y)
+        for (int x = 0; x < target.m_uWidth; ++x)
+            target.GetPixels16()[y * (target.m_nPitch / 2) + x] = 0xF81F;
+    Frame();
+    EXPECT_EQ(FigureCover(), 0);
+}
+
+// Every clip is asked for by the name the data builder gives it: a data folder without the
+// pack's entry serves the walk clip from Data/Act/walk.anim.
+TEST_F(LineupTest, TheWalkClipIsReadFromTheDataFolder)
+{
+    const std::vector<uint8_t> clip = ReadBuiltEntry("Act\\walk.anim");
+    ASSERT_FALSE(clip.empty());
+    std::filesystem::remove(m_root / "Data" / "res.pak");
+    ASSERT_TRUE(WritePackWithoutEntry(m_root, "Act\\walk.anim"));
+    std::filesystem::create_directories(m_root / "Data" / "Act");
+    std::ofstream(m_root / "Data" / "Act" / "walk.anim", std::ios::binary)
+        .write(reinterpret_cast<const char*>(clip.data()), std::streamsize(clip.size()));
+    RebootLogged();
+    Open();
+    ASSERT_NE(Lineup().m_pWalk, nullptr);
+    EXPECT_STREQ(Lineup().m_pWalk->m_szName, "Act\\walk.anim");
 }

@@ -1,10 +1,12 @@
 // The main and play menus: where each item leads, and the footballer who finishes his move
 // before a choice takes effect.
+#include "DamagedPack.h"
 #include "FrontendFixture.h"
 
 #include "app/CKeyInput.h"
 #include "app/KeyBits.h"
 #include "frontend/CCompetitionSelectScreen.h"
+#include "frontend/CLineupScreen.h"
 #include "frontend/CMainMenuScreen.h"
 #include "frontend/CPlayMenuScreen.h"
 #include "game/CMatchController.h"
@@ -167,4 +169,44 @@ TEST_F(MainMenuTest, MainMenuHasNoRightSoftKey)
     Manager().SwitchScreen(7);
     Manager().DrawCurrent(Graphics());
     EXPECT_NE(PixelAt(230, 318), background);
+}
+
+// The actor plays twelve moves, each of which must have a step to end on: a sprite with
+// fewer animations (the line-up's status icons) or none will not do.
+TEST_F(MainMenuTest, AnActorNeedsEveryMoveItPlays)
+{
+    EXPECT_TRUE(CMainMenuScreen::IsActorUsable(*Main().m_pActor));
+    EXPECT_FALSE(CMainMenuScreen::IsActorUsable(CSprite()));
+    const CSprite status(CLineupScreen::kStatusSpriteName);
+    ASSERT_GT(status.GetAnimCount(), 0);
+    ASSERT_LT(status.GetAnimCount(), CMainMenuScreen::kActorMoves);
+    EXPECT_FALSE(CMainMenuScreen::IsActorUsable(status));
+}
+
+// A footballer sprite that does not read leaves no moves to wait for: every choice acts at
+// once, and the log names the file.
+class MenuWithoutActorTest : public FrontendFixture
+{
+};
+
+TEST_F(MenuWithoutActorTest, AChoiceActsAtOnce)
+{
+    std::filesystem::remove(m_root / "Data" / "res.pak");
+    ASSERT_TRUE(WritePackWithEmptyEntry(m_root, "menu_actor.bsprite"));
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("menu_actor.bsprite"), std::string::npos) << log;
+    App().m_nSceneId = 2;
+    for (const auto& [item, next] : {std::pair{3, 19}, {1, 7}, {0, 4}})
+    {
+        Manager().SwitchScreen(0);
+        CMainMenuScreen& menu = *static_cast<CMainMenuScreen*>(Manager().m_apScreens[0]);
+        EXPECT_EQ(menu.m_pActor, nullptr);
+        menu.m_nCursor = item;
+        App().m_pKeyInput->m_nPressed = kKeySelect;
+        Manager().UpdateCurrent();
+        Manager().DrawCurrent(Graphics());
+        EXPECT_EQ(Manager().m_nCurrentScreen, next) << item;
+    }
 }

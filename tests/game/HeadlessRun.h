@@ -29,12 +29,14 @@ inline std::string TestOutputFolder()
     return folder;
 }
 
+// dataRoot: the folder holding Data/ (default the built data set's).
 template <typename Command>
-TraceRun RunRunnerCommand(Command command, const char* name, std::vector<std::string> args)
+TraceRun RunRunnerCommand(Command command, const char* name, std::vector<std::string> args,
+                          std::string dataRoot = std::string(STK_DATA_DIR) + "/..")
 {
     const std::string trace = TestOutputFolder() + "/trace.txt";
     args.insert(args.begin(), name);
-    args.insert(args.end(), {"--trace", trace, "--data", std::string(STK_DATA_DIR) + "/.."});
+    args.insert(args.end(), {"--trace", trace, "--data", dataRoot});
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

@@ -1,6 +1,8 @@
 // The headless match command, called the way the runner calls it.
+#include "DamagedPack.h"
 #include "HeadlessMatch.h"
 #include "HeadlessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +104,11 @@ TEST(HeadlessMatch, BadOptionsAreRefused)
                                                  {"--order", "10:C1:runto:0:0"},
                                                  {"--order", "10:A11:wait:1"},
                                                  {"--order", "10:A1:runto:0"},
-                                                 {"--order", "10:A1:fly:1"}})
+                                                 {"--order", "10:A1:fly:1"},
+                                                 {"--cpu", "--type", "1"},
+                                                 {"--cpu", "--type", "5"},
+                                                 {"--cpu", "--type", "7"},
+                                                 {"--type", "8", "--cpu"}})
         EXPECT_EQ(RunMatchCommand(args).nResult, 2) << args[0] << " " << args.back();
 }
 
@@ -117,5 +123,32 @@ TEST(HeadlessMatch, TeamIdsAtTheEndsOfTheirRange)
     EXPECT_EQ(random.text.find("teams=-1"), std::string::npos) << random.text;
     const TraceRun defaults = RunMatchCommand({"--ticks", "1"});
     EXPECT_NE(defaults.text.find("teams=0,1 seed=1 "), std::string::npos) << defaults.text;
+}
+
+// The computer plays both sides of a normal match and of the practice of both sides; the
+// other types always give the human a footballer (refused above).
+TEST(HeadlessMatch, TheComputerPlaysOnlyTheTypesItCanEnd)
+{
+    const TraceRun run = RunMatchCommand({"--cpu", "--type", "6", "--ticks", "10"});
+    EXPECT_EQ(run.nResult, 0) << run.text;
+}
+
+// A kick or throw clip that does not read stands in as a clip of the minimum frames its
+// states need: the match goes on to full time (the empty clips once froze it at the
+// kick-off, 20:37 and 83:34) and the log names the file.
+TEST(HeadlessMatch, AKickOrThrowClipThatDoesNotReadStillEndsItsStates)
+{
+    for (const char* clip : {"Act\\KICK_FAST.anim", "Act\\KICK_STRONG.anim", "Act\\THROW_IN.anim"})
+    {
+        TempFolder folder("stk-clip");
+        ASSERT_TRUE(WritePackWithEmptyEntry(folder.Path(), clip)) << clip;
+        testing::internal::CaptureStderr();
+        const TraceRun run =
+            RunRunnerCommand(RunHeadlessMatch, "match", {"--cpu"}, folder.Path().string());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(run.nResult, 0) << clip << "\n" << run.text.substr(run.text.size() - 400);
+        EXPECT_NE(run.text.find("state=11"), std::string::npos) << clip;
+        EXPECT_NE(log.find(clip), std::string::npos) << log;
+    }
 }
 } // namespace

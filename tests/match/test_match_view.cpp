@@ -66,7 +66,7 @@ TEST(MatchView, AnimationStepsFillTheTableFromTheClips)
     EXPECT_EQ(view.GetAnimTable().GetFrameCount(67), 42);
 }
 
-TEST(MatchView, AMissingClipIsNamedAndStandsInAsOneFrame)
+TEST(MatchView, AMissingClipIsNamedAndStandsInForItsMinimumFrames)
 {
     TempDataFolder folder;
     CResourcePackList::SetCurrent(nullptr);
@@ -82,8 +82,8 @@ TEST(MatchView, AMissingClipIsNamedAndStandsInAsOneFrame)
     {
         const AnimEntry& e = view.GetAnimTable().Get(id);
         ASSERT_NE(e.m_pClip, nullptr) << id;
-        EXPECT_EQ(e.m_uLength, 0);
-        EXPECT_EQ(e.m_nFrames, 1);
+        EXPECT_EQ(e.m_pClip->GetLength(), 0);
+        EXPECT_EQ(e.m_nFrames, CAnimTable::GetMinFrames(id)) << "its states can end";
     }
 }
 

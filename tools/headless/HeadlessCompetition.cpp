@@ -113,6 +113,16 @@ int RoundsPlayed(const CCupLeague& c)
     return finals ? CCupLeague::kFinalsRoundBase + c.m_nRound : c.GetPlayedRounds();
 }
 
+// The last round after which the competition can go on, counted as RoundsPlayed counts:
+// a qualifying competition goes on into the finals.
+int LastSaveRound(int type)
+{
+    if (type == CCupLeague::kQualifying)
+        return CCupLeague::kFinalsRoundBase + CCupLeague::FirstRound(CCupLeague::kFinals) +
+               CCupLeague::RoundCountOf(CCupLeague::kFinals) - 1;
+    return CCupLeague::RoundCountOf(type) - 1;
+}
+
 void SeedRound(uint32_t seed, int round)
 {
     GameSrand(seed + 7919u * static_cast<uint32_t>(round + 1));
@@ -329,6 +339,14 @@ int PlayCompetition(const CompetitionOptions& o, FILE* out)
                      o.nType);
         return 2;
     }
+    if (o.nSaveAt > LastSaveRound(o.nType))
+    {
+        std::fprintf(stderr,
+                     "competition: --save-at %ld is past round %d, the last that another "
+                     "round follows in competition type %d\n",
+                     o.nSaveAt, LastSaveRound(o.nType), o.nType);
+        return 2;
+    }
     std::fprintf(out, "competition type=%d team=%d seed=%u play=%d rounds=%d\n", o.nType, team,
                  o.uSeed, o.bPlay ? 1 : 0, start.GetRoundCount());
     start.DrawAndRate();
@@ -338,6 +356,7 @@ int PlayCompetition(const CompetitionOptions& o, FILE* out)
     PrintDraw(out, start);
 
     bool ok = true;
+    bool saved = false;
     while (!pState->Cup().IsFinished())
     {
         CCupLeague& c = pState->Cup();
@@ -366,10 +385,21 @@ int PlayCompetition(const CompetitionOptions& o, FILE* out)
             PrintDraw(out, c);
         }
         c.MakeFixtures();
-        if (RoundsPlayed(c) == o.nSaveAt && !c.IsFinished() && !SaveAndReload(pState))
-            return 1;
+        if (RoundsPlayed(c) == o.nSaveAt && !c.IsFinished())
+        {
+            if (!SaveAndReload(pState))
+                return 1;
+            saved = true;
+        }
     }
     PrintWinner(out, pState->Cup());
+    // A qualifying competition whose human team went out has no finals to save in.
+    if (o.nSaveAt > 0 && !saved)
+    {
+        std::fprintf(stderr, "competition: the competition ended before --save-at %ld\n",
+                     o.nSaveAt);
+        return 1;
+    }
     return ok ? 0 : 1;
 }
 } // namespace

@@ -224,6 +224,10 @@ bool ParseOptions(int argc, char** argv, MatchOptions& o)
     // The computer plays both sides, or a human one or both.
     if (o.bComputerOnly && o.bHumanGiven)
         return false;
+    // The other practice types and the drills always give the human a footballer: the
+    // computer plays both sides of a normal match and of the practice of both sides only.
+    if (o.bComputerOnly && o.nType != MATCH_TYPE_NORMAL && o.nType != MODE_PRACTICE_BOTH)
+        return false;
     if (o.bComputerOnly)
         o.nHuman = HUMAN_NONE;
     // A dark day is a day of rain or snow.

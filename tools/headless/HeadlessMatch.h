@@ -8,7 +8,7 @@
 //   --type N        match type 0..8 (default 0)
 //   --teams A,B     team ids 0..207 of Team A and Team B, -1 for a random team (default 0,1)
 //   --seed N        seed 0..4294967295 of the simulation's random numbers (default 1)
-//   --cpu           the computer plays both sides
+//   --cpu           the computer plays both sides (types 0 and 6 only)
 //   --ticks N       run N ticks, at most 1000000 (default: until full time)
 //   --max-ticks N   stop after N ticks, at most 1000000, when running until full time
 //                   (default 200000)

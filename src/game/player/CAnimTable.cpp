@@ -5,6 +5,7 @@
 #include "game/player/PlayerState_Fool.h"
 #include "game/player/PlayerState_SpecialDribble.h"
 
+#include <array>
 #include <iterator>
 
 namespace
@@ -150,6 +151,20 @@ Minimum MinimumOf(int anim)
         Raise(m, keeper, keeperState);
     return m;
 }
+
+// Worked out once: SetClip asks for every clip it takes.
+const Minimum& MinimumFor(int anim)
+{
+    static const std::array<Minimum, kAnimCount> s_minimums = []
+    {
+        std::array<Minimum, kAnimCount> m;
+        for (int id = 0; id < kAnimCount; ++id)
+            m[size_t(id)] = MinimumOf(id);
+        return m;
+    }();
+    static const Minimum s_none;
+    return anim >= 0 && anim < kAnimCount ? s_minimums[size_t(anim)] : s_none;
+}
 } // namespace
 
 const char* CAnimTable::GetClipName(int id)
@@ -157,14 +172,20 @@ const char* CAnimTable::GetClipName(int id)
     return id >= 0 && id < kAnimCount ? kClipNames[id] : nullptr;
 }
 
+std::string CAnimTable::GetClipPath(int id)
+{
+    const char* name = GetClipName(id);
+    return name ? std::string("Act\\") + name + ".anim" : std::string();
+}
+
 int CAnimTable::GetMinFrames(int id)
 {
-    return MinimumOf(id).nFrames;
+    return MinimumFor(id).nFrames;
 }
 
 const char* CAnimTable::GetMinFramesState(int id)
 {
-    return MinimumOf(id).szState;
+    return MinimumFor(id).szState;
 }
 
 bool CAnimTable::IsFrameCountValid(int id, int frames, const char* source)
@@ -207,7 +228,20 @@ void CAnimTable::SetClip(int id, const CM3DAnimation* clip, int32_t length, cons
         LogError("%s: %d animation-clock units, more than the clock holds", source, length);
         length = length < 0 ? 0 : kLongestClip;
     }
+    // A short clip still lets its states end.
+    const int minimum = GetMinFrames(id);
+    if (length / 1024 + 1 < minimum)
+    {
+        LogError("%s: %d frames, fewer than the %d that %s needs; held for %d frames", source,
+                 length / 1024 + 1, minimum, GetMinFramesState(id), minimum);
+        length = (minimum - 1) * 1024;
+    }
     SetEntry(id, clip, uint16_t(length));
+}
+
+void CAnimTable::SetStandIn(int id, const CM3DAnimation* clip)
+{
+    SetEntry(id, clip, uint16_t((GetMinFrames(id) - 1) * 1024));
 }
 
 bool CAnimTable::SetFrameCounts(const uint8_t* counts, size_t size, const char* source)

@@ -7,6 +7,7 @@
 #include "game/player/AnimId.h"
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class CM3DAnimation;
 
@@ -17,6 +18,8 @@ class CAnimTable
 public:
     // The clip's name in animation-id order ("WAIT" for "Act\WAIT.anim"); null past the table.
     static const char* GetClipName(int id);
+    // The path the clip is read from, "Act\WAIT.anim"; empty past the table.
+    static std::string GetClipPath(int id);
     // The fewest frames a clip may have for the states that wait on its frames.
     static int GetMinFrames(int id);
     // The state (or "the contact window") whose scripted ticks set that minimum.
@@ -26,8 +29,11 @@ public:
 
     void SetEntry(int id, const CM3DAnimation* clip, uint16_t length);
     // The clip with its length (the clip's own, 0 without one), limited to what the clock
-    // holds (logged with source).
+    // holds and raised to the clip's minimum frames (each logged with source).
     void SetClip(int id, const CM3DAnimation* clip, int32_t length, const char* source);
+    // A still clip in place of one that did not read (its loader named the file), held
+    // for the frames its states need.
+    void SetStandIn(int id, const CM3DAnimation* clip);
     // Validates every count first and changes nothing when one is bad.
     bool SetFrameCounts(const uint8_t* counts, size_t size, const char* source);
 

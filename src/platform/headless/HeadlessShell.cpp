@@ -318,6 +318,12 @@ void PlatformMessageBox(const char* text)
     HeadlessTrace("message %s", text);
 }
 
+void PlatformErrorBox(const char* text)
+{
+    std::fprintf(stderr, "error: %s\n", text);
+    HeadlessTrace("error box %s", text);
+}
+
 void PlatformBeep(int type)
 {
     HeadlessTrace("beep %d", type);

@@ -293,5 +293,13 @@ void PlatformMessageBox(const char* text)
     std::fprintf(stderr, "message: %s\n", text);
 }
 
+void PlatformErrorBox(const char* text)
+{
+    std::fprintf(stderr, "error: %s\n", text);
+    const char* title = g_sdl.window != nullptr ? SDL_GetWindowTitle(g_sdl.window) : "";
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, g_sdl.window) != 0)
+        std::fprintf(stderr, "cannot show the message box: %s\n", SDL_GetError());
+}
+
 // The beep is silent in the window.
 void PlatformBeep(int) {}

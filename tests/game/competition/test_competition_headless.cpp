@@ -1,5 +1,6 @@
 // The headless competition command: every type to its winner, a save and restore on the
-// way that changes nothing, and a save file whose other bytes stay as they were.
+// way that changes nothing, a save round the competition never reaches, and a save file
+// whose other bytes stay as they were.
 #include "HeadlessCompetition.h"
 #include "app/CSaveData.h"
 #include "game/HeadlessRun.h"
@@ -78,6 +79,7 @@ TEST(HeadlessCompetition, SavingAndRestoringOnTheWayChangesNothing)
     } cases[] = {
         {{"--type", "0", "--team", "10"}, 2},
         {{"--type", "0", "--team", "10"}, 4},
+        {{"--type", "0", "--team", "10"}, 6}, // before the final, the last round
         {{"--type", "9", "--team", "150"}, 19},
         {{"--type", "12", "--team", "1"}, 14}, // the finals, just drawn
         {{"--type", "12", "--team", "1"}, 17},
@@ -94,6 +96,15 @@ TEST(HeadlessCompetition, SavingAndRestoringOnTheWayChangesNothing)
         ASSERT_EQ(resumed.nResult, 0) << k.args[1] << " " << k.saveAt;
         EXPECT_EQ(resumed.text, whole.text) << k.args[1] << " " << k.saveAt;
     }
+}
+
+// Team 40 goes out in the qualifying groups: there are no finals to save in.
+TEST(HeadlessCompetition, ARoundTheCompetitionNeverReachesIsAFailedSave)
+{
+    const TraceRun run =
+        RunCompetition({"--type", "12", "--team", "40", "--save", SaveFolder(), "--save-at", "16"});
+    EXPECT_EQ(run.nResult, 1);
+    EXPECT_NE(run.text.find("winner team=255 human=40 won=0 out=1"), std::string::npos) << run.text;
 }
 
 TEST(HeadlessCompetition, TheSaveFileKeepsEveryOtherSlotAndItsChecksum)
@@ -145,6 +156,8 @@ TEST(HeadlessCompetition, BadOptionsAndTeamsAreRefused)
                                                  {"--type", "12", "--team", "11"},
                                                  {"--type", "1", "--team", "5"},
                                                  {"--save-at", "0"},
+                                                 {"--save-at", "7"},
+                                                 {"--type", "12", "--save-at", "20"},
                                                  {"--max-ticks", "1000001"},
                                                  {"--seed", "4294967296"},
                                                  {"--bogus", "1"},

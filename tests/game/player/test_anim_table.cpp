@@ -91,3 +91,30 @@ TEST(AnimTable, ATableOfTheWrongSizeIsRefused)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("short.bin"), std::string::npos);
 }
+
+// A clip shorter than its states need is held for the minimum frames, with a line naming
+// the file; the still stand-in of a clip that did not read is held silently (its loader
+// named the file).
+TEST(AnimTable, AShortClipIsHeldForItsMinimumFrames)
+{
+    CAnimTable table;
+    testing::internal::CaptureStderr();
+    for (int id = 0; id < kAnimCount; ++id)
+    {
+        table.SetStandIn(id, nullptr);
+        EXPECT_EQ(table.GetFrameCount(id), CAnimTable::GetMinFrames(id)) << id;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    table.SetClip(ANIM_KICK_FAST, nullptr, 2 * 1024, "Act\\KICK_FAST.anim");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(table.GetFrameCount(ANIM_KICK_FAST), CAnimTable::GetMinFrames(ANIM_KICK_FAST));
+    EXPECT_NE(log.find("Act\\KICK_FAST.anim: 3 frames, fewer than the 6 that"), std::string::npos)
+        << log;
+    table.SetClip(ANIM_WAIT, nullptr, 2 * 1024, "Act\\WAIT.anim");
+    EXPECT_EQ(table.GetFrameCount(ANIM_WAIT), 3) << "long enough: its own length";
+
+    EXPECT_EQ(CAnimTable::GetClipPath(ANIM_WALK), "Act\\walk.anim");
+    EXPECT_EQ(CAnimTable::GetClipPath(kAnimCount), "");
+}
