@@ -66,6 +66,7 @@ void BM_MatchSceneFrame(benchmark::State& state)
             fs::create_symlink(e.path(), root / "Data" / e.path().filename());
     HeadlessReset();
     HeadlessSetLockDir(root.string());
+    HeadlessKeepTrace(false);
     std::string error;
     HeadlessSetScript("f110 key down return\nf112 key up return\nf120 key down return\n"
                       "f122 key up return\nf130 key down 5\nf132 key up 5\n",
