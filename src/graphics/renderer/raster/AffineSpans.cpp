@@ -1,6 +1,7 @@
 // Affine textured span fillers, one per target, depth mode, texel mode and width class.
 #include "graphics/renderer/raster/SpanFillers.h"
 #include "graphics/renderer/raster/SpanPixel.h"
+#include "graphics/renderer/raster/TexelBlock.h"
 
 namespace
 {
@@ -32,15 +33,32 @@ void SpanAffine(void* rowPixels, const SpanRecord& s)
     const uint32_t vShift = 11 - h;
     const int32_t vMask = (32 << h) - 1;
     const uint16_t* texels = s.pTexels;
-    Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
-    Pixel* const end = p + range.count;
-    for (; p != end; ++p)
+    auto texel = [&]()
     {
         const int32_t column = (static_cast<int32_t>(u) >> (11 - S)) & (kWidth - 1);
         const int32_t row = (static_cast<int32_t>(v) >> vShift) & vMask;
-        PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], z);
         u += du;
         v += dv;
+        return texels[(row << (5 + S)) | column];
+    };
+    Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
+    int32_t left = range.count;
+    if constexpr (sizeof(Pixel) == 4 && Op != TexOp::ADD)
+    {
+        for (; left >= kTexelBlock; left -= kTexelBlock, p += kTexelBlock)
+        {
+            uint16_t t[kTexelBlock];
+            for (uint16_t& each : t)
+            {
+                each = texel();
+            }
+            PutTexels8<Z, Op>(p, t, z, static_cast<uint32_t>(dz));
+            z += static_cast<uint32_t>(dz) * kTexelBlock;
+        }
+    }
+    for (; left > 0; --left, ++p)
+    {
+        PutTexel<Pixel, Z, Op>(p, texel(), z);
         if constexpr (Z != ZMode::NONE)
         {
             z += dz;

@@ -2,6 +2,7 @@
 // the division points. Shared by the span fillers and the walkers that draw their rows inline.
 #pragma once
 #include "graphics/renderer/raster/SpanPixel.h"
+#include "graphics/renderer/raster/TexelBlock.h"
 #include <array>
 
 // Bits 16-47 of 2^48 / q, that is floor(2^32 / q) cut to 32 bits: the 16.16 reciprocal of q.
@@ -41,12 +42,28 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
                                                 uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
                                                 uint32_t z, uint32_t dz)
 {
-    Pixel* const end = p + count;
     auto draw = [&](auto texel)
     {
-        for (intptr_t i = -intptr_t{count}; i != 0; ++i)
+        Pixel* q = p;
+        int32_t left = count;
+        if constexpr (sizeof(Pixel) == 4 && Op != TexOp::ADD)
         {
-            PutTexel<Pixel, Z, Op>(end + i, texel(u, v), z);
+            for (; left >= kTexelBlock; left -= kTexelBlock, q += kTexelBlock)
+            {
+                uint16_t t[kTexelBlock];
+                for (uint16_t& each : t)
+                {
+                    each = texel(u, v);
+                    u += du;
+                    v += dv;
+                }
+                PutTexels8<Z, Op>(q, t, z, dz);
+                z += dz * kTexelBlock;
+            }
+        }
+        for (; left > 0; --left, ++q)
+        {
+            PutTexel<Pixel, Z, Op>(q, texel(u, v), z);
             u += du;
             v += dv;
             if constexpr (Z != ZMode::NONE)
@@ -123,7 +140,8 @@ inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t v
         q += d.dq * 16;
         uq += d.duq * 16;
         vq += d.dvq * 16;
-        w = Recip48(wrap(q));
+        if (d.dq != 0) // else q, and so its reciprocal, stays the same along the row
+            w = Recip48(wrap(q));
         const uint32_t uEnd = static_cast<uint32_t>(MulHi16(wrap(uq), w)) << 12;
         const uint32_t vEnd = static_cast<uint32_t>(MulHi16(wrap(vq), w)) << 12;
         const uint32_t du = static_cast<uint32_t>(wrap(uEnd - u) >> 4);
