@@ -542,7 +542,9 @@ template <ZMode Z, TexOp Op> void ExpectBlockMatchesPixels()
         }
         const uint32_t z = uint32_t(random());
         const uint32_t dz = trial % 3 == 0 ? 0 : uint32_t(random());
-        PutTexels8<Z, Op>(block, texels, z, dz);
+        int next = 0;
+        auto texel = [&] { return texels[next++]; };
+        PutTexels8<Z, Op>(block, GatherTexels8(texel), z, dz);
         for (int i = 0; i < kTexelBlock; ++i)
         {
             PutTexel<DepthPixel, Z, Op>(&single[i], texels[i], z + dz * uint32_t(i));

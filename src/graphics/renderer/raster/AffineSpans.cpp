@@ -43,16 +43,11 @@ void SpanAffine(void* rowPixels, const SpanRecord& s)
     };
     Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
     int32_t left = range.count;
-    if constexpr (sizeof(Pixel) == 4 && Op != TexOp::ADD)
+    if constexpr (kPutsTexelBlocks<Pixel, Op>)
     {
         for (; left >= kTexelBlock; left -= kTexelBlock, p += kTexelBlock)
         {
-            uint16_t t[kTexelBlock];
-            for (uint16_t& each : t)
-            {
-                each = texel();
-            }
-            PutTexels8<Z, Op>(p, t, z, static_cast<uint32_t>(dz));
+            PutTexels8<Z, Op>(p, GatherTexels8(texel), z, static_cast<uint32_t>(dz));
             z += static_cast<uint32_t>(dz) * kTexelBlock;
         }
     }

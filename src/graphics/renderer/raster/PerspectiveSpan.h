@@ -42,22 +42,22 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
                                                 uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
                                                 uint32_t z, uint32_t dz)
 {
-    auto draw = [&](auto texel)
+    auto draw = [&](auto texel) __attribute__((always_inline))
     {
         Pixel* q = p;
         int32_t left = count;
-        if constexpr (sizeof(Pixel) == 4 && Op != TexOp::ADD)
+        if constexpr (kPutsTexelBlocks<Pixel, Op>)
         {
             for (; left >= kTexelBlock; left -= kTexelBlock, q += kTexelBlock)
             {
-                uint16_t t[kTexelBlock];
-                for (uint16_t& each : t)
+                auto next = [&]() __attribute__((always_inline))
                 {
-                    each = texel(u, v);
+                    const uint16_t t = texel(u, v);
                     u += du;
                     v += dv;
-                }
-                PutTexels8<Z, Op>(q, t, z, dz);
+                    return t;
+                };
+                PutTexels8<Z, Op>(q, GatherTexels8(next), z, dz);
                 z += dz * kTexelBlock;
             }
         }
