@@ -115,8 +115,11 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
         // q is constant along the row when its step is 0 (a plane whose depth changes only
         // with y): the end has the same reciprocal.
         const int32_t we = d.dq == 0 ? w : Recip48(wrap(q + d.dq * t));
-        const uint32_t ue = static_cast<uint32_t>(MulHi16(wrap(uq + d.duq * t), we));
-        const uint32_t ve = static_cast<uint32_t>(MulHi16(wrap(vq + d.dvq * t), we));
+        // With q constant, a coordinate that does not step ends where it starts.
+        const uint32_t ue =
+            d.dq == 0 && d.duq == 0 ? us : static_cast<uint32_t>(MulHi16(wrap(uq + d.duq * t), we));
+        const uint32_t ve =
+            d.dq == 0 && d.dvq == 0 ? vs : static_cast<uint32_t>(MulHi16(wrap(vq + d.dvq * t), we));
         du = (ue - us) * kPerspTailFactor[n];
         dv = (ve - vs) * kPerspTailFactor[n];
     }
@@ -124,15 +127,14 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 }
 
 // A span of n >= 16 pixels from p: blocks of 16 pixels with a division at each end, then the
-// tail.
+// tail. w is the reciprocal of q.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t vq, uint32_t z,
-                        const PerspSteps& d, const uint16_t* texels)
+                        const PerspSteps& d, const uint16_t* texels, int32_t w)
 {
     auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
-    // The reciprocal of q at the current pixel: at the span start, then at each block end,
-    // which is where the tail starts.
-    int32_t w = Recip48(wrap(q));
+    // w stays the reciprocal of q at the current pixel: at each block end, which is where the
+    // tail starts.
     for (int32_t block = n >> 4; block > 0; --block)
     {
         const uint32_t u = static_cast<uint32_t>(MulHi16(wrap(uq), w)) << 12;
@@ -192,10 +194,11 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ = false>
 }
 
 // The same span of 16 pixels or more, out of line.
-template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ = false>
 [[gnu::noinline]] void PerspSpanLong(Pixel* row, int32_t x0, int32_t x1, int32_t width,
                                      int32_t origin, uint32_t q, uint32_t uq, uint32_t vq,
-                                     uint32_t z, const PerspSteps& d, const uint16_t* texels)
+                                     uint32_t z, const PerspSteps& d, const uint16_t* texels,
+                                     int32_t wq = 0)
 {
     int32_t xs = 0, n = 0;
     if (!PerspClamp(x0, x1, width, xs, n))
@@ -203,8 +206,10 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
         return;
     }
     const uint32_t k = static_cast<uint32_t>(xs - origin);
-    PerspBlocks<Pixel, Z, Op, S, H>(row + xs, n, q + d.dq * k, uq + d.duq * k, vq + d.dvq * k,
-                                    z + d.dz * k, d, texels);
+    q += d.dq * k;
+    const int32_t w = ConstQ ? wq : Recip48(static_cast<int32_t>(q));
+    PerspBlocks<Pixel, Z, Op, S, H>(row + xs, n, q, uq + d.duq * k, vq + d.dvq * k, z + d.dz * k, d,
+                                    texels, w);
 }
 
 // Pixels [x0, x1) of a row, clamped to [0, width); q, uq, vq and z are the values at pixel
