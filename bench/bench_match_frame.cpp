@@ -4,7 +4,8 @@
 // the copy into the back buffer. Besides the time a frame, the counters give its shares:
 // the simulation (the tick), 3D (transforming, culling and queuing the primitives, and
 // the copy) and the flush (drawing the queued primitives). The squads and the art come
-// from the built data folder beside the benchmark.
+// from the built data folder beside the benchmark; the computer plays both sides, so no
+// restart waits for a human's kick.
 #include "BenchDataPack.h"
 #include "match/DrawnMatch.h"
 
@@ -33,14 +34,21 @@ void BM_MatchFrame(benchmark::State& state)
     ViewSrand(1);
     {
         CMatchDrawing drawing;
-        MatchWorld w(0, drawing.GetApp(), drawing.GetRenderer());
+        MatchWorld w(kNoTeam, drawing.GetApp(), drawing.GetRenderer());
         if (!StartDrawnMatch(drawing, w, 0, 1, int(state.range(0)), WEATHER_RAIN))
         {
             state.SkipWithError("the match view's assets do not load");
             return;
         }
-        while (w.Context().m_nState != MATCH_PLAY)
+        // Through the intro and the kick-off into open play.
+        constexpr int kMaxSetUpFrames = 3000;
+        for (int frame = 0; frame < kMaxSetUpFrames && w.Context().m_nState != MATCH_PLAY; ++frame)
             drawing.Frame(w);
+        if (w.Context().m_nState != MATCH_PLAY)
+        {
+            state.SkipWithError("the match never reaches open play");
+            return;
+        }
         const CRenderContext& ctx = *RenderApi::GetContext();
         double simulation = 0, draw = 0, flush = 0;
         int tick = 0;

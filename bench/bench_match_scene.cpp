@@ -3,8 +3,8 @@
 // player panels, arrows and names) and a caption, and the copy to the window. The program
 // boots over the built data folder beside the benchmark (linked into a temporary folder so
 // no save file is written there), then a friendly is loaded and played; the clock is held
-// in the first half and the ball kicked about when nobody has it, so every frame is open
-// play.
+// in the first half, the ball kicked about when nobody has it and put back in play when a
+// restart waits for the human, so the frames are open play.
 #include "app/CApp.h"
 #include "app/CDevice.h"
 #include "app/CSaveData.h"
@@ -66,6 +66,7 @@ void BM_MatchSceneFrame(benchmark::State& state)
             fs::create_symlink(e.path(), root / "Data" / e.path().filename());
     HeadlessReset();
     HeadlessSetLockDir(root.string());
+    HeadlessKeepTrace(false);
     std::string error;
     HeadlessSetScript("f110 key down return\nf112 key up return\nf120 key down return\n"
                       "f122 key up return\nf130 key down 5\nf132 key up 5\n",
@@ -91,32 +92,38 @@ void BM_MatchSceneFrame(benchmark::State& state)
         teams.SetHalfLength(2);
         app.m_nMatchType = 0;
         app.RequestScene(SCENE_MATCH);
-        // Loaded, through the intro and the kick-off, into open play.
-        bool bKickOff = false;
+        // Loaded and through the intro to the kick-off, which waits for the human's kick:
+        // the ball is put in play for him.
         for (int frame = 0; bReady && frame < 3000; ++frame)
         {
             bReady = RunFrame();
             const bool bLoaded = app.m_nSceneId == SCENE_MATCH && app.m_pScene != nullptr &&
                                  app.m_pScene->m_nStage == CScene::kRunning;
-            bKickOff = bKickOff || (bLoaded && teams.m_Context.m_nState == MATCH_KICKOFF);
-            if (bKickOff && teams.m_Context.m_nState == MATCH_PLAY)
+            if (bLoaded && teams.m_Context.m_nState == MATCH_KICKOFF)
+            {
+                teams.SetMatchState(MATCH_PLAY, &teams.m_aTeams[0], 0, 0);
                 break;
+            }
         }
-        bReady = bReady && bKickOff && teams.m_Context.m_nState == MATCH_PLAY;
+        bReady = bReady && teams.m_Context.m_nState == MATCH_PLAY;
     }
     if (!bReady)
         state.SkipWithError("the match scene did not load");
     else
     {
         CApp& app = *g_pApp;
-        MatchContext& c = app.m_pMatch->m_pTeamManager->m_Context;
+        TeamManager& teams = *app.m_pMatch->m_pTeamManager;
+        MatchContext& c = teams.m_Context;
         MatchCaption& caption = *static_cast<CMatchScene*>(app.m_pScene)->m_pCaption;
         int frame = 0;
         for (auto _ : state)
         {
             if (++frame % 100 == 0)
             {
-                if (c.m_pHolder == nullptr)
+                // A restart of the human's side would wait for his kick.
+                if (c.m_nState != MATCH_PLAY)
+                    teams.SetMatchState(MATCH_PLAY, &teams.m_aTeams[0], -1, -1);
+                else if (c.m_pHolder == nullptr)
                     c.m_pBall->KickTo(0, RandomSigned(100000), RandomSigned(60000), 80);
                 caption.Start(6);
                 c.m_nClock = 60000;

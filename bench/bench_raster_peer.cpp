@@ -2,7 +2,8 @@
 // textured full-screen grids at 240x320 with a depth test, and an alpha-blended overlay.
 // The peer runs in a child process per driver (EGL surfaceless, an RGB565 framebuffer object
 // with 16-bit depth, GL_FIXED arrays, nearest filtering, read back every frame); it is loaded
-// with dlopen at run time and skipped when it is not installed.
+// with dlopen at run time and skipped when it is not installed. It draws on one thread; set
+// LP_NUM_THREADS to compare with more.
 #include "graphics/renderer/CRenderContext.h"
 #include "graphics/renderer/RenderEnums.h"
 #include <algorithm>
@@ -148,7 +149,9 @@ struct Results
         {
             return;
         }
-        std::printf("\nframes per second (fastest window of %d frames)\n", kWindow);
+        const char* threads = std::getenv("LP_NUM_THREADS");
+        std::printf("\nframes per second (fastest window of %d frames; peer threads: %s)\n",
+                    kWindow, threads ? threads : "1");
         std::printf("%-12s %12s %12s %8s %12s %8s\n", "scene", "ours", "llvmpipe", "ratio",
                     "softpipe", "ratio");
         for (const Scene& s : kScenes)
@@ -422,7 +425,8 @@ double RunPeer(const Scene& scene, const char* driver)
 {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("GALLIUM_DRIVER", driver, 1);
-    setenv("LP_NUM_THREADS", "1", 1);
+    // One thread unless LP_NUM_THREADS asks for more.
+    setenv("LP_NUM_THREADS", "1", 0);
     auto fail = [driver](const char* step)
     {
         std::fprintf(stderr, "peer %s: %s failed\n", driver, step);

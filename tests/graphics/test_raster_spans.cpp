@@ -1,6 +1,8 @@
 // Span fillers and the pixel operations they share, driven directly on one row.
 #include "graphics/renderer/raster/SpanFillers.h"
+#include "graphics/renderer/raster/TexelBlock.h"
 #include <gtest/gtest.h>
+#include <random>
 #include <vector>
 
 namespace
@@ -519,4 +521,54 @@ TEST(RasterPerspectiveSpans, QAtOrBehindTheEyeDoesNotFault)
         kSpanTexPerspZTestWrite[0](row.Data(), s);
         EXPECT_TRUE(row.GuardsIntact());
     }
+}
+
+namespace
+{
+// Eight pixels put as one vector against PutTexel one by one, on random pixels, texels and
+// depths: transparent texels, zero alphas and failing depths included.
+template <ZMode Z, TexOp Op> void ExpectBlockMatchesPixels()
+{
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 2000; ++trial)
+    {
+        DepthPixel block[kTexelBlock], single[kTexelBlock];
+        uint16_t texels[kTexelBlock];
+        for (int i = 0; i < kTexelBlock; ++i)
+        {
+            block[i] = single[i] = uint32_t(random());
+            const uint32_t pick = random() % 8;
+            texels[i] = pick == 0 ? 0 : uint16_t(pick == 1 ? random() & 0xFFF0 : random());
+        }
+        const uint32_t z = uint32_t(random());
+        const uint32_t dz = trial % 3 == 0 ? 0 : uint32_t(random());
+        int next = 0;
+        auto texel = [&] { return texels[next++]; };
+        PutTexels8<Z, Op>(block, GatherTexels8(texel), z, dz);
+        for (int i = 0; i < kTexelBlock; ++i)
+        {
+            PutTexel<DepthPixel, Z, Op>(&single[i], texels[i], z + dz * uint32_t(i));
+        }
+        for (int i = 0; i < kTexelBlock; ++i)
+        {
+            ASSERT_EQ(block[i], single[i]) << "trial " << trial << " pixel " << i << " z mode "
+                                           << int(Z) << " texel op " << int(Op);
+        }
+    }
+}
+
+template <ZMode Z> void ExpectBlocksMatchForEveryTexelOp()
+{
+    ExpectBlockMatchesPixels<Z, TexOp::OPAQUE>();
+    ExpectBlockMatchesPixels<Z, TexOp::KEYED>();
+    ExpectBlockMatchesPixels<Z, TexOp::ALPHA>();
+}
+} // namespace
+
+TEST(RasterPixelOps, EightPixelBlocksMatchThePixelsOneByOne)
+{
+    ExpectBlocksMatchForEveryTexelOp<ZMode::NONE>();
+    ExpectBlocksMatchForEveryTexelOp<ZMode::TEST>();
+    ExpectBlocksMatchForEveryTexelOp<ZMode::WRITE>();
+    ExpectBlocksMatchForEveryTexelOp<ZMode::TEST_WRITE>();
 }

@@ -1,6 +1,7 @@
 #include "PipelineFixture.h"
 #include "app/FixedMath.h"
 #include "graphics/renderer/PackedColor.h"
+#include <random>
 
 namespace
 {
@@ -354,3 +355,66 @@ TEST_F(RendererPipeline, ColourOnlyBucketsUseTheEyeDistance)
     m_ctx->m_bDepthBuffer = 1;
 }
 } // namespace
+
+// A box is out of view only when nothing drawn from points inside it would be queued: boxes
+// about the planes of the view volume under turned and moved matrices, each filled with
+// triangles between its corners and points inside it.
+TEST_F(RendererPipeline, ABoxOutOfViewQueuesNothingOfWhatLiesInIt)
+{
+    std::mt19937 random(11);
+    auto uniform = [&](double lo, double hi)
+    { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    int outside = 0, inside = 0;
+    for (int trial = 0; trial < 3000; ++trial)
+    {
+        std::vector<Fix16> xyz;
+        const double cx = uniform(-25, 25), cy = uniform(-25, 25), cz = uniform(-135, 10);
+        const double sx = uniform(0, 8), sy = uniform(0, 8), sz = uniform(0, 8);
+        const Vec3 lo = {ToFix(cx), ToFix(cy), ToFix(cz)};
+        const Vec3 hi = {ToFix(cx + sx), ToFix(cy + sy), ToFix(cz + sz)};
+        for (int i = 0; i < 8; ++i)
+            for (const Fix16 c : {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z})
+                xyz.push_back(c);
+        for (int i = 0; i < 24; ++i)
+            for (int axis = 0; axis < 3; ++axis)
+            {
+                const Fix16 a = (&lo.x)[axis], b = (&hi.x)[axis];
+                xyz.push_back(Fix16(a + int64_t(random() % (uint64_t(b - a) + 1))));
+            }
+        BeginWith(xyz);
+        m_ctx->Disable(kGlCullFace);
+        m_ctx->Rotate(ToFix(uniform(0, 360)), ToFix(uniform(-1, 1)), kFixOne,
+                      ToFix(uniform(-1, 1)));
+        m_ctx->Translate(ToFix(uniform(-5, 5)), ToFix(uniform(-5, 5)), ToFix(uniform(-5, 5)));
+        std::vector<uint16_t> indices;
+        for (int i = 0; i < 96; ++i)
+            indices.push_back(uint16_t(random() % 32));
+        const bool out = m_ctx->IsBoxOutsideView(lo, hi);
+        Triangles(indices);
+        if (out)
+        {
+            ++outside;
+            EXPECT_EQ(m_ctx->m_primitiveCount, 0) << "trial " << trial;
+        }
+        else if (m_ctx->m_primitiveCount > 0)
+            ++inside;
+        m_ctx->Finish();
+        m_device.End3D();
+    }
+    // Both kinds are met often enough for the check to mean something.
+    EXPECT_GT(outside, 200);
+    EXPECT_GT(inside, 200);
+
+    // In front of the eye, around the view's axis: in view; without frustum clipping nothing
+    // counts as out of view.
+    BeginWith({});
+    const Vec3 ahead = {-kFixOne, -kFixOne, -12 * kFixOne},
+               aheadHigh = {kFixOne, kFixOne, -10 * kFixOne};
+    EXPECT_FALSE(m_ctx->IsBoxOutsideView(ahead, aheadHigh));
+    const Vec3 behind = {-kFixOne, -kFixOne, 2 * kFixOne},
+               behindHigh = {kFixOne, kFixOne, 4 * kFixOne};
+    EXPECT_TRUE(m_ctx->IsBoxOutsideView(behind, behindHigh));
+    m_ctx->Disable(kCapFrustumClip);
+    EXPECT_FALSE(m_ctx->IsBoxOutsideView(behind, behindHigh));
+    m_device.End3D();
+}

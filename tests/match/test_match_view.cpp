@@ -13,6 +13,7 @@
 #include "graphics/model/CM3DModel.h"
 #include "graphics/model/CM3DPrimitive.h"
 #include "graphics/model/CM3DRenderer.h"
+#include "graphics/renderer/RenderEnums.h"
 #include "graphics/renderer/TextureObject.h"
 #include "match/CGoalNet.h"
 #include "match/Floodlights.h"
@@ -270,6 +271,9 @@ TEST_F(ViewAssets, TheRefereesCardFromFrame17)
     referee.m_RenderPos = Vec3{0, 0, -3000};
     referee.m_Anim.m_nAnimId = ANIM_REFEREE_RAISECARD;
     CRenderContext& ctx = *m_installed.Context();
+    // Counted wherever the view is: with clipping on, a model out of view is not even
+    // transformed.
+    ctx.Disable(kCapFrustumClip);
     const auto entries = [&](uint16_t clock)
     {
         ctx.Finish();

@@ -88,4 +88,25 @@ TEST_F(HeadlessPresent, SavesOnlyTheChosenFrames)
     EXPECT_EQ(h, 3);
     EXPECT_EQ(pixels[0], 0xF800);
 }
+
+TEST_F(HeadlessPresent, WithoutTheTraceFramesAreCountedAndSavedButNotTraced)
+{
+    const std::string folder = std::string(STK_TEST_OUTPUT_DIR) + "/headless_untraced";
+    std::filesystem::remove_all(folder);
+    HeadlessKeepTrace(false);
+    HeadlessCapturePng(folder, {});
+    const uint16_t frame[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+    PlatformPresent(frame, 2, 2, 4);
+    HeadlessTrace("beep 1");
+    EXPECT_TRUE(HeadlessTraceLines().empty());
+    EXPECT_EQ(HeadlessFrameCount(), 1u);
+    std::vector<uint16_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(ReadPngRgb565(folder + "/frame_000001.png", pixels, w, h));
+    EXPECT_EQ(pixels, std::vector<uint16_t>(frame, frame + 4));
+    // A reset keeps the trace again.
+    HeadlessReset();
+    PlatformPresent(frame, 2, 2, 4);
+    EXPECT_EQ(HeadlessTraceLines().size(), 1u);
+}
 } // namespace

@@ -22,6 +22,9 @@ public:
     int Draw(CTexture* pOverride);
     // Frees the positions, indices, texture coordinates and descriptor arrays.
     void Free();
+    // Takes the box round each submesh's vertices, so that Draw skips a submesh out of view.
+    // Called once the positions and indices are final; a mesh without it is always drawn.
+    void UpdateBounds();
 
     const CTextureList* m_pTextureList = nullptr;
     CTexture* m_pTexture = nullptr;
@@ -37,4 +40,8 @@ public:
     int32_t m_nMeshWord = 0;
     int32_t m_nIndexCount = 0;
     int32_t m_nVertexFormat = 0;
+    // The submeshes' boxes, when UpdateBounds has taken them.
+    bool m_bBounds = false;
+    Vec3 m_avBoundsLow[kM3DMaxSubmeshes] = {};
+    Vec3 m_avBoundsHigh[kM3DMaxSubmeshes] = {};
 };

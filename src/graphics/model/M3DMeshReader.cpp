@@ -177,6 +177,7 @@ bool ReadM3DGeometry(CM3DReader& r, const M3DMeshHeader& h, CM3DMesh& mesh,
     if (!pExpanded)
         return false;
     mesh.m_pIndices = pExpanded;
+    mesh.UpdateBounds();
     return true;
 }
 

@@ -90,6 +90,10 @@ public:
     void FlushBuckets();
     void Finish();
     void TransformVertex(RenderVertex& v, int32_t index) const;
+    // True when the box lo..hi of the vertex array's space lies wholly beyond one plane of
+    // the view volume under the current modelview matrix, so that a draw call whose vertices
+    // all lie in it would queue nothing.
+    bool IsBoxOutsideView(const Vec3& lo, const Vec3& hi) const;
     void ProjectVertex(RenderVertex& v) const;
 
     // --- rasteriser ---

@@ -7,6 +7,7 @@
 #include "graphics/renderer/RenderEnums.h"
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -121,6 +122,43 @@ void CRenderContext::TransformVertex(RenderVertex& v, int32_t index) const
     if (Fix16Mul64(pl[3].x, eye.x) + Fix16Mul64(pl[3].z, eye.z) >= 0)
         flags |= CLIP_RIGHT;
     v.clipFlags = flags;
+}
+
+bool CRenderContext::IsBoxOutsideView(const Vec3& lo, const Vec3& hi) const
+{
+    if (!m_bFrustumClip)
+        return false;
+    // The transform and the plane values of a vertex inside the box are those of the
+    // corners mixed, up to a few units of rounding each: a corner counts as outside only
+    // this far beyond a plane. Coordinates this large might wrap.
+    constexpr int64_t kMargin = 64;
+    constexpr int64_t kLargest = int64_t{1} << 30;
+    const Vec3* pl = m_clipPlanes;
+    uint32_t beyondAll = CLIP_FAR | CLIP_NEAR | CLIP_BOTTOM | CLIP_TOP | CLIP_LEFT | CLIP_RIGHT;
+    for (int i = 0; i < 8 && beyondAll; ++i)
+    {
+        const Fix16 corner[3] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        Vec3 eye;
+        TransformPoint(*m_pMatrixTop, corner, eye);
+        if (std::abs(int64_t(eye.x)) > kLargest || std::abs(int64_t(eye.y)) > kLargest ||
+            std::abs(int64_t(eye.z)) > kLargest)
+            return false;
+        uint32_t beyond = 0;
+        if (int64_t(eye.z) <= -int64_t(m_far) - kMargin)
+            beyond |= CLIP_FAR;
+        if (int64_t(eye.z) > -int64_t(m_near) + kMargin)
+            beyond |= CLIP_NEAR;
+        if (Fix16Mul64(pl[0].y, eye.y) + Fix16Mul64(pl[0].z, eye.z) >= kMargin)
+            beyond |= CLIP_BOTTOM;
+        if (Fix16Mul64(pl[1].y, eye.y) + Fix16Mul64(pl[1].z, eye.z) >= kMargin)
+            beyond |= CLIP_TOP;
+        if (Fix16Mul64(pl[2].x, eye.x) + Fix16Mul64(pl[2].z, eye.z) >= kMargin)
+            beyond |= CLIP_LEFT;
+        if (Fix16Mul64(pl[3].x, eye.x) + Fix16Mul64(pl[3].z, eye.z) >= kMargin)
+            beyond |= CLIP_RIGHT;
+        beyondAll &= beyond;
+    }
+    return beyondAll != 0;
 }
 
 void CRenderContext::ProjectVertex(RenderVertex& v) const

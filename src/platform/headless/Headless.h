@@ -33,8 +33,8 @@
 #include <string>
 #include <vector>
 
-// Back to the defaults: tick 0, no script, events, trace, echo, frames, capture or sound devices,
-// orientation 0, the instance lock released, the default lock folder.
+// Back to the defaults: tick 0, no script, events, trace (kept), echo, frames, capture or sound
+// devices, orientation 0, the instance lock released, the default lock folder.
 void HeadlessReset();
 
 // Sets the clock (and the zero of script times) to tick.
@@ -53,6 +53,9 @@ void HeadlessSetLockDir(const std::string& folder);
 
 // Adds "tick <now> " and the formatted text as one trace line.
 void HeadlessTrace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// False: no trace line is kept or echoed, and a present computes no checksum (a run that
+// reads no trace, such as a benchmark). True again after HeadlessReset.
+void HeadlessKeepTrace(bool keep);
 // Also writes each new line to file as it is made (nullptr: not).
 void HeadlessEchoTrace(FILE* file);
 const std::vector<std::string>& HeadlessTraceLines();

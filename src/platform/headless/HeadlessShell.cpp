@@ -25,6 +25,7 @@ struct HeadlessState
     std::vector<ScriptItem> script;
     size_t nextItem = 0;
     std::vector<std::string> trace;
+    bool keepTrace = true;
     FILE* echo = nullptr;
     uint32_t frames = 0;
     bool capture = false;
@@ -108,6 +109,8 @@ void RunDueItems()
 
 void AddLine(std::string line)
 {
+    if (!g_state.keepTrace)
+        return;
     if (g_state.echo != nullptr)
     {
         std::fprintf(g_state.echo, "%s\n", line.c_str());
@@ -209,6 +212,11 @@ void HeadlessSetLockDir(const std::string& folder)
         g_state.lockFolder += '/';
 }
 
+void HeadlessKeepTrace(bool keep)
+{
+    g_state.keepTrace = keep;
+}
+
 void HeadlessEchoTrace(FILE* file)
 {
     g_state.echo = file;
@@ -264,15 +272,18 @@ bool PlatformReadOrientation(int& value)
 void PlatformPresent(const uint16_t* pixels, int width, int height, int pitchBytes)
 {
     ++g_state.frames;
-    uLong crc = crc32(0L, Z_NULL, 0);
     const bool valid = pixels != nullptr && width > 0 && height > 0 && pitchBytes >= width * 2;
-    if (valid)
+    if (g_state.keepTrace)
     {
-        const Bytef* row = reinterpret_cast<const Bytef*>(pixels);
-        for (int y = 0; y < height; ++y, row += pitchBytes)
-            crc = crc32(crc, row, uInt(width * 2));
+        uLong crc = crc32(0L, Z_NULL, 0);
+        if (valid)
+        {
+            const Bytef* row = reinterpret_cast<const Bytef*>(pixels);
+            for (int y = 0; y < height; ++y, row += pitchBytes)
+                crc = crc32(crc, row, uInt(width * 2));
+        }
+        HeadlessTrace("present %u crc=%08lx %dx%d", g_state.frames, crc, width, height);
     }
-    HeadlessTrace("present %u crc=%08lx %dx%d", g_state.frames, crc, width, height);
     if (valid && g_state.capture)
         CaptureFrame(pixels, width, height, pitchBytes);
 }

@@ -1,20 +1,15 @@
 // Affine textured span fillers, one per target, depth mode, texel mode and width class.
 #include "graphics/renderer/raster/SpanFillers.h"
 #include "graphics/renderer/raster/SpanPixel.h"
+#include "graphics/renderer/raster/TexelBlock.h"
 
 namespace
 {
-// Square: the texture is addressed as W x W (the opaque colour-only fillers), when it is at
-// least as tall as wide; a shorter one is addressed by its own height, so that no row past
-// its texels is read.
-template <typename Pixel, ZMode Z, TexOp Op, int S, bool Square>
-void SpanAffine(void* rowPixels, const SpanRecord& s)
+// H: the height class the rows are addressed by, a constant of the loop for 0..3 (the
+// dispatcher below picks it per span); -1 for any other, read from the record.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+void SpanAffineHeight(void* rowPixels, const SpanRecord& s, const SpanRange& range, uint32_t h)
 {
-    SpanRange range;
-    if (!SpanClip(s, range))
-    {
-        return;
-    }
     constexpr int32_t kWidth = 32 << S;
     const int32_t r = SpanRecip(range.n);
     const int32_t du = SpanStep(s.uRight, s.uLeft, r);
@@ -28,23 +23,61 @@ void SpanAffine(void* rowPixels, const SpanRecord& s)
         dz = SpanStep(s.depthRight, s.depthLeft, r);
         z = s.depthLeft + SkipSteps(dz, range.skip);
     }
-    const uint32_t h = Square && s.uTexHeightClass >= S ? S : s.uTexHeightClass;
-    const uint32_t vShift = 11 - h;
-    const int32_t vMask = (32 << h) - 1;
+    const uint32_t vShift = 11 - (H < 0 ? h : H);
+    const int32_t vMask = (32 << (H < 0 ? h : H)) - 1;
     const uint16_t* texels = s.pTexels;
-    Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
-    Pixel* const end = p + range.count;
-    for (; p != end; ++p)
+    auto texel = [&]()
     {
         const int32_t column = (static_cast<int32_t>(u) >> (11 - S)) & (kWidth - 1);
         const int32_t row = (static_cast<int32_t>(v) >> vShift) & vMask;
-        PutTexel<Pixel, Z, Op>(p, texels[(row << (5 + S)) | column], z);
         u += du;
         v += dv;
+        return texels[(row << (5 + S)) | column];
+    };
+    Pixel* p = static_cast<Pixel*>(rowPixels) + range.x0 + range.skip;
+    int32_t left = range.count;
+    if constexpr (kPutsTexelBlocks<Pixel, Op>)
+    {
+        for (; left >= kTexelBlock; left -= kTexelBlock, p += kTexelBlock)
+        {
+            PutTexels8<Z, Op>(p, GatherTexels8(texel), z, static_cast<uint32_t>(dz));
+            z += static_cast<uint32_t>(dz) * kTexelBlock;
+        }
+    }
+    for (; left > 0; --left, ++p)
+    {
+        PutTexel<Pixel, Z, Op>(p, texel(), z);
         if constexpr (Z != ZMode::NONE)
         {
             z += dz;
         }
+    }
+}
+
+// Square: the texture is addressed as W x W (the opaque colour-only fillers), when it is at
+// least as tall as wide; a shorter one is addressed by its own height, so that no row past
+// its texels is read.
+template <typename Pixel, ZMode Z, TexOp Op, int S, bool Square>
+void SpanAffine(void* rowPixels, const SpanRecord& s)
+{
+    SpanRange range;
+    if (!SpanClip(s, range))
+    {
+        return;
+    }
+    const uint32_t h = Square && s.uTexHeightClass >= S ? S : s.uTexHeightClass;
+    switch (h)
+    {
+    case 0:
+        return SpanAffineHeight<Pixel, Z, Op, S, 0>(rowPixels, s, range, h);
+    case 1:
+        return SpanAffineHeight<Pixel, Z, Op, S, 1>(rowPixels, s, range, h);
+    case 2:
+        return SpanAffineHeight<Pixel, Z, Op, S, 2>(rowPixels, s, range, h);
+    case 3:
+        return SpanAffineHeight<Pixel, Z, Op, S, 3>(rowPixels, s, range, h);
+    default:
+        return SpanAffineHeight<Pixel, Z, Op, S, -1>(rowPixels, s, range, h);
     }
 }
 

@@ -409,7 +409,10 @@ inline bool WalkPerspPlaneSetUp(const RenderVertex& top, const RenderVertex& mid
     auto quantity =
         [&g, xi](int64_t a0, int64_t a1, int64_t a2, uint32_t& at0, uint32_t& dx, uint32_t& dy)
     {
-        const WalkPerspGradient d = WalkPerspGradientOf(g, a0, a1, a2);
+        // A quantity equal at the three vertices has no gradient (a plane parallel to the
+        // screen: depth and q).
+        const WalkPerspGradient d =
+            a0 == a1 && a1 == a2 ? WalkPerspGradient{0, 0} : WalkPerspGradientOf(g, a0, a1, a2);
         at0 = static_cast<uint32_t>(a0) + d.dx - d.dx * xi;
         dx = d.dx;
         dy = d.dy;
@@ -478,7 +481,8 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
         if (!PerspSpanShort<Pixel, Z, Op, S, H, ConstQ>(row, x0, x1, width, 0, q, uq, vq, z, d,
                                                         texels, wq))
         {
-            PerspSpanLong<Pixel, Z, Op, S, H>(row, x0, x1, width, 0, q, uq, vq, z, d, texels);
+            PerspSpanLong<Pixel, Z, Op, S, H, ConstQ>(row, x0, x1, width, 0, q, uq, vq, z, d,
+                                                      texels, wq);
         }
     }
     l.x = static_cast<int32_t>(xl);

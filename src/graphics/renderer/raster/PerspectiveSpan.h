@@ -2,6 +2,7 @@
 // the division points. Shared by the span fillers and the walkers that draw their rows inline.
 #pragma once
 #include "graphics/renderer/raster/SpanPixel.h"
+#include "graphics/renderer/raster/TexelBlock.h"
 #include <array>
 
 // Bits 16-47 of 2^48 / q, that is floor(2^32 / q) cut to 32 bits: the 16.16 reciprocal of q.
@@ -41,12 +42,28 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
                                                 uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
                                                 uint32_t z, uint32_t dz)
 {
-    Pixel* const end = p + count;
-    auto draw = [&](auto texel)
+    auto draw = [&](auto texel) __attribute__((always_inline))
     {
-        for (intptr_t i = -intptr_t{count}; i != 0; ++i)
+        Pixel* q = p;
+        int32_t left = count;
+        if constexpr (kPutsTexelBlocks<Pixel, Op>)
         {
-            PutTexel<Pixel, Z, Op>(end + i, texel(u, v), z);
+            for (; left >= kTexelBlock; left -= kTexelBlock, q += kTexelBlock)
+            {
+                auto next = [&]() __attribute__((always_inline))
+                {
+                    const uint16_t t = texel(u, v);
+                    u += du;
+                    v += dv;
+                    return t;
+                };
+                PutTexels8<Z, Op>(q, GatherTexels8(next), z, dz);
+                z += dz * kTexelBlock;
+            }
+        }
+        for (; left > 0; --left, ++q)
+        {
+            PutTexel<Pixel, Z, Op>(q, texel(u, v), z);
             u += du;
             v += dv;
             if constexpr (Z != ZMode::NONE)
@@ -98,8 +115,11 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
         // q is constant along the row when its step is 0 (a plane whose depth changes only
         // with y): the end has the same reciprocal.
         const int32_t we = d.dq == 0 ? w : Recip48(wrap(q + d.dq * t));
-        const uint32_t ue = static_cast<uint32_t>(MulHi16(wrap(uq + d.duq * t), we));
-        const uint32_t ve = static_cast<uint32_t>(MulHi16(wrap(vq + d.dvq * t), we));
+        // With q constant, a coordinate that does not step ends where it starts.
+        const uint32_t ue =
+            d.dq == 0 && d.duq == 0 ? us : static_cast<uint32_t>(MulHi16(wrap(uq + d.duq * t), we));
+        const uint32_t ve =
+            d.dq == 0 && d.dvq == 0 ? vs : static_cast<uint32_t>(MulHi16(wrap(vq + d.dvq * t), we));
         du = (ue - us) * kPerspTailFactor[n];
         dv = (ve - vs) * kPerspTailFactor[n];
     }
@@ -107,15 +127,14 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 }
 
 // A span of n >= 16 pixels from p: blocks of 16 pixels with a division at each end, then the
-// tail.
+// tail. w is the reciprocal of q.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t vq, uint32_t z,
-                        const PerspSteps& d, const uint16_t* texels)
+                        const PerspSteps& d, const uint16_t* texels, int32_t w)
 {
     auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
-    // The reciprocal of q at the current pixel: at the span start, then at each block end,
-    // which is where the tail starts.
-    int32_t w = Recip48(wrap(q));
+    // w stays the reciprocal of q at the current pixel: at each block end, which is where the
+    // tail starts.
     for (int32_t block = n >> 4; block > 0; --block)
     {
         const uint32_t u = static_cast<uint32_t>(MulHi16(wrap(uq), w)) << 12;
@@ -123,7 +142,8 @@ inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t v
         q += d.dq * 16;
         uq += d.duq * 16;
         vq += d.dvq * 16;
-        w = Recip48(wrap(q));
+        if (d.dq != 0) // else q, and so its reciprocal, stays the same along the row
+            w = Recip48(wrap(q));
         const uint32_t uEnd = static_cast<uint32_t>(MulHi16(wrap(uq), w)) << 12;
         const uint32_t vEnd = static_cast<uint32_t>(MulHi16(wrap(vq), w)) << 12;
         const uint32_t du = static_cast<uint32_t>(wrap(uEnd - u) >> 4);
@@ -174,10 +194,11 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ = false>
 }
 
 // The same span of 16 pixels or more, out of line.
-template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ = false>
 [[gnu::noinline]] void PerspSpanLong(Pixel* row, int32_t x0, int32_t x1, int32_t width,
                                      int32_t origin, uint32_t q, uint32_t uq, uint32_t vq,
-                                     uint32_t z, const PerspSteps& d, const uint16_t* texels)
+                                     uint32_t z, const PerspSteps& d, const uint16_t* texels,
+                                     int32_t wq = 0)
 {
     int32_t xs = 0, n = 0;
     if (!PerspClamp(x0, x1, width, xs, n))
@@ -185,8 +206,10 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
         return;
     }
     const uint32_t k = static_cast<uint32_t>(xs - origin);
-    PerspBlocks<Pixel, Z, Op, S, H>(row + xs, n, q + d.dq * k, uq + d.duq * k, vq + d.dvq * k,
-                                    z + d.dz * k, d, texels);
+    q += d.dq * k;
+    const int32_t w = ConstQ ? wq : Recip48(static_cast<int32_t>(q));
+    PerspBlocks<Pixel, Z, Op, S, H>(row + xs, n, q, uq + d.duq * k, vq + d.dvq * k, z + d.dz * k, d,
+                                    texels, w);
 }
 
 // Pixels [x0, x1) of a row, clamped to [0, width); q, uq, vq and z are the values at pixel

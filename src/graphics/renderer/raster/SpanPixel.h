@@ -53,7 +53,7 @@ struct SpanRange
 };
 
 // False when the span is empty or wholly outside the surface.
-inline bool SpanClip(const SpanRecord& s, SpanRange& range)
+[[gnu::always_inline]] inline bool SpanClip(const SpanRecord& s, SpanRange& range)
 {
     const int32_t x0 = SpanPixelX(s.xLeft);
     int32_t x1 = SpanPixelX(s.xRight);
