@@ -1,47 +1,18 @@
 // ".bsprite" descriptions: any bytes parse without reading outside the data; a parsed
 // sprite paints every frame, reference, module and animation step over a fixed atlas
 // without looping forever or drawing outside the target.
-#include "app/CResourcePackList.h"
-#include "app/ShellGlobals.h"
+#include "FuzzAtlas.h"
 #include "graphics/2d/CGraphics.h"
 #include "graphics/2d/CSprite.h"
 #include "graphics/2d/CSurfaceImage.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
-
-namespace
-{
-constexpr int kAtlas = 64;
-
-// Writes a 64 x 64 atlas with two palettes into a temporary data folder.
-void WriteAtlas()
-{
-    const std::string root = std::filesystem::temp_directory_path().string() + "/stk_fuzz_bsprite/";
-    std::filesystem::create_directories(root + "Data");
-    std::vector<uint8_t> file = {0x97, 0x8B, 0, 0, kAtlas, 0, kAtlas, 0, 2, 0, 0, 0};
-    for (int i = 0; i < 512; ++i)
-    {
-        file.push_back(uint8_t(i * 37));
-        file.push_back(i % 256 == 0 ? 0xF8 : uint8_t(i));
-    }
-    for (int i = 0; i < kAtlas * kAtlas; ++i)
-        file.push_back(uint8_t(i * 7));
-    std::ofstream(root + "Data/fuzz_atlas.gtx", std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    std::snprintf(g_szExeDir, sizeof g_szExeDir, "%s", root.c_str());
-    CResourcePackList::SetCurrent(nullptr);
-}
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    WriteAtlas();
+    WriteFuzzAtlas("stk_fuzz_bsprite");
     return 0;
 }
 
