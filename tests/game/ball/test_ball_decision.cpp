@@ -267,3 +267,85 @@ TEST_F(BallChoice, BothTeamsDribbleDownTheWingOnTheirOwnSide)
     }
 }
 } // namespace
+
+TEST(BallChoiceEnds, TheSituationWeightsReadTheSameAtBothEnds)
+{
+    enum Receiver
+    {
+        NONE,
+        RUNNING_FORWARD, // at run speed, facing the goal his team attacks
+        RUNNING_BACK,
+        SLOW,
+    };
+    struct Case
+    {
+        int kind, index;   // the candidate's family and its place in the list
+        int x, z;          // the holder, in the frame of the end his team attacks
+        int dx, dz;        // the candidate's point from him
+        Receiver receiver; // slot 9 at the point, for a pass to feet
+        int weight;        // from 1
+    };
+    const Case cases[] = {
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 20000, -20000, RUNNING_FORWARD, 4 * 4 * 2},
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 20000, 20000, RUNNING_BACK, 4 * 4},
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 0, 20000, SLOW, 2 * 2 / 2},
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 20000, 0, RUNNING_FORWARD, 16 * 2},
+        // A dribble off the list's first two by the holder's row.
+        {DECISION_DRIBBLE, 2, 0, 60000, 20000, 20000, NONE, 4 * 2},
+        {DECISION_DRIBBLE, 2, 0, 60000, 20000, -20000, NONE, 4 / 2},
+        {DECISION_DRIBBLE, 2, 0, -60000, 20000, -20000, NONE, 4 * 2},
+        {DECISION_DRIBBLE, 2, 0, -60000, 0, 20000, NONE, 2 / 2},
+        {DECISION_DRIBBLE, 0, 0, -60000, 0, 20000, NONE, 2 * 256},
+        // In the corners of the end he attacks.
+        {DECISION_LONG_PASS, 0, 110000, 65000, 0, -30000, NONE, 2 * 256},
+        {DECISION_LONG_PASS, 0, 110000, -65000, 0, 30000, NONE, 2 * 256},
+        {DECISION_LONG_PASS, 0, 110000, -65000, 0, -30000, NONE, 2 / 2},
+        {DECISION_PASS, 0, 110000, 65000, -20000, -20000, NONE, 16},
+        {DECISION_PASS, 0, 110000, -65000, -20000, 20000, NONE, 16},
+        {DECISION_PASS, 0, 60000, -65000, -20000, 20000, NONE, 1},
+    };
+    for (const Case& c : cases)
+    {
+        int weight[2] = {};
+        for (int end = 0; end < 2; ++end)
+        {
+            PlayWorld world;
+            const int turn = end == 0 ? 1 : -1;
+            if (end == 1)
+            {
+                world.w->manager.m_aTeams[0].m_nSide = 0;
+                world.w->manager.m_aTeams[1].m_nSide = 1;
+            }
+            Team& team = world.w->manager.m_aTeams[0];
+            Player& p = world.A(7);
+            PlayWorld::Place(p, turn * c.x, turn * c.z, end == 0 ? 4 : 12);
+            world.GiveBall(p);
+            const int px = turn * (c.x + c.dx);
+            const int pz = turn * (c.z + c.dz);
+            if (c.receiver != NONE)
+            {
+                Player& r = world.A(9);
+                const int forward = end == 0 ? 4 : 12;
+                PlayWorld::Place(r, px, pz,
+                                 c.receiver == RUNNING_BACK ? (forward + 8) & 15 : forward);
+                r.m_nSpeed =
+                    c.receiver == SLOW ? r.m_Motion.m_nSpeedRun - 1 : r.m_Motion.m_nSpeedRun;
+            }
+            world.Refresh();
+            team.UpdateZones();
+            world.w->manager.m_aTeams[1].UpdateZones();
+            BallDecision d[3] = {};
+            d[c.index].nKind = c.kind;
+            d[c.index].x = px;
+            d[c.index].z = pz;
+            d[c.index].nParam = 9;
+            d[c.index].nWeight = 1;
+            team.AdjustWeights(&p, d, 3);
+            weight[end] = d[c.index].nWeight;
+        }
+        EXPECT_EQ(weight[0], c.weight)
+            << c.kind << " " << c.x << " " << c.z << " " << c.dx << " " << c.dz;
+        EXPECT_EQ(weight[1], c.weight) << "the other end: " << c.kind << " " << c.x << " " << c.z
+                                       << " " << c.dx << " " << c.dz;
+    }
+}
