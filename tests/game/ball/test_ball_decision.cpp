@@ -291,17 +291,17 @@ TEST(BallChoiceEnds, TheSituationWeightsReadTheSameAtBothEnds)
         {DECISION_PASS_TO_FEET, 0, 0, 0, 0, 20000, SLOW, 2 * 2 / 2},
         {DECISION_PASS_TO_FEET, 0, 0, 0, 20000, 0, RUNNING_FORWARD, 16 * 2},
         // A dribble off the list's first two by the holder's row.
-        {DECISION_DRIBBLE, 2, 0, 60000, 20000, 20000, NONE, 4 * 2},
-        {DECISION_DRIBBLE, 2, 0, 60000, 20000, -20000, NONE, 4 / 2},
-        {DECISION_DRIBBLE, 2, 0, -60000, 20000, -20000, NONE, 4 * 2},
-        {DECISION_DRIBBLE, 2, 0, -60000, 0, 20000, NONE, 2 / 2},
+        {DECISION_DRIBBLE, 2, 0, 50000, 20000, 20000, NONE, 4 * 2},
+        {DECISION_DRIBBLE, 2, 0, 50000, 20000, -20000, NONE, 4 / 2},
+        {DECISION_DRIBBLE, 2, 0, -50000, 20000, -20000, NONE, 4 * 2},
+        {DECISION_DRIBBLE, 2, 0, -50000, 0, 20000, NONE, 2 / 2},
         {DECISION_DRIBBLE, 0, 0, -60000, 0, 20000, NONE, 2 * 256},
-        // In the corners of the end he attacks.
-        {DECISION_LONG_PASS, 0, 110000, 65000, 0, -30000, NONE, 2 * 256},
-        {DECISION_LONG_PASS, 0, 110000, -65000, 0, 30000, NONE, 2 * 256},
+        // In the corners of the end he attacks, from column 12 and row 7 on.
+        {DECISION_LONG_PASS, 0, 100000, 65000, 0, -30000, NONE, 2 * 256},
+        {DECISION_LONG_PASS, 0, 100000, -65000, 0, 30000, NONE, 2 * 256},
         {DECISION_LONG_PASS, 0, 110000, -65000, 0, -30000, NONE, 2 / 2},
-        {DECISION_PASS, 0, 110000, 65000, -20000, -20000, NONE, 16},
-        {DECISION_PASS, 0, 110000, -65000, -20000, 20000, NONE, 16},
+        {DECISION_PASS, 0, 100000, 65000, -20000, -20000, NONE, 16},
+        {DECISION_PASS, 0, 100000, -65000, -20000, 20000, NONE, 16},
         {DECISION_PASS, 0, 60000, -65000, -20000, 20000, NONE, 1},
     };
     for (const Case& c : cases)

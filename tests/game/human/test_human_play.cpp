@@ -560,6 +560,11 @@ TEST(HumanSkills, TheTurnAndTheStepPickTheirSide)
         {true, false, 0x40500000u, 0, 0, 4, -30000, 99},
         {true, true, 0x40500000u, 0, 0, 12, -30000, 98},
         {true, true, 0x40500000u, 0, 0, 12, 30000, 99},
+        // Facing across the pitch the goal he attacks is on one side, the other on the other.
+        {true, false, 0x40500000u, 0, 0, 8, 0, 98},
+        {true, true, 0x40500000u, 0, 0, 0, 0, 98},
+        {true, false, 0x40500000u, 0, 0, 0, 0, 99},
+        {true, true, 0x40500000u, 0, 0, 8, 0, 99},
     };
     for (const Case& c : cases)
     {

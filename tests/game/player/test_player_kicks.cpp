@@ -615,6 +615,23 @@ TEST(PassTarget, TheAngleBestOrTheDistanceBestAndTheConeByTheFacing)
         }
 }
 
+TEST(PassTarget, AThroughBallPrefersTheStraightRunnerOverANearerOneTwoSectorsOff)
+{
+    // Open play would take the nearer one; a through ball halves the straight one's lead.
+    for (int sign : {1, -1})
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        PlayWorld::Place(p, 0, 0, sign > 0 ? 4 : 12);
+        PlayWorld::Place(g.A(9), sign * 50000, 0, 12);
+        PlayWorld::Place(g.A(8), sign * 14142, sign * 14142, 12);
+        Vec3 point;
+        Player* receiver = nullptr;
+        ASSERT_TRUE(p.FindPassTarget(sign > 0 ? 4 : 12, PASS_THROUGH, 100, &point, &receiver));
+        EXPECT_EQ(receiver, &g.A(9)) << sign;
+    }
+}
+
 TEST(PassTarget, AThroughBallOnTheWingLeadsTheReceiverTowardTheGoalHeAttacks)
 {
     for (bool minusX : {false, true})
@@ -801,8 +818,15 @@ TEST(ShotTarget, ThePenaltysHeightSetsThePowerAndItsAimTheThirdOfTheGoal)
             p.ComputeShotTarget(&power, &target);
             EXPECT_GE(power, c.minPower) << c.height;
             EXPECT_LE(power, c.maxPower) << c.height;
-            const int z = target.z;
+            // Where it crosses the goal line: beyond the marker's third, never back across it.
+            const Vec3& b = g.Ball().m_vPos;
+            const int z = b.z + static_cast<int>(int64_t(target.z - b.z) * (kGoalLineX - b.x) /
+                                                 (target.x - b.x));
             EXPECT_EQ((z > 0) - (z < 0), c.zSign) << c.height << " " << c.marker;
+            if (c.zSign != 0)
+            {
+                EXPECT_GE(c.zSign * z, 7680 - 16) << c.height << " " << c.marker;
+            }
             EXPECT_GT(target.x, kGoalLineX - 8000);
         }
         p.AttachInput(nullptr);

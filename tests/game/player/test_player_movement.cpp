@@ -461,14 +461,17 @@ TEST(PlayerRun, TheReceiverWaitsForALoftedBallComingFromBehind)
     {
         int ballX, toward, kind;
         bool jogs;
+        int ballZ = 0, towardZ = 0;
     };
     // The runner sprints away from the ball; the ball follows him, or does not.
     const Case cases[] = {
-        {-20000, 60000, KICK_LOFTED, true},   {-20000, 60000, KICK_ONE_TWO, true},
-        {-20000, 60000, KICK_LOB, false},     // not a pass he waits for
-        {-20000, -80000, KICK_LOFTED, false}, // going away from his run
-        {-3000, 60000, KICK_LOFTED, false},   // within 4800: no limit
-        {20000, 60000, KICK_LOFTED, false},   // ahead of him already
+        {-20000, 60000, KICK_LOFTED, true},
+        {-20000, 60000, KICK_ONE_TWO, true},
+        {-20000, 60000, KICK_LOB, false},                    // not a pass he waits for
+        {-20000, -80000, KICK_LOFTED, false},                // going away from his run
+        {-3000, 60000, KICK_LOFTED, false},                  // within 4800: no limit
+        {20000, 60000, KICK_LOFTED, false},                  // ahead of him already
+        {-20000, -20000, KICK_LOFTED, false, -20000, 60000}, // across his run
     };
     for (int sign : {1, -1})
         for (const Case& c : cases)
@@ -476,8 +479,8 @@ TEST(PlayerRun, TheReceiverWaitsForALoftedBallComingFromBehind)
             PlayWorld g;
             Player& p = Runner(g, RUN_RECEIVE, sign);
             ASSERT_EQ(p.m_nSpeed, p.m_Motion.m_nSpeedSprint);
-            g.PlaceBall(sign * c.ballX, 0, 0);
-            g.Ball().KickTo(c.kind, sign * c.toward, 0, 0);
+            g.PlaceBall(sign * c.ballX, 0, sign * c.ballZ);
+            g.Ball().KickTo(c.kind, sign * c.toward, sign * c.towardZ, 0);
             g.Ball().Update();
             Think(g, p);
             const int speed = Length2D(p.m_Vel.x, p.m_Vel.z);
