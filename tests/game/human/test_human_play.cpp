@@ -1,5 +1,5 @@
 // The human's footballer: the input command's choices, running on and slowing down, the
-// kicks of the aim control's orders and the skill moves.
+// kicks of the aim control's orders at both ends, the skill moves and the one-two.
 #include "game/HumanFixture.h"
 #include <gtest/gtest.h>
 

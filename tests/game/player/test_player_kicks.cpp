@@ -1,5 +1,6 @@
-// Kick selection by quadrant and height band, the pass-target searches, and the ball
-// actions built on them: traps, turns with the ball, passes of every kind and shots.
+// Kick selection by quadrant and height band, the pass-target searches and shot targets
+// at both ends, the touch of a loose ball, and the ball actions built on them: traps,
+// turns with the ball, passes of every kind and shots.
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
 #include "game/HumanFixture.h"

@@ -1,5 +1,6 @@
 // Standing, turning and running to a point: the clips a turn plays, the follow-up it
-// resumes, the wait command's count, and the run modes' arrival on the target.
+// resumes, the wait command's count, the run modes' arrival on the target, the steering
+// toward a new destination and the receive and chase limiters.
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
 #include "game/PlayFixture.h"
