@@ -349,3 +349,43 @@ TEST(BallChoiceEnds, TheSituationWeightsReadTheSameAtBothEnds)
                                        << " " << c.dx << " " << c.dz;
     }
 }
+
+TEST(BallChoiceFirstTouch, AReceiverPlansHisFirstTouchOnceAlwaysForALoftedBall)
+{
+    struct Case
+    {
+        int kind, difficulty, slot;
+        int lo, hi; // of 200 receivers, how many plan it
+    };
+    const Case cases[] = {
+        {KICK_LOFTED, 0, 9, 200, 200}, {KICK_CROSS, 1, 9, 200, 200}, {KICK_PASS, 0, 9, 54, 86},
+        {KICK_PASS, 2, 9, 84, 116},    {KICK_LOFTED, 2, 0, 0, 0}, // never the keeper
+    };
+    for (const Case& c : cases)
+    {
+        int planned = 0;
+        for (uint32_t seed = 1; seed <= 200; ++seed)
+        {
+            PlayWorld world;
+            GameSrand(seed);
+            Team& team = world.w->manager.m_aTeams[0];
+            world.Context().m_nDifficulty = c.difficulty;
+            Player& p = world.A(c.slot);
+            PlayWorld::Place(p, 20000, 0, 12);
+            world.PlaceBall(-20000, 0, 0);
+            world.Ball().KickTo(c.kind, 20000, 0, 60);
+            world.Refresh();
+            p.SetCommand(COMMAND_GETBALL, nullptr);
+            team.m_LastBallDecision.nKind = -99;
+            team.ThinkPlayer(&p, 0);
+            const bool decided = team.m_LastBallDecision.nKind != -99;
+            planned += decided ? 1 : 0;
+            // Once only.
+            team.m_LastBallDecision.nKind = -99;
+            team.ThinkPlayer(&p, 0);
+            EXPECT_EQ(team.m_LastBallDecision.nKind, -99);
+        }
+        EXPECT_GE(planned, c.lo) << c.kind << " " << c.difficulty << " " << c.slot;
+        EXPECT_LE(planned, c.hi) << c.kind << " " << c.difficulty << " " << c.slot;
+    }
+}
