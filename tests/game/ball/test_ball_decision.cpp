@@ -293,6 +293,8 @@ TEST(BallChoiceEnds, TheSituationWeightsReadTheSameAtBothEnds)
         // A dribble off the list's first two by the holder's row.
         {DECISION_DRIBBLE, 2, 0, 50000, 20000, 20000, NONE, 4 * 2},
         {DECISION_DRIBBLE, 2, 0, 50000, 20000, -20000, NONE, 4 / 2},
+        {DECISION_DRIBBLE, 2, 0, 50000, 0, 20000, NONE, 2 * 2}, // toward the touch line
+        {DECISION_DRIBBLE, 2, 0, -50000, 0, -20000, NONE, 2 * 2},
         {DECISION_DRIBBLE, 2, 0, -50000, 20000, -20000, NONE, 4 * 2},
         {DECISION_DRIBBLE, 2, 0, -50000, 0, 20000, NONE, 2 / 2},
         {DECISION_DRIBBLE, 0, 0, -60000, 0, 20000, NONE, 2 * 256},
