@@ -752,40 +752,47 @@ TEST(ShotTarget, TheComputerShootsIntoTheRangeOfTheGoalHeAttacks)
         }
 }
 
-TEST(ShotTarget, TheHumansAimMarkerPicksThePointAcrossHisRange)
+TEST(ShotTarget, TheHumansAimMarkerPicksThePointAcrossHisRangeAtEitherEnd)
 {
     CDevice device{nullptr};
     CDevice::SetInstance(&device);
-    PlayWorld g;
-    CKeyInput keys{nullptr};
-    CInputController controller{0, 0, &keys};
-    Player& p = Kicker(g);
-    p.AttachInput(&controller);
-    PlayWorld::Place(p, 100000, 20000, 4);
-    ShotRange range;
-    GetShotTargetRange(&p, &range);
-    ASSERT_LT(range.nMinZ, range.nMaxZ);
-    struct Case
+    for (bool minusX : {false, true})
     {
-        int marker, z;
-    };
-    const int mid = (range.nMinZ + range.nMaxZ) / 2;
-    const int half = (range.nMaxZ - range.nMinZ) / 2;
-    for (const Case& c : {Case{-10, mid - half}, Case{10, mid + half}, Case{25, mid + half},
-                          Case{-5, mid - half / 2}})
-    {
-        controller.m_pAim->m_nAimMarker = c.marker;
-        controller.m_pAim->m_bShotAimed = 1;
-        int power = 40;
-        Vec3 target;
-        p.ComputeShotTarget(&power, &target);
-        EXPECT_EQ(controller.m_pAim->m_bShotAimed, 0);
-        EXPECT_NEAR(Length2D(target.x - p.m_Pos.x, target.z - p.m_Pos.z), 40 * 2560 + 25600, 128);
-        EXPECT_NEAR(HeadingOf(target.x - p.m_Pos.x, target.z - p.m_Pos.z),
-                    HeadingOf(kGoalLineX - p.m_Pos.x, c.z - p.m_Pos.z), 4)
-            << c.marker;
+        PlayWorld g;
+        if (minusX)
+            PlayTowardMinusX(g);
+        const int turn = minusX ? -1 : 1;
+        CKeyInput keys{nullptr};
+        CInputController controller{0, 0, &keys};
+        Player& p = Kicker(g);
+        p.AttachInput(&controller);
+        PlayWorld::Place(p, turn * 100000, turn * 20000, minusX ? 12 : 4);
+        ShotRange range;
+        GetShotTargetRange(&p, &range); // in the attacking frame
+        ASSERT_LT(range.nMinZ, range.nMaxZ);
+        struct Case
+        {
+            int marker, z;
+        };
+        const int mid = (range.nMinZ + range.nMaxZ) / 2;
+        const int half = (range.nMaxZ - range.nMinZ) / 2;
+        for (const Case& c : {Case{-10, mid - half}, Case{10, mid + half}, Case{25, mid + half},
+                              Case{-5, mid - half / 2}})
+        {
+            controller.m_pAim->m_nAimMarker = c.marker;
+            controller.m_pAim->m_bShotAimed = 1;
+            int power = 40;
+            Vec3 target;
+            p.ComputeShotTarget(&power, &target);
+            EXPECT_EQ(controller.m_pAim->m_bShotAimed, 0);
+            EXPECT_NEAR(Length2D(target.x - p.m_Pos.x, target.z - p.m_Pos.z), 40 * 2560 + 25600,
+                        128);
+            EXPECT_NEAR(HeadingOf(target.x - p.m_Pos.x, target.z - p.m_Pos.z),
+                        HeadingOf(turn * kGoalLineX - p.m_Pos.x, turn * c.z - p.m_Pos.z), 4)
+                << minusX << " " << c.marker;
+        }
+        p.AttachInput(nullptr);
     }
-    p.AttachInput(nullptr);
     CDevice::SetInstance(nullptr);
 }
 
