@@ -267,3 +267,127 @@ TEST_F(BallChoice, BothTeamsDribbleDownTheWingOnTheirOwnSide)
     }
 }
 } // namespace
+
+TEST(BallChoiceEnds, TheSituationWeightsReadTheSameAtBothEnds)
+{
+    enum Receiver
+    {
+        NONE,
+        RUNNING_FORWARD, // at run speed, facing the goal his team attacks
+        RUNNING_BACK,
+        SLOW,
+    };
+    struct Case
+    {
+        int kind, index;   // the candidate's family and its place in the list
+        int x, z;          // the holder, in the frame of the end his team attacks
+        int dx, dz;        // the candidate's point from him
+        Receiver receiver; // slot 9 at the point, for a pass to feet
+        int weight;        // from 1
+    };
+    const Case cases[] = {
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 20000, -20000, RUNNING_FORWARD, 4 * 4 * 2},
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 20000, 20000, RUNNING_BACK, 4 * 4},
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 0, 20000, SLOW, 2 * 2 / 2},
+        {DECISION_PASS_TO_FEET, 0, 0, 0, 20000, 0, RUNNING_FORWARD, 16 * 2},
+        // A dribble off the list's first two by the holder's row.
+        {DECISION_DRIBBLE, 2, 0, 50000, 20000, 20000, NONE, 4 * 2},
+        {DECISION_DRIBBLE, 2, 0, 50000, 20000, -20000, NONE, 4 / 2},
+        {DECISION_DRIBBLE, 2, 0, 50000, 0, 20000, NONE, 2 * 2}, // toward the touch line
+        {DECISION_DRIBBLE, 2, 0, -50000, 0, -20000, NONE, 2 * 2},
+        {DECISION_DRIBBLE, 2, 0, -50000, 20000, -20000, NONE, 4 * 2},
+        {DECISION_DRIBBLE, 2, 0, -50000, 0, 20000, NONE, 2 / 2},
+        {DECISION_DRIBBLE, 0, 0, -60000, 0, 20000, NONE, 2 * 256},
+        // In the corners of the end he attacks, from column 12 and row 7 on.
+        {DECISION_LONG_PASS, 0, 100000, 65000, 0, -30000, NONE, 2 * 256},
+        {DECISION_LONG_PASS, 0, 100000, -65000, 0, 30000, NONE, 2 * 256},
+        {DECISION_LONG_PASS, 0, 110000, -65000, 0, -30000, NONE, 2 / 2},
+        {DECISION_PASS, 0, 100000, 65000, -20000, -20000, NONE, 16},
+        {DECISION_PASS, 0, 100000, -65000, -20000, 20000, NONE, 16},
+        {DECISION_PASS, 0, 60000, -65000, -20000, 20000, NONE, 1},
+    };
+    for (const Case& c : cases)
+    {
+        int weight[2] = {};
+        for (int end = 0; end < 2; ++end)
+        {
+            PlayWorld world;
+            const int turn = end == 0 ? 1 : -1;
+            if (end == 1)
+            {
+                world.w->manager.m_aTeams[0].m_nSide = 0;
+                world.w->manager.m_aTeams[1].m_nSide = 1;
+            }
+            Team& team = world.w->manager.m_aTeams[0];
+            Player& p = world.A(7);
+            PlayWorld::Place(p, turn * c.x, turn * c.z, end == 0 ? 4 : 12);
+            world.GiveBall(p);
+            const int px = turn * (c.x + c.dx);
+            const int pz = turn * (c.z + c.dz);
+            if (c.receiver != NONE)
+            {
+                Player& r = world.A(9);
+                const int forward = end == 0 ? 4 : 12;
+                PlayWorld::Place(r, px, pz,
+                                 c.receiver == RUNNING_BACK ? (forward + 8) & 15 : forward);
+                r.m_nSpeed =
+                    c.receiver == SLOW ? r.m_Motion.m_nSpeedRun - 1 : r.m_Motion.m_nSpeedRun;
+            }
+            world.Refresh();
+            team.UpdateZones();
+            world.w->manager.m_aTeams[1].UpdateZones();
+            BallDecision d[3] = {};
+            d[c.index].nKind = c.kind;
+            d[c.index].x = px;
+            d[c.index].z = pz;
+            d[c.index].nParam = 9;
+            d[c.index].nWeight = 1;
+            team.AdjustWeights(&p, d, 3);
+            weight[end] = d[c.index].nWeight;
+        }
+        EXPECT_EQ(weight[0], c.weight)
+            << c.kind << " " << c.x << " " << c.z << " " << c.dx << " " << c.dz;
+        EXPECT_EQ(weight[1], c.weight) << "the other end: " << c.kind << " " << c.x << " " << c.z
+                                       << " " << c.dx << " " << c.dz;
+    }
+}
+
+TEST(BallChoiceFirstTouch, AReceiverPlansHisFirstTouchOnceAlwaysForALoftedBall)
+{
+    struct Case
+    {
+        int kind, difficulty, slot;
+        int lo, hi; // of 200 receivers, how many plan it
+    };
+    const Case cases[] = {
+        {KICK_LOFTED, 0, 9, 200, 200}, {KICK_CROSS, 1, 9, 200, 200}, {KICK_PASS, 0, 9, 54, 86},
+        {KICK_PASS, 2, 9, 84, 116},    {KICK_LOFTED, 2, 0, 0, 0}, // never the keeper
+    };
+    for (const Case& c : cases)
+    {
+        int planned = 0;
+        for (uint32_t seed = 1; seed <= 200; ++seed)
+        {
+            PlayWorld world;
+            GameSrand(seed);
+            Team& team = world.w->manager.m_aTeams[0];
+            world.Context().m_nDifficulty = c.difficulty;
+            Player& p = world.A(c.slot);
+            PlayWorld::Place(p, 20000, 0, 12);
+            world.PlaceBall(-20000, 0, 0);
+            world.Ball().KickTo(c.kind, 20000, 0, 60);
+            world.Refresh();
+            p.SetCommand(COMMAND_GETBALL, nullptr);
+            team.m_LastBallDecision.nKind = -99;
+            team.ThinkPlayer(&p, 0);
+            const bool decided = team.m_LastBallDecision.nKind != -99;
+            planned += decided ? 1 : 0;
+            // Once only.
+            team.m_LastBallDecision.nKind = -99;
+            team.ThinkPlayer(&p, 0);
+            EXPECT_EQ(team.m_LastBallDecision.nKind, -99);
+        }
+        EXPECT_GE(planned, c.lo) << c.kind << " " << c.difficulty << " " << c.slot;
+        EXPECT_LE(planned, c.hi) << c.kind << " " << c.difficulty << " " << c.slot;
+    }
+}

@@ -1,5 +1,5 @@
 // The human's footballer: the input command's choices, running on and slowing down, the
-// kicks of the aim control's orders and the skill moves.
+// kicks of the aim control's orders at both ends, the skill moves and the one-two.
 #include "game/HumanFixture.h"
 #include <gtest/gtest.h>
 
@@ -406,5 +406,230 @@ TEST(HumanSkills, TheStarStatesStartTheirMoves)
         {
             EXPECT_EQ(p.GetStarRecord()->m_uState, 0u);
         }
+    }
+}
+
+// ---- where the orders go, for both sides ---------------------------------------------
+
+namespace
+{
+// Team A attacks -x instead: the world of the other end.
+void PlayTowardMinusX(HumanWorld& g)
+{
+    g.w->manager.m_aTeams[0].m_nSide = 0;
+    g.w->manager.m_aTeams[1].m_nSide = 1;
+}
+
+// Plays the kick the order started until the ball leaves the foot.
+bool KickOut(HumanWorld& g)
+{
+    const int kicks = g.Ball().m_nKickCount;
+    for (int t = 0; t < 40; ++t)
+    {
+        g.Step(g.P());
+        if (g.Ball().m_nKickCount != kicks)
+            return true;
+    }
+    return false;
+}
+
+int MissBy(const HumanWorld& g, const Player& mate)
+{
+    const CBall& b = g.w->ball;
+    return Length2D(b.m_nKickTargetX - mate.m_Pos.x, b.m_nKickTargetZ - mate.m_Pos.z);
+}
+} // namespace
+
+TEST(HumanKicks, TheShortPassGoesTheWayOfThePadOrElseOfTheFacing)
+{
+    struct Case
+    {
+        int facing, pad, mate;
+    };
+    // 30000 off: A9 along +x, A6 along -x, A8 and A5 at 45 degrees either side of +x, A4 at
+    // 45 degrees off -x. Farther off the facing a mate would be beyond the pass's cone.
+    const Case cases[] = {{4, -1, 9}, {4, 6, 8}, {4, 2, 5}, {12, -1, 6}, {12, 10, 4}};
+    for (const Case& c : cases)
+    {
+        HumanWorld g;
+        g.P().m_pInfo->Bytes()[27] = 100;
+        PlayWorld::Place(g.P(), 0, 0, c.facing);
+        PlayWorld::Place(g.A(9), 30000, 0, 12);
+        PlayWorld::Place(g.A(6), -30000, 0, 4);
+        PlayWorld::Place(g.A(8), 21213, 21213, 0);
+        PlayWorld::Place(g.A(5), 21213, -21213, 8);
+        PlayWorld::Place(g.A(4), -21213, 21213, 8);
+        g.GiveBall(g.P());
+        g.keys.m_nDirection = c.pad;
+        g.Order(kKickCodeShortPass, 60);
+        bool handled = false;
+        g.P().HandleInputWithBall(&handled);
+        ASSERT_TRUE(handled) << c.facing << " " << c.pad;
+        ASSERT_TRUE(KickOut(g)) << c.facing << " " << c.pad;
+        EXPECT_LT(MissBy(g, g.A(c.mate)), 2000) << c.facing << " " << c.pad;
+        EXPECT_EQ(g.Context().m_apPassTarget[0], &g.A(c.mate)) << c.facing << " " << c.pad;
+    }
+}
+
+TEST(HumanKicks, ALongPassOfTheShotKeyGoesStraightForwardWhicheverEndTheTeamAttacks)
+{
+    for (bool minusX : {false, true})
+    {
+        HumanWorld g;
+        if (minusX)
+            PlayTowardMinusX(g);
+        g.P().m_pInfo->Bytes()[27] = 100;
+        PlayWorld::Place(g.P(), 0, 0, minusX ? 12 : 4);
+        PlayWorld::Place(g.A(9), 40000, 0, 12);
+        PlayWorld::Place(g.A(6), -40000, 0, 4);
+        PlayWorld::Place(g.A(8), 0, 40000, 0);
+        g.GiveBall(g.P());
+        g.keys.m_nDirection = 8; // the pad does not count for it
+        g.Order(kKickCodeShot, 60, 2);
+        bool handled = false;
+        EXPECT_EQ(g.P().HandleInputWithBall(&handled), kKickCodeLongPass);
+        ASSERT_TRUE(handled) << minusX;
+        ASSERT_TRUE(KickOut(g)) << minusX;
+        EXPECT_EQ(g.Ball().m_nMode, KICK_LOB) << minusX;
+        // Power 60 reaches 98240 along the line to the goal.
+        EXPECT_NEAR(g.Ball().m_nKickTargetX, minusX ? -98240 : 98240, 2000) << minusX;
+        EXPECT_NEAR(g.Ball().m_nKickTargetZ, 0, 2000) << minusX;
+    }
+}
+
+TEST(HumanKicks, TheLongPassCodesPickTheLobAndTheWingsDeepInTheirHalfACross)
+{
+    struct Case
+    {
+        bool minusX;
+        int code, x, z, kind;
+    };
+    const Case cases[] = {
+        {false, kKickCodeLongPass, 0, 0, KICK_LOB},
+        {false, kKickCodeLongPassLob1, 0, 0, KICK_LOFTED},
+        {false, kKickCodeLongPass, 90000, -50000, KICK_CROSS},
+        {false, kKickCodeLongPass, 40000, 50000, KICK_LOB}, // not deep enough
+        {false, kKickCodeLongPass, 90000, 20000, KICK_LOB}, // not wide enough
+        {true, kKickCodeLongPass, -90000, 50000, KICK_CROSS},
+        {true, kKickCodeLongPassLob1, -90000, -50000, KICK_CROSS},
+        {true, kKickCodeLongPass, 90000, 50000, KICK_LOB}, // deep in their own half
+    };
+    for (const Case& c : cases)
+    {
+        HumanWorld g;
+        if (c.minusX)
+            PlayTowardMinusX(g);
+        const int forward = c.minusX ? 12 : 4;
+        const int ahead = c.minusX ? -1 : 1;
+        PlayWorld::Place(g.P(), c.x, c.z, forward);
+        // A mate toward the goal and another near its mouth for the cross.
+        PlayWorld::Place(g.A(9), c.x + ahead * 30000, c.z, 12);
+        PlayWorld::Place(g.A(8), ahead * 120000, c.z > 0 ? 5000 : -5000, 12);
+        g.GiveBall(g.P());
+        g.keys.m_nDirection = forward;
+        g.Order(c.code, 60);
+        bool handled = false;
+        EXPECT_EQ(g.P().HandleInputWithBall(&handled), c.code);
+        ASSERT_TRUE(handled) << c.x << " " << c.z;
+        ASSERT_TRUE(KickOut(g)) << c.x << " " << c.z;
+        EXPECT_EQ(g.Ball().m_nMode, c.kind) << c.minusX << " " << c.x << " " << c.z;
+    }
+}
+
+TEST(HumanSkills, TheTurnAndTheStepPickTheirSide)
+{
+    struct Case
+    {
+        bool human, minusX;
+        uint32_t star;
+        int turnClass, aiDir, facing, z, action;
+    };
+    const Case cases[] = {
+        // The human's star turn by his turn class.
+        {true, false, 0xC0500000u, 1, 0, 4, 0, 96},
+        {true, false, 0xC0500000u, 0, 0, 4, 0, 97},
+        // The computer's by the side of his wanted direction, wrapped round.
+        {false, false, 0xC0500000u, 0, 2, 4, 0, 96},
+        {false, false, 0xC0500000u, 0, 6, 4, 0, 97},
+        {false, false, 0xC0500000u, 0, 2, 14, 0, 97},
+        {false, false, 0xC0500000u, 0, 14, 2, 0, 96},
+        {false, false, 0x40500000u, 0, 2, 4, 0, 98},
+        {false, false, 0x40500000u, 0, 6, 4, 0, 99},
+        // The human's step by the side of the goal he attacks, at either end.
+        {true, false, 0x40500000u, 0, 0, 4, 30000, 98},
+        {true, false, 0x40500000u, 0, 0, 4, -30000, 99},
+        {true, true, 0x40500000u, 0, 0, 12, -30000, 98},
+        {true, true, 0x40500000u, 0, 0, 12, 30000, 99},
+        // Facing across the pitch the goal he attacks is on one side, the other on the other.
+        {true, false, 0x40500000u, 0, 0, 8, 0, 98},
+        {true, true, 0x40500000u, 0, 0, 0, 0, 98},
+        {true, false, 0x40500000u, 0, 0, 0, 0, 99},
+        {true, true, 0x40500000u, 0, 0, 8, 0, 99},
+    };
+    for (const Case& c : cases)
+    {
+        HumanWorld g;
+        if (c.minusX)
+            PlayTowardMinusX(g);
+        Player& p = c.human ? g.P() : g.A(8);
+        PlayWorld::Place(p, 0, c.z, c.facing);
+        g.GiveBall(p);
+        p.ChangeState(STATE_INERTIA, nullptr);
+        StarKeyRecord& star = *p.GetStarRecord();
+        star.m_uState = c.star;
+        star.m_bNew = 1;
+        star.m_nTurnClass = c.turnClass;
+        star.m_nDir = c.aiDir;
+        p.m_nBallDist = 1000;
+        ASSERT_TRUE(p.HandleMoveInput()) << c.action;
+        EXPECT_EQ(p.m_nStateId, STATE_SPECIALDRIBBLE);
+        EXPECT_EQ(p.m_nActionId, c.action)
+            << std::hex << c.star << std::dec << " facing " << c.facing << " z " << c.z;
+    }
+}
+
+TEST(HumanOneTwo, ThePartnerIsToldToReturnThePassToThePassersRun)
+{
+    struct Case
+    {
+        int x, z; // the partner, seen from the passer at the centre
+    };
+    const Case cases[] = {{20000, -8000}, {20000, 8000}, {-6000, 20000}, {6000, -20000}};
+    for (const Case& c : cases)
+    {
+        Vec3 run[2];
+        for (bool minusX : {false, true})
+        {
+            HumanWorld g;
+            if (minusX)
+                PlayTowardMinusX(g);
+            const int turn = minusX ? -1 : 1; // the other end is this one turned half a turn
+            Player& partner = g.A(9);
+            PlayWorld::Place(partner, turn * c.x, turn * c.z, 12);
+            g.P().StartOneTwo(&partner);
+            const MatchContext& m = g.Context();
+            EXPECT_EQ(m.m_apOneTwoPartner[0], &partner);
+            EXPECT_EQ(m.m_apOneTwoPasser[0], &g.P());
+            EXPECT_EQ(m.m_apOneTwoInput[0], &g.controller);
+            EXPECT_EQ(partner.m_Event.nCode, kKickCodeOneTwo);
+            EXPECT_EQ(partner.m_Event.nPower, 100);
+            EXPECT_EQ(partner.m_Event.pOther, &g.P());
+            const Vec3 r = partner.m_Event.vTarget;
+            run[minusX] = Vec3{turn * r.x, 0, turn * r.z};
+            // As far as the partner, sixty degrees off the line to him.
+            const int d = Length2D(c.x, c.z);
+            EXPECT_NEAR(Length2D(r.x, r.z), d, 64) << c.x << " " << c.z;
+            const int64_t dot = int64_t(run[minusX].x) * c.x + int64_t(run[minusX].z) * c.z;
+            EXPECT_NEAR(double(dot) / (double(d) * d), 0.5, 0.01) << c.x << " " << c.z;
+            ASSERT_EQ(g.P().GetCommandId(), COMMAND_RUNTO);
+            g.P().m_pCommand->Execute(); // he sets off for the point
+            EXPECT_EQ(g.P().m_OrderPoint.x, r.x);
+            EXPECT_EQ(g.P().m_OrderPoint.z, r.z);
+        }
+        // The same run at both ends, turned.
+        EXPECT_NEAR(run[0].x, run[1].x, 8) << c.x << " " << c.z;
+        EXPECT_NEAR(run[0].z, run[1].z, 8) << c.x << " " << c.z;
+        // Toward the goal he attacks, never away from it.
+        EXPECT_GT(run[0].x, c.x > 0 ? 0 : c.x) << c.x << " " << c.z;
     }
 }

@@ -6,6 +6,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAction.h"
 #include <gtest/gtest.h>
+#include <set>
 
 namespace
 {
@@ -274,4 +275,58 @@ TEST(Fouls, TheFallFinishesTheRunningStateAndANullOrderNothing)
     other.SetCommand(COMMAND_FOOL, nullptr);
     EXPECT_TRUE(other.m_pCommand->IsFinished());
     EXPECT_EQ(other.m_nStateId, STATE_WAIT);
+}
+
+TEST(Fouls, TheDrawnFallFollowsBalanceSkillAndPace)
+{
+    enum Pace
+    {
+        SLOW,   // below his run speed
+        AT_RUN, // at it: still not fast
+        FAST,   // above it
+    };
+    struct Case
+    {
+        bool sliding;
+        Pace pace;
+        int p25, p27, p28;
+        std::set<int> kinds; // every one drawn, and nothing else
+    };
+    const Case cases[] = {
+        {false, SLOW, 50, 100, 100, {2, 3}},    {false, AT_RUN, 50, 100, 100, {2, 3}},
+        {false, SLOW, 50, 40, 40, {2}},         {false, FAST, 50, 40, 40, {1}},
+        {false, FAST, 50, 100, 100, {1, 3}},    {false, FAST, 50, 90, 90, {1, 2, 3}},
+        {true, SLOW, 100, 100, 100, {1, 2, 3}}, {true, SLOW, 0, 0, 0, {1}},
+        {true, SLOW, 0, 60, 60, {1, 4}},        {true, FAST, 100, 60, 60, {1, 2, 4}},
+    };
+    for (const Case& c : cases)
+    {
+        PlayWorld g;
+        GameSrand(11);
+        Player& p = g.A(7);
+        p.m_pInfo->Bytes()[25] = static_cast<uint8_t>(c.p25);
+        p.m_pInfo->Bytes()[27] = static_cast<uint8_t>(c.p27);
+        p.m_pInfo->Bytes()[28] = static_cast<uint8_t>(c.p28);
+        const int run = p.m_Motion.m_nSpeedRun;
+        p.m_nSpeed = c.pace == SLOW ? run - 1 : (c.pace == AT_RUN ? run : run + 1);
+        std::set<int> drawn;
+        for (int i = 0; i < 300; ++i)
+            drawn.insert(p.RollFallKind(c.sliding));
+        EXPECT_EQ(drawn, c.kinds) << c.sliding << " pace " << c.pace << " " << c.p27;
+    }
+    // A slide at speed tips the balance toward the lighter falls (1 and 2).
+    int heavy[2] = {};
+    for (int fast = 0; fast < 2; ++fast)
+    {
+        PlayWorld g;
+        GameSrand(5);
+        Player& p = g.A(7);
+        p.m_pInfo->Bytes()[27] = 50;
+        p.m_pInfo->Bytes()[28] = 50;
+        p.m_nSpeed = p.m_Motion.m_nSpeedRun + fast;
+        for (int i = 0; i < 600; ++i)
+            heavy[fast] += p.RollFallKind(true) >= 3 ? 1 : 0;
+    }
+    EXPECT_GT(heavy[0], 30); // (100 - 80) / 2 = 10 in 101
+    EXPECT_LT(heavy[1], 20); // (100 - 100) / 2 = 0 in 101
 }

@@ -1,11 +1,13 @@
-// Kick selection by quadrant and height band, the pass-target searches, and the ball
-// actions built on them: traps, turns with the ball, passes of every kind and shots.
+// Kick selection by quadrant and height band, the pass-target searches and shot targets
+// at both ends, the touch of a loose ball, and the ball actions built on them: traps,
+// turns with the ball, passes of every kind and shots.
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
 #include "game/HumanFixture.h"
 #include "game/human/CAimControl.h"
 #include "game/human/CInputController.h"
 #include "game/player/PlayerAction.h"
+#include "game/player/ShotRange.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -499,5 +501,379 @@ TEST(Shooting, ASecondFirePressTurnsTheShotIntoAFlick)
         EXPECT_EQ(device.m_bInputLatch, 0);
         EXPECT_EQ(p.m_nActionId, meetable ? 42 : 30);
         CDevice::SetInstance(nullptr);
+    }
+}
+
+// ---- pass kinds and shot targets, at both ends -----------------------------------------
+
+namespace
+{
+// Team A attacks -x: the world of the other end.
+void PlayTowardMinusX(PlayWorld& g)
+{
+    g.w->manager.m_aTeams[0].m_nSide = 0;
+    g.w->manager.m_aTeams[1].m_nSide = 1;
+}
+
+// Where the line from a to b crosses z = 0.
+int CrossingX(const Vec3& a, const Vec3& b)
+{
+    return a.x + static_cast<int>(int64_t(b.x - a.x) * a.z / (a.z - b.z));
+}
+} // namespace
+
+TEST(PassTarget, ALongPassReachesFurtherWithPowerAndGoesToTheMateNearestItsPoint)
+{
+    struct Case
+    {
+        int power, length, mate;
+    };
+    // Mates 40000, 80000 and 120000 ahead: slots 9, 8 and 6.
+    const Case cases[] = {{20, 39312, 9}, {50, 79820, 8}, {100, 122880, 6}, {250, 46050, 9}};
+    for (int sign : {1, -1})
+        for (const Case& c : cases)
+        {
+            PlayWorld g;
+            Player& p = Kicker(g);
+            PlayWorld::Place(g.A(9), sign * 40000, 0, 12);
+            PlayWorld::Place(g.A(8), sign * 80000, 0, 12);
+            PlayWorld::Place(g.A(6), sign * 120000, 0, 12);
+            Vec3 point;
+            Player* receiver = nullptr;
+            ASSERT_TRUE(p.FindPassTarget(sign > 0 ? 4 : 12, PASS_LONG, c.power, &point, &receiver));
+            EXPECT_NEAR(point.x, sign * c.length, 16) << c.power;
+            EXPECT_EQ(point.z, 0);
+            EXPECT_EQ(receiver, &g.A(c.mate)) << c.power;
+        }
+}
+
+TEST(PassTarget, TheAngledPassFollowsItsExactAngle)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    PlayWorld::Place(g.A(9), 0, 80000, 12);
+    Vec3 point;
+    Player* receiver = nullptr;
+    ASSERT_TRUE(p.FindPassTarget(kAnglePlusZ, PASS_ANGLE, 50, &point, &receiver));
+    EXPECT_NEAR(point.x, 0, 16);
+    EXPECT_NEAR(point.z, 79820, 16);
+    EXPECT_EQ(receiver, &g.A(9));
+}
+
+TEST(PassTarget, TheLayOffGoesToTheNearestMateInItsSectorAndBand)
+{
+    PlayWorld g;
+    Player& p = Kicker(g);
+    PlayWorld::Place(g.A(9), 10000, 0, 8);     // too near
+    PlayWorld::Place(g.A(8), 22000, 0, 8);     // in the band, farther
+    PlayWorld::Place(g.A(6), 20000, 3000, 8);  // in the band, the one
+    PlayWorld::Place(g.A(5), 30000, 0, 8);     // too far
+    PlayWorld::Place(g.A(4), 12000, 12000, 8); // two sectors off
+    Vec3 point;
+    Player* receiver = nullptr;
+    ASSERT_TRUE(p.FindPassTarget(4, PASS_LAYOFF, 50, &point, &receiver));
+    EXPECT_EQ(receiver, &g.A(6));
+    EXPECT_EQ(point.x, 20000); // 600 ahead of him where he faces
+    EXPECT_EQ(point.z, 3600);
+    // Nobody in the band: the fallback point ahead, no receiver.
+    PlayWorld::Place(g.A(6), 40000, 0, 8);
+    PlayWorld::Place(g.A(8), 40000, 1000, 8);
+    EXPECT_FALSE(p.FindPassTarget(12, PASS_LAYOFF, 50, &point, &receiver));
+    EXPECT_EQ(receiver, nullptr);
+    EXPECT_EQ(point.x, -25600);
+}
+
+TEST(PassTarget, TheAngleBestOrTheDistanceBestAndTheConeByTheFacing)
+{
+    struct Case
+    {
+        Vec3 far, near; // z of `near` zero: no second candidate
+        int chosen;     // 9 far, 8 near, -1 none
+    };
+    const Case cases[] = {
+        // The straight one far off against a nearer one a sector or three off the line.
+        {{50000, 0, 0}, {14000, 0, 5800}, 8},
+        {{50000, 0, 0}, {6000, 0, 14500}, 9},
+        // One candidate alone: the farther it is off the facing the nearer it must be.
+        {{55000, 0, 0}, {}, 9},
+        {{50813, 0, 21048}, {}, -1}, // 55000 a sector off: beyond the cone
+        {{46194, 0, 19134}, {}, 9},
+    };
+    for (int sign : {1, -1})
+        for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
+        {
+            const Case& c = cases[i];
+            PlayWorld g;
+            Player& p = Kicker(g);
+            PlayWorld::Place(p, 0, 0, sign > 0 ? 4 : 12);
+            PlayWorld::Place(g.A(9), sign * c.far.x, sign * c.far.z, 12);
+            if (c.near.x != 0)
+                PlayWorld::Place(g.A(8), sign * c.near.x, sign * c.near.z, 12);
+            Vec3 point;
+            Player* receiver = nullptr;
+            p.FindPassTarget(sign > 0 ? 4 : 12, PASS_SHORT, 100, &point, &receiver);
+            EXPECT_EQ(receiver, c.chosen == -1 ? nullptr : &g.A(c.chosen)) << sign << " " << i;
+        }
+}
+
+TEST(PassTarget, AThroughBallPrefersTheStraightRunnerOverANearerOneTwoSectorsOff)
+{
+    // Open play would take the nearer one; a through ball halves the straight one's lead.
+    for (int sign : {1, -1})
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        PlayWorld::Place(p, 0, 0, sign > 0 ? 4 : 12);
+        PlayWorld::Place(g.A(9), sign * 50000, 0, 12);
+        PlayWorld::Place(g.A(8), sign * 14142, sign * 14142, 12);
+        Vec3 point;
+        Player* receiver = nullptr;
+        ASSERT_TRUE(p.FindPassTarget(sign > 0 ? 4 : 12, PASS_THROUGH, 100, &point, &receiver));
+        EXPECT_EQ(receiver, &g.A(9)) << sign;
+    }
+}
+
+TEST(PassTarget, AThroughBallOnTheWingLeadsTheReceiverTowardTheGoalHeAttacks)
+{
+    for (bool minusX : {false, true})
+    {
+        PlayWorld g;
+        if (minusX)
+            PlayTowardMinusX(g);
+        const int turn = minusX ? -1 : 1;
+        Player& p = Kicker(g);
+        PlayWorld::Place(p, 0, 0, minusX ? 12 : 4);
+        struct Case
+        {
+            int x, z;
+            bool straight;
+        };
+        for (const Case& c :
+             {Case{60000, 40000, true}, Case{115000, 40000, false}, Case{60000, 10000, false}})
+        {
+            PlayWorld::Place(g.A(9), turn * c.x, turn * c.z, 0);
+            p.m_uAngle = static_cast<uint16_t>(HeadingOf(turn * c.x, turn * c.z));
+            Vec3 point;
+            Player* receiver = nullptr;
+            ASSERT_TRUE(p.FindPassTarget(GetDirection16(turn * c.x, turn * c.z), PASS_THROUGH, 100,
+                                         &point, &receiver));
+            ASSERT_EQ(receiver, &g.A(9));
+            EXPECT_GT(turn * point.x, c.x) << minusX << " " << c.x;
+            if (c.straight)
+            {
+                EXPECT_EQ(point.z, turn * c.z);
+            }
+            else
+            {
+                EXPECT_LT(turn * point.z, c.z) << minusX << " " << c.x; // bent toward the goal
+            }
+        }
+    }
+}
+
+TEST(PassTarget, TheCrossAimsAtTheColumnsBeforeTheGoalLineTheKeysChoose)
+{
+    CDevice device{nullptr};
+    CDevice::SetInstance(&device);
+    struct Case
+    {
+        KeyBits keys; // as the human holds them in the world attacking +x
+        int minX, maxX;
+    };
+    const int ahead = 2000; // the random lead of at most 1500 along x, seen on the line
+    const Case cases[] = {
+        {0, 122368 - 6 * 2560, 122368 - 2 * 2560 + ahead},
+        {kKeyLeft, 122368 - 8 * 2560, 122368 - 6 * 2560 + ahead},
+        {kKeyRight, 122368 - 3 * 2560, 122368 + ahead},
+    };
+    for (bool minusX : {false, true})
+        for (const Case& c : cases)
+        {
+            PlayWorld g;
+            if (minusX)
+                PlayTowardMinusX(g);
+            const int turn = minusX ? -1 : 1;
+            CKeyInput keys{nullptr};
+            CInputController controller{0, 0, &keys};
+            Player& p = Kicker(g);
+            p.AttachInput(&controller);
+            // The other end's human holds the other key for the same column.
+            keys.m_nKeys =
+                !minusX ? c.keys : (c.keys == kKeyLeft ? kKeyRight : (c.keys ? kKeyLeft : 0));
+            PlayWorld::Place(p, turn * 100000, turn * 60000, minusX ? 12 : 4);
+            PlayWorld::Place(g.A(9), turn * 110000, turn * 12000, 12);
+            for (int draw = 0; draw < 20; ++draw)
+            {
+                Vec3 point;
+                Player* receiver = nullptr;
+                ASSERT_TRUE(p.FindCrossTarget(50, &point, &receiver));
+                EXPECT_EQ(receiver, &g.A(9));
+                const Vec3 from{turn * p.m_Pos.x, 0, turn * p.m_Pos.z};
+                const Vec3 to{turn * point.x, 0, turn * point.z};
+                const int x = CrossingX(from, to);
+                EXPECT_GE(x, c.minX - 64) << minusX << " keys " << c.keys;
+                EXPECT_LE(x, c.maxX) << minusX << " keys " << c.keys;
+                EXPECT_NEAR(Length2D(to.x - from.x, to.z - from.z), 49120, 1600);
+            }
+            p.AttachInput(nullptr);
+        }
+    CDevice::SetInstance(nullptr);
+}
+
+TEST(ShotTarget, TheComputerShootsIntoTheRangeOfTheGoalHeAttacks)
+{
+    for (bool minusX : {false, true})
+        for (int power : {10, 90})
+        {
+            PlayWorld g;
+            if (minusX)
+                PlayTowardMinusX(g);
+            const int turn = minusX ? -1 : 1;
+            Player& p = Kicker(g);
+            PlayWorld::Place(p, turn * 100000, turn * 20000, minusX ? 12 : 4);
+            ShotRange range;
+            GetShotTargetRange(&p, &range); // in the attacking frame
+            for (int draw = 0; draw < 10; ++draw)
+            {
+                int kickPower = power;
+                Vec3 target;
+                p.ComputeShotTarget(&kickPower, &target);
+                EXPECT_EQ(kickPower, power);
+                const Vec3 from{turn * p.m_Pos.x, 0, turn * p.m_Pos.z};
+                const Vec3 to{turn * target.x, 0, turn * target.z};
+                EXPECT_NEAR(Length2D(to.x - from.x, to.z - from.z), power * 2560 + 25600, 128);
+                // Where the shot's line meets the line 2560 beyond the goal line.
+                const int z =
+                    from.z + static_cast<int>(int64_t(to.z - from.z) *
+                                              (kGoalLineX + 2560 - from.x) / (to.x - from.x));
+                EXPECT_GE(z, range.nMinZ - 64) << minusX << " " << power;
+                EXPECT_LE(z, range.nMaxZ + 64) << minusX << " " << power;
+            }
+        }
+}
+
+TEST(ShotTarget, TheHumansAimMarkerPicksThePointAcrossHisRangeAtEitherEnd)
+{
+    CDevice device{nullptr};
+    CDevice::SetInstance(&device);
+    for (bool minusX : {false, true})
+    {
+        PlayWorld g;
+        if (minusX)
+            PlayTowardMinusX(g);
+        const int turn = minusX ? -1 : 1;
+        CKeyInput keys{nullptr};
+        CInputController controller{0, 0, &keys};
+        Player& p = Kicker(g);
+        p.AttachInput(&controller);
+        PlayWorld::Place(p, turn * 100000, turn * 20000, minusX ? 12 : 4);
+        ShotRange range;
+        GetShotTargetRange(&p, &range); // in the attacking frame
+        ASSERT_LT(range.nMinZ, range.nMaxZ);
+        struct Case
+        {
+            int marker, z;
+        };
+        const int mid = (range.nMinZ + range.nMaxZ) / 2;
+        const int half = (range.nMaxZ - range.nMinZ) / 2;
+        for (const Case& c : {Case{-10, mid - half}, Case{10, mid + half}, Case{25, mid + half},
+                              Case{-5, mid - half / 2}})
+        {
+            controller.m_pAim->m_nAimMarker = c.marker;
+            controller.m_pAim->m_bShotAimed = 1;
+            int power = 40;
+            Vec3 target;
+            p.ComputeShotTarget(&power, &target);
+            EXPECT_EQ(controller.m_pAim->m_bShotAimed, 0);
+            EXPECT_NEAR(Length2D(target.x - p.m_Pos.x, target.z - p.m_Pos.z), 40 * 2560 + 25600,
+                        128);
+            EXPECT_NEAR(HeadingOf(target.x - p.m_Pos.x, target.z - p.m_Pos.z),
+                        HeadingOf(turn * kGoalLineX - p.m_Pos.x, turn * c.z - p.m_Pos.z), 4)
+                << minusX << " " << c.marker;
+        }
+        p.AttachInput(nullptr);
+    }
+    CDevice::SetInstance(nullptr);
+}
+
+TEST(ShotTarget, ThePenaltysHeightSetsThePowerAndItsAimTheThirdOfTheGoal)
+{
+    CDevice device{nullptr};
+    CDevice::SetInstance(&device);
+    struct Case
+    {
+        int height, marker, minPower, maxPower, zSign;
+    };
+    // Power 100: a low kick 35 + 35 (+-5), a high one 55 + 45 (+-5).
+    const Case cases[] = {
+        {2, -10, 65, 75, -1}, {0, 10, 95, 105, 1}, {1, 0, 95, 105, 0}, {2, 10, 65, 75, 1}};
+    for (const Case& c : cases)
+    {
+        PlayWorld g;
+        CKeyInput keys{nullptr};
+        CInputController controller{0, 0, &keys};
+        g.Context().m_nState = MATCH_PENALTY;
+        Player& p = Kicker(g);
+        p.AttachInput(&controller);
+        PlayWorld::Place(p, kPenaltySpotX - 2000, 0, 4);
+        g.PlaceBall(kPenaltySpotX, 0, 0);
+        for (int draw = 0; draw < 10; ++draw)
+        {
+            controller.m_pAim->m_uPenaltyAimY = static_cast<uint32_t>(c.height);
+            controller.m_pAim->m_nAimMarker = c.marker;
+            int power = 100;
+            Vec3 target;
+            p.ComputeShotTarget(&power, &target);
+            EXPECT_GE(power, c.minPower) << c.height;
+            EXPECT_LE(power, c.maxPower) << c.height;
+            // Where it crosses the goal line: beyond the marker's third, never back across it.
+            const Vec3& b = g.Ball().m_vPos;
+            const int z = b.z + static_cast<int>(int64_t(target.z - b.z) * (kGoalLineX - b.x) /
+                                                 (target.x - b.x));
+            EXPECT_EQ((z > 0) - (z < 0), c.zSign) << c.height << " " << c.marker;
+            if (c.zSign != 0)
+            {
+                EXPECT_GE(c.zSign * z, 7680 - 16) << c.height << " " << c.marker;
+            }
+            EXPECT_GT(target.x, kGoalLineX - 8000);
+        }
+        p.AttachInput(nullptr);
+    }
+    CDevice::SetInstance(nullptr);
+}
+
+TEST(BallContact, ATouchPushesTheBallOnWhereHeFacesOrBouncesAHardKickOff)
+{
+    for (int dir : {4, 12, 8})
+    {
+        PlayWorld g;
+        Player& p = Kicker(g);
+        PlayWorld::Place(p, 0, 0, dir);
+        g.GiveBall(p);
+        p.LoseBall();
+        const Vec3 start = g.Ball().m_vPos;
+        ASSERT_TRUE(p.TouchBall(1000, -1)) << dir;
+        EXPECT_EQ(g.Ball().m_nMode, BALL_FREE_FLIGHT);
+        EXPECT_EQ(g.Context().m_pKicker, &p);
+        EXPECT_GT(p.m_nTouchDelay, 0);
+        EXPECT_FALSE(p.TouchBall(1000, -1)) << "not again at once";
+        ASSERT_GT(g.Ball().m_nPathLength, 1);
+        const Vec3& end = g.Ball().m_aPath[g.Ball().m_nPathLength - 1];
+        EXPECT_EQ(GetDirection16(end.x - start.x, end.z - start.z), dir);
+
+        // A hard kick of the other side into him bounces off the way given.
+        PlayWorld h;
+        Player& q = Kicker(h);
+        PlayWorld::Place(q, 0, 0, dir);
+        Vec3 at;
+        GetDirectionVector16(&at, 600, dir);
+        h.PlaceBall(at.x, 300, at.z);
+        h.Ball().KickTo(KICK_SHOT, 3 * at.x, 3 * at.z, 80);
+        h.Context().m_pLastToucher = &h.B(9);
+        const int away = (dir + 8) % 16;
+        ASSERT_TRUE(q.TouchBall(1000, away)) << dir;
+        EXPECT_EQ(h.Ball().m_nMode, KICK_LOB);
+        EXPECT_EQ(GetDirection16(h.Ball().m_nKickTargetX, h.Ball().m_nKickTargetZ), away);
+        EXPECT_EQ(q.GetCommandId(), COMMAND_FOOL);
     }
 }

@@ -1,5 +1,6 @@
 // Standing, turning and running to a point: the clips a turn plays, the follow-up it
-// resumes, the wait command's count, and the run modes' arrival on the target.
+// resumes, the wait command's count, the run modes' arrival on the target, the steering
+// toward a new destination and the receive and chase limiters.
 #include "app/CDevice.h"
 #include "app/CKeyInput.h"
 #include "game/PlayFixture.h"
@@ -360,4 +361,159 @@ TEST(PlayerRun, AStepLongerThanTheWayLeftEndsOnTheTarget)
     RunToEnd(g, p, run.vTarget, 100, &last);
     EXPECT_TRUE(p.m_StateRunTo.IsFinished());
     EXPECT_EQ(p.m_Pos.x, 31300);
+}
+
+namespace
+{
+// A run at full speed along +x or -x toward a point 60000 away, the ball far off.
+Player& Runner(PlayWorld& g, int mode, int sign)
+{
+    Player& p = g.A(7);
+    PlayWorld::Place(p, 0, 0, sign > 0 ? 4 : 12);
+    g.PlaceBall(0, 0, 80000);
+    RunToParam run;
+    run.nMode = mode;
+    run.bFace = 1;
+    run.vTarget = Vec3{sign * 60000, 0, 0};
+    p.ChangeState(STATE_RUNTO, &run);
+    return p;
+}
+
+// The state's tick alone, without moving: the velocity it leaves for the move.
+void Think(PlayWorld& g, Player& p)
+{
+    g.Refresh();
+    p.m_pState->Update();
+}
+} // namespace
+
+TEST(PlayerRun, ANewDestinationIsSteeredToTenDegreesATick)
+{
+    for (int side : {1, -1})
+    {
+        PlayWorld g;
+        Player& p = Runner(g, RUN_PLAIN, 1);
+        g.Step(p);
+        // 45 degrees to one side: no turn on the spot, the heading swings round.
+        const Vec3 point{p.m_Pos.x + 30000, 0, side * 30000};
+        p.m_StateRunTo.SetDestination(&point);
+        int last = 0;
+        int ticks = 0;
+        for (; ticks < 10; ++ticks)
+        {
+            Think(g, p);
+            const int angle = HeadingOf(p.m_Vel.x, p.m_Vel.z);
+            const int turned = static_cast<int16_t>(static_cast<uint16_t>(angle - HeadingOf(1, 0)));
+            const int step = std::abs(turned) - std::abs(last);
+            EXPECT_GT(step, 0) << "tick " << ticks;
+            EXPECT_LE(step, 1800 + 16) << "tick " << ticks;
+            EXPECT_EQ(turned < 0, last < 0 || (last == 0 && turned < 0));
+            last = turned;
+            p.Move();
+            if (std::abs(turned) >= 8192 - 16)
+                break;
+        }
+        EXPECT_EQ(ticks, 4) << side; // 45 degrees in five ticks of at most 9.9
+        // The other way round for the other side.
+        if (side == 1)
+        {
+            EXPECT_EQ(last > 0, HeadingOf(1, 1) - HeadingOf(1, 0) > 0);
+        }
+        Think(g, p); // on course: the heading stays
+        EXPECT_EQ(GetDirection16(p.m_Vel.x, p.m_Vel.z), side > 0 ? 6 : 2);
+    }
+}
+
+TEST(PlayerRun, ANewDestinationMakesASideStepperFaceItAndSprint)
+{
+    for (int difficulty : {1, 0})
+    {
+        PlayWorld g;
+        g.Context().m_nDifficulty = difficulty;
+        Player& p = g.A(7);
+        PlayWorld::Place(p, 0, 0, 4);
+        RunToParam run;
+        run.nMode = RUN_AT_SPEED;
+        run.nSpeed = p.m_Motion.m_nSpeedRun;
+        run.bFace = 0;
+        run.vTarget = Vec3{0, 0, 30000}; // a side step
+        p.ChangeState(STATE_RUNTO, &run);
+        ASSERT_EQ(p.m_nActionId, 3);
+        g.Step(p);
+        const Vec3 point{2000, 0, 25000};
+        p.m_StateRunTo.SetDestination(&point);
+        EXPECT_EQ(p.m_OrderPoint.x, 2000);
+        EXPECT_EQ(p.m_OrderPoint.z, 25000);
+        // At the easiest level the computer side only runs.
+        EXPECT_EQ(p.m_nSpeed, difficulty == 0 ? p.m_Motion.m_nSpeedRun : p.m_Motion.m_nSpeedSprint);
+        EXPECT_FALSE(p.m_StateRunTo.IsFinished());
+        int lastDistance = 0;
+        RunToEnd(g, p, point, 200, &lastDistance);
+        EXPECT_TRUE(p.m_StateRunTo.IsFinished());
+        EXPECT_EQ(p.m_Pos.x, 2000);
+        EXPECT_EQ(p.m_Pos.z, 25000);
+        EXPECT_EQ(p.m_uDir, 8) << "he faces his run, no longer side-stepping";
+    }
+}
+
+TEST(PlayerRun, TheReceiverWaitsForALoftedBallComingFromBehind)
+{
+    struct Case
+    {
+        int ballX, toward, kind;
+        bool jogs;
+        int ballZ = 0, towardZ = 0;
+    };
+    // The runner sprints away from the ball; the ball follows him, or does not.
+    const Case cases[] = {
+        {-20000, 60000, KICK_LOFTED, true},
+        {-20000, 60000, KICK_ONE_TWO, true},
+        {-20000, 60000, KICK_LOB, false},                    // not a pass he waits for
+        {-20000, -80000, KICK_LOFTED, false},                // going away from his run
+        {-3000, 60000, KICK_LOFTED, false},                  // within 4800: no limit
+        {20000, 60000, KICK_LOFTED, false},                  // ahead of him already
+        {-20000, -20000, KICK_LOFTED, false, -20000, 60000}, // across his run
+    };
+    for (int sign : {1, -1})
+        for (const Case& c : cases)
+        {
+            PlayWorld g;
+            Player& p = Runner(g, RUN_RECEIVE, sign);
+            ASSERT_EQ(p.m_nSpeed, p.m_Motion.m_nSpeedSprint);
+            g.PlaceBall(sign * c.ballX, 0, sign * c.ballZ);
+            g.Ball().KickTo(c.kind, sign * c.toward, sign * c.towardZ, 0);
+            g.Ball().Update();
+            Think(g, p);
+            const int speed = Length2D(p.m_Vel.x, p.m_Vel.z);
+            const PlayerMotionBlock& m = p.m_Motion;
+            EXPECT_NEAR(speed, c.jogs ? m.m_nSpeedJog : m.m_nSpeedSprint, 4)
+                << sign << " " << c.ballX << " " << c.kind;
+            EXPECT_GT(sign * p.m_Vel.x, 0);
+        }
+}
+
+TEST(PlayerRun, AChaserKeepsWithin1200OfTheBall)
+{
+    struct Case
+    {
+        int ballX, speed; // speed -1: a full sprint
+    };
+    const Case cases[] = {{20000, -1}, {-600, 600}, {-400, 800}, {-3000, 0}};
+    for (int sign : {1, -1})
+        for (const Case& c : cases)
+        {
+            PlayWorld g;
+            Player& p = Runner(g, RUN_CHASE, sign);
+            const int sprint = p.m_Motion.m_nSpeedSprint;
+            ASSERT_GE(sprint, 1000);
+            g.PlaceBall(sign * c.ballX, 20000, 0); // in the air: nothing to trap
+            Think(g, p);
+            const int expected = c.speed < 0 ? sprint : c.speed;
+            EXPECT_NEAR(Length2D(p.m_Vel.x, p.m_Vel.z), expected, 4) << sign << " " << c.ballX;
+            EXPECT_EQ(p.m_Vel.z, 0);
+            if (expected > 0)
+            {
+                EXPECT_GT(sign * p.m_Vel.x, 0) << sign << " " << c.ballX;
+            }
+        }
 }

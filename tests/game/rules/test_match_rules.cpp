@@ -1,8 +1,11 @@
-// The rules of the match: offside, the shoot-out's decision, the card state and the
-// substitutions made at a stoppage.
+// The rules of the match: offside, the shoot-out's decision, the card state, the
+// substitutions made at a stoppage and the end of a half.
+#include "app/Random.h"
 #include "game/PlayFixture.h"
 #include "game/player/Player.h"
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -186,4 +189,113 @@ TEST_F(MatchRules, NoOffsideStraightFromAThrowIn)
     c.m_nRestartKickCount = g.Ball().m_nKickCount;
     m.MarkOffside(&a);
     EXPECT_TRUE(m.IsInOffsideList(&a.m_aPlayers[9])) << "from a free kick he is";
+}
+
+// ---- the end of a half ---------------------------------------------------------------
+
+TEST(MatchClock, AHalfEndsOnlyWithTheBallSafeAndTheClockStandsStillUntilThen)
+{
+    enum Who
+    {
+        NOBODY,
+        TEAM_A, // side 1, defends -x
+        TEAM_B, // side 0, defends +x
+        MIXED,  // held by Team B, last touched by Team A
+    };
+    struct Case
+    {
+        int x, state;
+        Who holder, restart;
+        bool ends;
+    };
+    const Case cases[] = {
+        {0, MATCH_PLAY, NOBODY, NOBODY, true},
+        {45056, MATCH_PLAY, NOBODY, NOBODY, true},
+        {-45056, MATCH_PLAY, NOBODY, NOBODY, true},
+        {45057, MATCH_PLAY, NOBODY, NOBODY, false},
+        {-45057, MATCH_PLAY, NOBODY, NOBODY, false},
+        {0, MATCH_THROWIN, NOBODY, TEAM_B, false}, // the middle third counts only in play
+        {90000, MATCH_PLAY, TEAM_B, NOBODY, true},
+        {90000, MATCH_PLAY, TEAM_A, NOBODY, false},
+        {90000, MATCH_PLAY, MIXED, NOBODY, false},
+        {-90000, MATCH_PLAY, TEAM_A, NOBODY, true},
+        {-90000, MATCH_PLAY, TEAM_B, NOBODY, false},
+        {90000, MATCH_THROWIN, NOBODY, TEAM_B, true},
+        {90000, MATCH_GOALKICK, NOBODY, TEAM_A, false},
+        {-90000, MATCH_GOALKICK, NOBODY, TEAM_A, true},
+        {-90000, MATCH_THROWIN, NOBODY, TEAM_B, false},
+        {-90000, MATCH_CORNER, NOBODY, TEAM_A, false},
+    };
+    const int added = 2 * 6300;
+    for (const Case& k : cases)
+    {
+        PlayWorld g;
+        TeamManager& m = g.w->manager;
+        Team& a = m.m_aTeams[0];
+        Team& b = m.m_aTeams[1];
+        MatchContext& c = g.Context();
+        g.PlaceBall(k.x, 0, 0);
+        c.m_nState = k.state;
+        c.m_bStoppage = 1;
+        c.m_nAddedTime = added;
+        c.m_nClock = 270000 + added;
+        Team* holder = k.holder == TEAM_A ? &a : (k.holder == NOBODY ? nullptr : &b);
+        c.m_pHolder = holder ? &holder->m_aPlayers[5] : nullptr;
+        c.m_pLastToucher = k.holder == MIXED ? &a.m_aPlayers[5] : c.m_pHolder;
+        c.m_pRestartTeam = k.restart == TEAM_A ? &a : (k.restart == TEAM_B ? &b : nullptr);
+        for (int tick = 0; tick < 3; ++tick)
+            m.UpdateClock();
+        const std::string where = std::to_string(k.x) + " state " + std::to_string(k.state);
+        if (!k.ends)
+        {
+            EXPECT_EQ(c.m_nState, k.state) << where;
+            EXPECT_EQ(c.m_nClock, 270000 + added) << where;
+            EXPECT_EQ(c.m_bStoppage, 1) << where;
+            continue;
+        }
+        EXPECT_EQ(c.m_nState, MATCH_PERIODEND) << where;
+        EXPECT_EQ(c.m_nClock, 270000 + 90) << where; // the added time comes off the clock
+        EXPECT_EQ(c.m_bStoppage, 0) << where;
+    }
+}
+
+TEST_F(MatchRules, AddedTimeRunsOutBeforeTheHalfEndsAndTheSecondHalfDrawsItsOwn)
+{
+    MatchContext& c = g.Context();
+    g.PlaceBall(0, 0, 0);
+    c.m_nClock = 270000 - 90;
+    c.m_nAddedTime = 6300;
+    for (int tick = 0; tick < 1 + 6300 / 90; ++tick)
+    {
+        m.UpdateClock();
+        ASSERT_EQ(c.m_nState, MATCH_PLAY) << tick;
+        EXPECT_EQ(c.m_bStoppage, tick == 0 ? 0 : 1) << tick;
+    }
+    m.UpdateClock();
+    EXPECT_EQ(c.m_nState, MATCH_PERIODEND);
+
+    // The second half's added time: one to five units, every one of them drawn.
+    std::set<int> drawn;
+    for (uint32_t seed = 1; seed <= 60; ++seed)
+    {
+        GameSrand(seed);
+        c.m_nState = MATCH_PLAY;
+        c.m_bStoppage = 1;
+        c.m_nAddedTime = 6300;
+        c.m_nClock = 270000 + 6300;
+        m.UpdateClock();
+        ASSERT_EQ(c.m_nState, MATCH_PERIODEND);
+        drawn.insert(c.m_nAddedTime);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{6300, 12600, 18900, 25200, 31500}));
+
+    // The end of the second half draws nothing more.
+    c.m_nState = MATCH_PLAY;
+    c.m_bStoppage = 1;
+    c.m_nAddedTime = 12600;
+    c.m_nClock = 540000 + 12600;
+    m.UpdateClock();
+    EXPECT_EQ(c.m_nState, MATCH_PERIODEND);
+    EXPECT_EQ(c.m_nClock, 540000 + 90);
+    EXPECT_EQ(c.m_nAddedTime, 12600);
 }

@@ -3,7 +3,9 @@
 #include "game/PlayFixture.h"
 #include "game/team/OrderCode.h"
 #include "game/team/Team.h"
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -213,3 +215,153 @@ TEST_F(CoachOrders, AnIdlePlayerTurnsToHisWantedDirection)
     EXPECT_EQ(human.m_CoachOrders.m_nCount, 0) << "a player without an order is skipped";
 }
 } // namespace
+
+namespace
+{
+// One order of the coach carried out on a fresh pitch.
+struct Ordered
+{
+    PlayWorld world;
+    Team& team = world.w->manager.m_aTeams[0];
+    Player& p = world.A(7);
+
+    explicit Ordered(bool minusX)
+    {
+        if (minusX)
+        {
+            world.w->manager.m_aTeams[0].m_nSide = 0;
+            world.w->manager.m_aTeams[1].m_nSide = 1;
+        }
+        p.m_nOrder = ORDER_HOLD;
+    }
+    void Execute(int kind, int a, int b, int c)
+    {
+        p.m_CoachOrders.Clear();
+        p.m_CoachOrders.Append(kind, a, b, c);
+        p.m_CoachOrders.PopFront();
+        team.ExecuteOrder(&p);
+        p.m_pCommand->Execute();
+    }
+};
+} // namespace
+
+TEST(CoachOrderRun, ARunOrderSprintsAndFacesOnlyWhenFar)
+{
+    struct Case
+    {
+        int dx, state, fatigue;
+        int action; // the first clip of the run: 1 run, 2 sprint, 6 backing up
+        int stateId;
+    };
+    const Case cases[] = {
+        {60000, MATCH_PLAY, 0, 2, STATE_RUNTO},    // far and fresh: a sprint
+        {60000, MATCH_PLAY, 101, 1, STATE_RUNTO},  // far but tired
+        {40000, MATCH_PLAY, 0, 1, STATE_RUNTO},    // far, not far enough to sprint
+        {20000, MATCH_PLAY, 0, 1, STATE_RUNTO},    // near: no facing, straight ahead he runs
+        {-20000, MATCH_PLAY, 0, 6, STATE_RUNTO},   // near and behind: he backs up
+        {-20000, MATCH_GOAL, 0, -1, STATE_TURNON}, // after a goal he always faces his run
+        {-30000, MATCH_PLAY, 0, -1, STATE_TURNON}, // far behind: he turns first
+    };
+    for (bool minusX : {false, true})
+        for (const Case& c : cases)
+        {
+            Ordered o(minusX);
+            const int turn = minusX ? -1 : 1;
+            PlayWorld::Place(o.p, -20000 * turn, 0, minusX ? 12 : 4);
+            o.world.Context().m_nState = c.state;
+            o.world.Context().m_nDifficulty = 2;
+            ASSERT_NE(o.p.m_pMatchRec, nullptr);
+            o.p.m_pMatchRec->m_nExtraFatigue = c.fatigue;
+            o.p.m_pMatchRec->m_nTimeFatigue = 0;
+            o.Execute(COACH_RUNTO, o.p.m_Pos.x + turn * c.dx, 0, 0);
+            EXPECT_EQ(o.p.GetCommandId(), COMMAND_RUNTO);
+            EXPECT_EQ(o.p.m_nStateId, c.stateId) << minusX << " " << c.dx << " " << c.state;
+            if (c.action >= 0)
+            {
+                EXPECT_EQ(o.p.m_nActionId, c.action) << minusX << " " << c.dx << " " << c.fatigue;
+            }
+        }
+}
+
+TEST(CoachOrderShot, AShotOrderIsHarderFromOutsideTheArea)
+{
+    struct Case
+    {
+        bool minusX;
+        int x, z;   // in the frame of the end he attacks
+        int lo, hi; // the power drawn
+    };
+    const Case cases[] = {
+        {false, 100000, 0, 10, 80}, // in the area
+        {false, kPenaltyAreaNearX, 50431, 10, 80},
+        {false, kPenaltyAreaNearX - 1, 0, 40, 90},
+        {false, 100000, 50432, 40, 90},
+        {false, 100000, -50432, 10, 80},
+        {false, -100000, 0, 40, 90}, // at his own end
+        {true, 100000, 20000, 10, 80},
+        {true, kPenaltyAreaNearX, -20000, 10, 80},
+        {true, kPenaltyAreaNearX - 1, 0, 40, 90},
+        {true, -100000, 0, 40, 90},
+    };
+    for (const Case& c : cases)
+    {
+        Ordered o(c.minusX);
+        const int turn = c.minusX ? -1 : 1;
+        PlayWorld::Place(o.p, turn * c.x, turn * c.z, c.minusX ? 12 : 4);
+        o.p.m_pInfo->Bytes()[27] = 100;
+        int lo = 1000, hi = -1;
+        for (int draw = 0; draw < 80; ++draw)
+        {
+            o.world.GiveBall(o.p);
+            o.Execute(COACH_SHOOT, -1, -1, -1);
+            ASSERT_EQ(o.p.m_nStateId, STATE_SHOOT);
+            const int kicks = o.world.Ball().m_nKickCount;
+            for (int t = 0; t < 40 && o.world.Ball().m_nKickCount == kicks; ++t)
+                o.world.Step(o.p);
+            ASSERT_NE(o.world.Ball().m_nKickCount, kicks);
+            PlayWorld::Place(o.p, turn * c.x, turn * c.z, c.minusX ? 12 : 4);
+            o.p.ChangeState(STATE_WAIT, nullptr);
+            if (o.world.Ball().m_nMode == KICK_LOB)
+                continue; // the chip is played without power
+            lo = std::min(lo, o.world.Ball().m_nKickPower);
+            hi = std::max(hi, o.world.Ball().m_nKickPower);
+        }
+        const std::string where =
+            std::to_string(c.minusX) + " " + std::to_string(c.x) + " " + std::to_string(c.z);
+        EXPECT_GE(lo, c.lo) << where;
+        EXPECT_LE(hi, c.hi) << where;
+        EXPECT_LT(lo, c.lo + 15) << where;
+        EXPECT_GT(hi, c.hi - 15) << where;
+    }
+}
+
+TEST_F(CoachOrders, ALongPassOrderNamesItsReceiverInTheLowBitsAndWaitsNeedAPositiveCount)
+{
+    world.GiveBall(p);
+    PlayWorld::Place(world.A(9), 30000, 0, 12);
+    p.m_pInfo->Bytes()[27] = 100;
+    List().Append(COACH_LONGPASS, 30000, 9 + (60 << 7), 0);
+    List().PopFront();
+    team.ExecuteOrder(&p);
+    ASSERT_EQ(p.GetCommandId(), COMMAND_LONGPASS);
+    const int kicks = world.Ball().m_nKickCount;
+    for (int t = 0; t < 60 && world.Ball().m_nKickCount == kicks; ++t)
+    {
+        p.m_pCommand->Execute();
+        world.Step(p);
+    }
+    ASSERT_NE(world.Ball().m_nKickCount, kicks);
+    EXPECT_EQ(world.Context().m_apPassTarget[0], &world.A(9));
+    EXPECT_NEAR(world.Ball().m_nKickTargetX, 30000, 3000);
+
+    for (int ticks : {0, -3, 4})
+    {
+        p.SetCommand(COMMAND_NONE, nullptr);
+        List().Clear();
+        List().Append(COACH_WAIT, -1, -1, ticks);
+        List().PopFront();
+        team.ExecuteOrder(&p);
+        ASSERT_EQ(p.GetCommandId(), COMMAND_WAIT);
+        EXPECT_EQ(p.m_pCommand->IsFinished(), ticks <= 0) << ticks;
+    }
+}
