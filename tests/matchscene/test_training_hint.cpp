@@ -176,7 +176,7 @@ TEST_F(TrainingHintTest, TheNextLabelShowsOnlyForADoneStepBeforeTheEnd)
     EXPECT_FALSE(labelShown()) << "a finished drill offers no next step";
 }
 
-TEST_F(TrainingHintTest, TheZonesAndTheSoftKeysAdvanceOrLeaveForTheTrainingMenu)
+TEST_F(TrainingHintTest, TheZonesAndTheLeftSoftKeyAdvanceOrLeaveForTheTrainingMenu)
 {
     StartDrill(MATCH_TYPE_FIRST_DRILL);
     OnStep(6, true);
@@ -191,7 +191,10 @@ TEST_F(TrainingHintTest, TheZonesAndTheSoftKeysAdvanceOrLeaveForTheTrainingMenu)
     RunFrames(2);
     EXPECT_EQ(App().m_nSceneId, SCENE_MENU);
     EXPECT_EQ(Manager().m_nCurrentScreen, SCREEN_TRAINING_MENU);
+}
 
+TEST_F(TrainingHintTest, TheRightSoftKeyLeavesForTheTrainingMenu)
+{
     StartDrill(MATCH_TYPE_SECOND_DRILL);
     PressKey(kKeySoftRight);
     RunFrames(2);
