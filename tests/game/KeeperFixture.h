@@ -1,6 +1,7 @@
 // Goalkeeper fixtures. KeeperSim: a small match world in which Team B's keeper guards
-// the goal at +x alone (everybody else off the pitch and far away) and the ball follows
-// paths the test lays or kicks; a tick runs the ball and the keeper only. KeeperWorld:
+// the goal at +x alone (everybody else off the pitch and far away), or Team A's the goal
+// at -x when asked, and the ball follows paths the test lays or kicks; a tick runs the
+// ball and the keeper only. KeeperWorld:
 // the whole match machinery with the built data's clips, for shots at the keeper.
 #pragma once
 #include "MatchFixture.h"
@@ -38,10 +39,13 @@ inline void IsolateKeeper(TeamManager& manager, int keeper = 1)
 struct KeeperSim
 {
     std::unique_ptr<SimWorld> w = MakeWorld();
+    int team;
 
-    KeeperSim() { IsolateKeeper(w->manager); }
+    explicit KeeperSim(int keeperTeam = 1) : team(keeperTeam) { IsolateKeeper(w->manager, team); }
 
-    Player& Keeper() { return w->B(0); }
+    Player& Keeper() { return w->manager.m_aTeams[team].m_aPlayers[0]; }
+    // A value along the pitch turned with his end: as it is at the goal at +x.
+    int Turn(int v) { return Keeper().m_pTeam->m_nSide == 0 ? v : -v; }
     CBall& Ball() { return w->ball; }
     PlayerCommand_GK_Wait& Wait() { return Keeper().m_CommandGK_Wait; }
 

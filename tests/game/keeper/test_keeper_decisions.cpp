@@ -92,13 +92,14 @@ TEST_F(KeeperDecisions, AKeeperFarFromTheBallHeHoldsLetsItGo)
     }
 }
 
-TEST_F(KeeperDecisions, HomePointFollowsTheBallFromAFixedDepth)
+TEST_F(KeeperDecisions, HomePointFollowsTheBallFromAFixedDepthAtBothEnds)
 {
     struct Case
     {
         Vec3 ball;
         Vec3 home;
     };
+    // As at the goal at +x; the other end turns every point by half a turn.
     const Case cases[] = {
         {{60000, 0, 9000}, {120576, 0, 3000}},     // in his half short of 67584: 14592 out
         {{1, 0, -45000}, {120576, 0, -10240}},     // a third of z, at most 10240
@@ -106,19 +107,23 @@ TEST_F(KeeperDecisions, HomePointFollowsTheBallFromAFixedDepth)
         {{125000, 0, 3000}, {131522, 0, 1000}},    // deep in his area he goes back
         {{135169, 0, 3000}, {kKeeperHomeX, 0, 0}}, // behind his line: he stays
     };
-    for (const Case& c : cases)
+    for (const int team : {1, 0})
     {
-        s.LayPath(c.ball);
-        const Vec3 h = W().HomePoint();
-        EXPECT_EQ(h.x, c.home.x) << c.ball.x;
-        EXPECT_EQ(h.z, c.home.z) << c.ball.x;
+        KeeperSim e(team);
+        for (const Case& c : cases)
+        {
+            e.LayPath(Vec3{e.Turn(c.ball.x), 0, e.Turn(c.ball.z)});
+            const Vec3 h = e.Wait().HomePoint();
+            EXPECT_EQ(h.x, e.Turn(c.home.x)) << team << " " << c.ball.x;
+            EXPECT_EQ(h.z, e.Turn(c.home.z)) << team << " " << c.ball.x;
+        }
+        const BallPathPoint at{0, e.Turn(60000), 0, e.Turn(9000)};
+        EXPECT_EQ(e.Wait().HomePoint(&at).x, e.Turn(120576)) << team;
+        // At a penalty he stands on his own line.
+        e.w->Context().m_nState = MATCH_PENALTY;
+        EXPECT_EQ(e.Wait().HomePoint().x, e.Turn(134912)) << team;
+        EXPECT_EQ(e.Wait().HomePoint().z, 0) << team;
     }
-    // The other side mirrors x; at a penalty he stands on his line.
-    Player& other = s.w->A(0);
-    const BallPathPoint at{0, -60000, 0, 9000};
-    EXPECT_EQ(other.m_CommandGK_Wait.HomePoint(&at).x, -120576);
-    s.w->Context().m_nState = MATCH_PENALTY;
-    EXPECT_EQ(W().HomePoint().x, 134912);
 }
 
 TEST_F(KeeperDecisions, TheAreaLineBandIsTwoAndAHalfThousandWide)
@@ -222,19 +227,24 @@ TEST_F(KeeperDecisions, CoveringHeStopsDeadNearTheBall)
     EXPECT_EQ(K().m_Vel.x, 0);
 }
 
-TEST_F(KeeperDecisions, RushingHeWaitsInsideHisAreaForABallInFrontOfIt)
+TEST_F(KeeperDecisions, RushingHeWaitsInsideHisAreaForABallInFrontOfItAtBothEnds)
 {
-    GkMoveOrder order;
-    order.pCommand = &W();
-    s.LayPath(Vec3{60000, 0, -70000});
-    EXPECT_EQ(Wait::HookRush(order, GKMOVE_STEP), 1);
-    EXPECT_EQ(order.vTarget.x, 92160 + 2560);
-    EXPECT_EQ(order.vTarget.z, -47872);
-    EXPECT_EQ(order.bNewTarget, 1);
-    // Inside the area he goes for the ball itself.
-    s.LayPath(Vec3{110000, 0, 4000});
-    Wait::HookRush(order, GKMOVE_STEP);
-    EXPECT_EQ(order.vTarget.x, 110000);
+    for (const int team : {1, 0})
+    {
+        KeeperSim e(team);
+        GkMoveOrder order;
+        order.pCommand = &e.Wait();
+        e.LayPath(Vec3{e.Turn(60000), 0, e.Turn(-70000)});
+        EXPECT_EQ(Wait::HookRush(order, GKMOVE_STEP), 1);
+        EXPECT_EQ(order.vTarget.x, e.Turn(92160 + 2560)) << team;
+        EXPECT_EQ(order.vTarget.z, e.Turn(-47872)) << team;
+        EXPECT_EQ(order.bNewTarget, 1);
+        // Inside the area he goes for the ball itself.
+        e.LayPath(Vec3{e.Turn(110000), 0, e.Turn(4000)});
+        Wait::HookRush(order, GKMOVE_STEP);
+        EXPECT_EQ(order.vTarget.x, e.Turn(110000)) << team;
+        EXPECT_EQ(order.vTarget.z, e.Turn(4000)) << team;
+    }
 }
 
 TEST_F(KeeperDecisions, AtAPenaltyInTheMiddleHeStaysUnlessHeCanReachTheBall)

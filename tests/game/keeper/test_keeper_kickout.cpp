@@ -7,6 +7,7 @@
 #include "game/human/CInputController.h"
 #include "game/keeper/KeeperActions.h"
 #include "game/keeper/KickOutOrder.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
@@ -45,7 +46,7 @@ protected:
 
     void MakeHuman()
     {
-        controller.SetTeam(1);
+        controller.SetTeam(s.team);
         K().AttachInput(&controller);
     }
 
@@ -76,19 +77,35 @@ TEST_F(KeeperKickOut, AHumanWhoNeverKicksKicksOutAfterNinetyTicks)
     EXPECT_EQ(K().m_nActionId, KEEPER_KICK_OUT);
 }
 
-TEST_F(KeeperKickOut, TheHumanAimsWithinACone)
+TEST_F(KeeperKickOut, TheHumanAimsWithinAConeAtBothEnds)
 {
-    MakeHuman();
-    Start(KEEPER_KICK_OUT);
-    RunTo(KICKOUT_CHOOSE);
-    keys.m_nKeys = kKeyUp;
-    for (int t = 0; t < 30; ++t)
-        s.StateTick();
-    EXPECT_EQ(K().m_uAngle, 0xE000 - 512); // up turns him until just short of 0xE000
-    keys.m_nKeys = kKey8;
-    for (int t = 0; t < 60; ++t)
-        s.StateTick();
-    EXPECT_EQ(K().m_uAngle, 0xA000 + 512);
+    struct End
+    {
+        int team, facing, up, down;
+    };
+    // He starts facing the goal his side attacks; up turns him towards -z at both ends,
+    // until just short of the cone's edge, and down the other way.
+    const End ends[] = {
+        {1, kAngleMinusX, 0xE000 - 512, 0xA000 + 512},
+        {0, kAnglePlusX, 0x2000 + 512, 0x6000 - 512},
+    };
+    for (const End& e : ends)
+    {
+        s = KeeperSim(e.team);
+        keys.m_nKeys = 0;
+        MakeHuman();
+        Start(KEEPER_KICK_OUT);
+        RunTo(KICKOUT_CHOOSE);
+        EXPECT_EQ(K().m_uAngle, e.facing) << e.team;
+        keys.m_nKeys = kKeyUp;
+        for (int t = 0; t < 30; ++t)
+            s.StateTick();
+        EXPECT_EQ(K().m_uAngle, e.up) << e.team;
+        keys.m_nKeys = kKey8;
+        for (int t = 0; t < 60; ++t)
+            s.StateTick();
+        EXPECT_EQ(K().m_uAngle, e.down) << e.team;
+    }
 }
 
 TEST_F(KeeperKickOut, AShortThrowIsPushedOutToItsLeastLength)
@@ -161,6 +178,41 @@ TEST_F(KeeperKickOut, TheThrowGoesToTheFreestMateAtThrowingDistance)
     RunTo(KICKOUT_FACE);
     EXPECT_EQ(State().GetReceiver(), &free);
     EXPECT_EQ(State().GetTarget().x, 67584);
+}
+
+TEST_F(KeeperKickOut, AtTheReleaseATargetOffHisFacingGoesStraightAheadAsFar)
+{
+    // Nobody to find: the kick-out goes to the centre spot. He stands all round it and,
+    // as he starts his kick, faces off it by `off`: within 8192 the ball goes there.
+    for (const int team : {1, 0})
+        for (int heading = 0; heading < 0x10000; heading += 0x1000)
+            for (const int off : {-0x1800, 0x1800, -0x2800, 0x2800})
+            {
+                s = KeeperSim(team);
+                Vec3 from;
+                GetAngleVector(&from, 60000, static_cast<uint16_t>(heading + 0x8000));
+                K().m_Pos = Vec3{from.x, 0, from.z};
+                Start(KEEPER_KICK_OUT);
+                RunTo(KICKOUT_RELEASE);
+                ASSERT_EQ(State().GetPhase(), KICKOUT_RELEASE);
+                K().SetAngle(static_cast<uint16_t>(heading + off));
+                const int kicks = s.Ball().m_nKickCount;
+                for (int t = 0; t < 40 && s.Ball().m_nKickCount == kicks; ++t)
+                    s.StateTick();
+                ASSERT_NE(s.Ball().m_nKickCount, kicks);
+                const Vec3& p = K().m_Pos;
+                const Vec3& to = State().GetTarget();
+                if (std::abs(off) < 0x2000)
+                {
+                    EXPECT_EQ(to.x, 0) << team << " " << std::hex << heading << " " << off;
+                    EXPECT_EQ(to.z, 0) << team << " " << std::hex << heading << " " << off;
+                    continue;
+                }
+                const int along =
+                    static_cast<int16_t>(HeadingOf(to.x - p.x, to.z - p.z) - K().m_uAngle);
+                EXPECT_LE(std::abs(along), 64) << team << " " << std::hex << heading << " " << off;
+                EXPECT_NEAR(Length2D(to.x - p.x, to.z - p.z), Length2D(p.x, p.z), 64);
+            }
 }
 
 TEST_F(KeeperKickOut, TheComputerReleasesBeforeTheStateEndsAndHandsOver)

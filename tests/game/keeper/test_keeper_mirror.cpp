@@ -2,6 +2,9 @@
 // a turn, end the same way and the keepers move along the turned paths.
 #include "game/KeeperFixture.h"
 
+#include "app/CKeyInput.h"
+#include "game/human/CAimControl.h"
+#include "game/human/CInputController.h"
 #include "game/keeper/KeeperActions.h"
 #include "game/keeper/SavePlanner.h"
 
@@ -164,4 +167,37 @@ TEST(KeeperMirror, APenaltySideDiveGoesTheSameWayAtBothEnds)
         for (size_t i = 0; i < paths[0].size(); ++i)
             EXPECT_LE(Apart(paths[0][i], paths[1][i]), 64) << run << " tick " << i;
     }
+}
+
+TEST(KeeperMirror, AHumanKeeperDivesToTheSideHeChoseAtAPenaltyAtBothEnds)
+{
+    // Left and right on the pad, a shot straight at him: he dives the same way in his own
+    // frame at both ends, left to -z at the goal at +x.
+    struct Choice
+    {
+        int aimX, way;
+    };
+    for (const Choice& c : {Choice{0, -1}, Choice{2, 1}})
+        for (const int team : {1, 0})
+        {
+            GameSrand(5);
+            KeeperSim s(team);
+            Player& k = s.Keeper();
+            CKeyInput keys{nullptr};
+            CInputController controller{0, team, &keys};
+            k.AttachInput(&controller);
+            k.SetCommand(COMMAND_GK_WAIT, nullptr);
+            k.ChangeState(STATE_GK_GUARD, nullptr);
+            PlayerCommand_GK_Wait& w = s.Wait();
+            w.m_pfnBehaviour = &PlayerCommand_GK_Wait::PenaltyHuman;
+            s.LayPath(Vec3{s.Turn(kPenaltySpotX), 0, 0});
+            controller.m_pAim->m_uPenaltyAimX = static_cast<uint16_t>(c.aimX);
+            PlayerCommand_GK_Wait::PenaltyHuman(w, KEEPER_MSG_TICK);
+            w.m_Intercept = BallPathPoint{s.Ball().m_nPathIndex + 10, k.m_Pos.x, 2000, 0};
+            PlayerCommand_GK_Wait::FaceShot(w, KEEPER_MSG_TICK);
+            ASSERT_EQ(k.m_nStateId, STATE_GK_SAVE) << c.aimX << " " << team;
+            for (int i = 0; i < 12; ++i)
+                s.StateTick();
+            EXPECT_GT(c.way * s.Turn(k.m_Pos.z), 512) << c.aimX << " " << team;
+        }
 }
