@@ -1,8 +1,8 @@
 // Goalkeeper fixtures. KeeperSim: a small match world in which Team B's keeper guards
 // the goal at +x alone (everybody else off the pitch and far away), or Team A's the goal
 // at -x when asked, and the ball follows paths the test lays or kicks; a tick runs the
-// ball and the keeper only. KeeperWorld:
-// the whole match machinery with the built data's clips, for shots at the keeper.
+// ball and the keeper only. KeeperWorld: the whole match machinery with the built data's
+// clips, for shots at the keeper.
 #pragma once
 #include "MatchFixture.h"
 #include "SimFixture.h"
