@@ -635,3 +635,67 @@ TEST_F(RasterSetup, PerspectiveGradientsOfTinyTriangles)
         }
     }
 }
+
+namespace
+{
+// The opaque perspective filler through a pointer of its own, so that the walker hands it a
+// record per row instead of drawing the rows inline.
+void OpaquePerspectiveByRecord(void* row, const SpanRecord& s)
+{
+    kSpanTexPerspZTestWrite[1 * 3 + TEXEL_OPAQUE](row, s);
+}
+} // namespace
+
+TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
+{
+    // The walker that draws opaque depth-tested rows inline against the same filler called
+    // per row, on jittered meshes with texels, depths and stored depths at random: q the same
+    // at every vertex (rows of one reciprocal) and q varying, over short and long spans.
+    constexpr int kWidth = 96, kHeight = 40;
+    std::vector<uint16_t> texels(64 * 64);
+    uint32_t seed = 11;
+    auto next = [&seed]
+    {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (uint16_t& t : texels)
+        t = uint16_t(next());
+    for (const bool constantQ : {true, false})
+    {
+        for (const int cells : {2, 7})
+        {
+            std::vector<RenderVertex> tris = MeshTriangles(kWidth, kHeight, cells, 5 + cells);
+            for (RenderVertex& v : tris)
+            {
+                v.q = constantQ ? 0x5400 : int32_t(0x3000 + next() % 0x20000);
+                v.depth = 0x20000000 + next() % 0x40000000;
+                v.attr0 = next() % (6 << 16);
+                v.attr1 = next() % (5 << 16);
+            }
+            std::vector<DepthPixel> start(kWidth * kHeight);
+            for (DepthPixel& p : start)
+                p = next() << 8;
+            std::vector<DepthPixel> drawn[2];
+            for (int byRecord = 0; byRecord < 2; ++byRecord)
+            {
+                MakeSurface(kWidth, kHeight);
+                std::copy(start.begin(), start.end(), Begin());
+                m_ctx->m_pTexels = texels.data();
+                m_ctx->m_uTexHeightClass = 1;
+                m_ctx->m_pfnEdgeWalker = &EdgeWalkPerspZ;
+                m_ctx->m_pfnSpan = byRecord ? &OpaquePerspectiveByRecord
+                                            : kSpanTexPerspZTestWrite[1 * 3 + TEXEL_OPAQUE];
+                for (size_t i = 0; i + 3 <= tris.size(); i += 3)
+                    Triangle(tris[i], tris[i + 1], tris[i + 2]);
+                EXPECT_TRUE(GuardsIntact());
+                drawn[byRecord].assign(Begin(), Begin() + kWidth * kHeight);
+            }
+            EXPECT_NE(drawn[0], start);
+            for (int i = 0; i < kWidth * kHeight; ++i)
+                ASSERT_EQ(drawn[0][i], drawn[1][i])
+                    << "constant q " << constantQ << " cells " << cells << " pixel " << i % kWidth
+                    << "," << i / kWidth;
+        }
+    }
+}

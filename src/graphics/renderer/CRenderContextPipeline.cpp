@@ -59,6 +59,75 @@ inline bool KeepFacing(uint32_t cullMode, int64_t s)
 {
     return (cullMode == kGlBack && s <= 0) || (cullMode == kGlFront && s >= 0);
 }
+
+// The bodies of CRenderContext::TransformVertex and ProjectVertex, inline in the vertex loops.
+[[gnu::always_inline]] inline void TransformVertexOf(const CRenderContext& c, RenderVertex& v,
+                                                     int32_t index)
+{
+    const Fix16* p =
+        reinterpret_cast<const Fix16*>(reinterpret_cast<const uint8_t*>(c.m_pVertexArray) +
+                                       size_t(index) * size_t(12 + c.m_vertexStride));
+    Vec3 eye;
+    TransformPoint(*c.m_pMatrixTop, p, eye);
+    v.eyeX = eye.x;
+    v.eyeY = eye.y;
+    v.eyeZ = eye.z;
+    v.depth = 0;
+    v.clipFlags = 0;
+    if (!c.m_bFrustumClip)
+        return;
+    if (int64_t(eye.z) <= -int64_t(c.m_far))
+    {
+        v.clipFlags = CLIP_FAR;
+        return;
+    }
+    uint16_t flags = int64_t(eye.z) > -int64_t(c.m_near) ? CLIP_NEAR : 0;
+    const Vec3* pl = c.m_clipPlanes;
+    if (Fix16Mul64(pl[0].y, eye.y) + Fix16Mul64(pl[0].z, eye.z) >= 0)
+        flags |= CLIP_BOTTOM;
+    if (Fix16Mul64(pl[1].y, eye.y) + Fix16Mul64(pl[1].z, eye.z) >= 0)
+        flags |= CLIP_TOP;
+    if (Fix16Mul64(pl[2].x, eye.x) + Fix16Mul64(pl[2].z, eye.z) >= 0)
+        flags |= CLIP_LEFT;
+    if (Fix16Mul64(pl[3].x, eye.x) + Fix16Mul64(pl[3].z, eye.z) >= 0)
+        flags |= CLIP_RIGHT;
+    v.clipFlags = flags;
+}
+
+[[gnu::always_inline]] inline void ProjectVertexOf(const CRenderContext& c, RenderVertex& v)
+{
+    // A vertex at or behind the eye (possible without frustum clipping) is projected as
+    // if it lay just in front of it.
+    int64_t d = -int64_t(v.eyeZ);
+    if (d < 1)
+        d = 1;
+    const int64_t inv = Fix16Reciprocal(d);
+    int64_t depth = d;
+    if (c.m_bPolygonOffsetFill)
+    {
+        depth += c.m_polygonOffset;
+        if (depth < c.m_near)
+            depth = c.m_near;
+    }
+    if (c.m_bDepthBuffer)
+    {
+        int64_t rel = depth - c.m_near;
+        if (rel < 0)
+            rel = 0;
+        const int shift = 20 - c.m_depthShift;
+        rel = shift >= 32 ? 0 : (shift >= 0 ? rel << shift : rel >> -shift);
+        depth = rel > 0xFFFFFFFF ? 0xFFFFFFFF : rel;
+    }
+    else if (depth > 0xFFFFFFFF)
+        depth = 0xFFFFFFFF;
+    v.depth = uint32_t(depth);
+    int64_t k = int64_t(c.m_focalPixels) * inv;
+    if (k > 0x7FFFFFFF)
+        k = 0x7FFFFFFF;
+    v.q = int32_t(k);
+    v.x = ClampPixel(((int64_t(v.eyeX) * k >> 16) + c.m_viewport[6]) >> 16);
+    v.y = ClampPixel(((-int64_t(v.eyeY) * k >> 16) + c.m_viewport[7]) >> 16);
+}
 } // namespace
 
 void CRenderContext::SetProjection(Fix16 xs, Fix16 ys, Fix16 zNear, Fix16 zFar)
@@ -94,34 +163,7 @@ void CRenderContext::Frustum(Fix16, Fix16 right, Fix16, Fix16 top, Fix16 zNear, 
 
 void CRenderContext::TransformVertex(RenderVertex& v, int32_t index) const
 {
-    const Fix16* p =
-        reinterpret_cast<const Fix16*>(reinterpret_cast<const uint8_t*>(m_pVertexArray) +
-                                       size_t(index) * size_t(12 + m_vertexStride));
-    Vec3 eye;
-    TransformPoint(*m_pMatrixTop, p, eye);
-    v.eyeX = eye.x;
-    v.eyeY = eye.y;
-    v.eyeZ = eye.z;
-    v.depth = 0;
-    v.clipFlags = 0;
-    if (!m_bFrustumClip)
-        return;
-    if (int64_t(eye.z) <= -int64_t(m_far))
-    {
-        v.clipFlags = CLIP_FAR;
-        return;
-    }
-    uint16_t flags = int64_t(eye.z) > -int64_t(m_near) ? CLIP_NEAR : 0;
-    const Vec3* pl = m_clipPlanes;
-    if (Fix16Mul64(pl[0].y, eye.y) + Fix16Mul64(pl[0].z, eye.z) >= 0)
-        flags |= CLIP_BOTTOM;
-    if (Fix16Mul64(pl[1].y, eye.y) + Fix16Mul64(pl[1].z, eye.z) >= 0)
-        flags |= CLIP_TOP;
-    if (Fix16Mul64(pl[2].x, eye.x) + Fix16Mul64(pl[2].z, eye.z) >= 0)
-        flags |= CLIP_LEFT;
-    if (Fix16Mul64(pl[3].x, eye.x) + Fix16Mul64(pl[3].z, eye.z) >= 0)
-        flags |= CLIP_RIGHT;
-    v.clipFlags = flags;
+    TransformVertexOf(*this, v, index);
 }
 
 bool CRenderContext::IsBoxOutsideView(const Vec3& lo, const Vec3& hi) const
@@ -163,37 +205,7 @@ bool CRenderContext::IsBoxOutsideView(const Vec3& lo, const Vec3& hi) const
 
 void CRenderContext::ProjectVertex(RenderVertex& v) const
 {
-    // A vertex at or behind the eye (possible without frustum clipping) is projected as
-    // if it lay just in front of it.
-    int64_t d = -int64_t(v.eyeZ);
-    if (d < 1)
-        d = 1;
-    const int64_t inv = Fix16Reciprocal(d);
-    int64_t depth = d;
-    if (m_bPolygonOffsetFill)
-    {
-        depth += m_polygonOffset;
-        if (depth < m_near)
-            depth = m_near;
-    }
-    if (m_bDepthBuffer)
-    {
-        int64_t rel = depth - m_near;
-        if (rel < 0)
-            rel = 0;
-        const int shift = 20 - m_depthShift;
-        rel = shift >= 32 ? 0 : (shift >= 0 ? rel << shift : rel >> -shift);
-        depth = rel > 0xFFFFFFFF ? 0xFFFFFFFF : rel;
-    }
-    else if (depth > 0xFFFFFFFF)
-        depth = 0xFFFFFFFF;
-    v.depth = uint32_t(depth);
-    int64_t k = int64_t(m_focalPixels) * inv;
-    if (k > 0x7FFFFFFF)
-        k = 0x7FFFFFFF;
-    v.q = int32_t(k);
-    v.x = ClampPixel(((int64_t(v.eyeX) * k >> 16) + m_viewport[6]) >> 16);
-    v.y = ClampPixel(((-int64_t(v.eyeY) * k >> 16) + m_viewport[7]) >> 16);
+    ProjectVertexOf(*this, v);
 }
 
 void CRenderContext::DrawElements(uint32_t mode, int32_t count, uint32_t, const uint16_t* indices)
@@ -257,7 +269,7 @@ inline RenderVertex* FetchVertex(const CRenderContext& c, RenderVertex* base, in
     {
         rv.stamp = c.m_drawStamp;
         setAttributes(rv, i);
-        c.TransformVertex(rv, i);
+        TransformVertexOf(c, rv, i);
     }
     return &rv;
 }
@@ -364,7 +376,7 @@ void CRenderContext::DrawIndexedTriangles(int32_t count, const uint16_t* indices
             for (RenderVertex* p : {v0, v1, v2})
             {
                 if (p->depth == 0)
-                    ProjectVertex(*p);
+                    ProjectVertexOf(*this, *p);
             }
             if (m_bCullFace)
             {
@@ -427,7 +439,7 @@ void CRenderContext::DrawIndexedLines(int32_t count, const uint16_t* indices)
             for (RenderVertex* p : {v0, v1})
             {
                 if (p->depth == 0)
-                    ProjectVertex(*p);
+                    ProjectVertexOf(*this, *p);
             }
             bucket = ProjectedBucket(*this, *v0);
         }

@@ -440,8 +440,9 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     uint32_t xl = static_cast<uint32_t>(l.x), xr = static_cast<uint32_t>(r.x);
     const uint32_t dxl = static_cast<uint32_t>(l.dx), dxr = static_cast<uint32_t>(r.dx);
     uint32_t q = plane.q, uq = plane.uq, vq = plane.vq, z = plane.z;
-    const PerspSteps d{plane.dq, plane.duq, plane.dvq, plane.dz};
-    const uint32_t yq = plane.yq, yuq = plane.yuq, yvq = plane.yvq, yz = plane.yz;
+    // With ConstQ the steps of q are 0: written as constants, so that q drops out of the loop.
+    const PerspSteps d{ConstQ ? 0u : plane.dq, plane.duq, plane.dvq, plane.dz};
+    const uint32_t yq = ConstQ ? 0u : plane.yq, yuq = plane.yuq, yvq = plane.yvq, yz = plane.yz;
     if (y0 < 0)
     {
         const uint32_t skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);

@@ -12,11 +12,12 @@ using I32x4 = int32_t __attribute__((vector_size(16)));
 
 constexpr int kTexelBlock = 8;
 
-// Whether a filler puts its texels eight at a time: only the alpha blend's per-pixel work is
-// long enough to pay for the gather; an opaque or keyed texel's tests cost less as branches,
-// which on runs of passing pixels are well predicted.
+// Whether a filler puts its texels eight at a time: the opaque and alpha-blended DepthPixel
+// fillers; a colour-keyed texel's tests cost less as branches, which on runs of passing pixels
+// are well predicted.
 template <typename Pixel, TexOp Op>
-inline constexpr bool kPutsTexelBlocks = sizeof(Pixel) == 4 && Op == TexOp::ALPHA;
+inline constexpr bool kPutsTexelBlocks = sizeof(Pixel) == 4 &&
+                                         (Op == TexOp::ALPHA || Op == TexOp::OPAQUE);
 
 // BlendRgb565 lane by lane: a * s + (16 - a) * d per channel, shifted right by 4. The
 // channels of BlendRgb565's spread word never carry into each other, so each channel alone
@@ -108,11 +109,19 @@ template <ZMode Z, TexOp Op>
     PutColours4<Z>(p + 4, high, HighRun(colour), HighRun(write), depth + 4 * dz);
 }
 
-// Eight texels from texel(), taken in pixel order, as one vector in block order. Built in
-// registers: eight narrow stores read back as one vector would stall the load.
+// Eight texels from texel(), taken in pixel order, as one vector in block order. Each is put
+// into its lane in a register: eight narrow stores read back as one vector would stall the
+// load, and pairing them in scalar registers first costs more.
 template <typename Texel> [[gnu::always_inline]] inline U16x8 GatherTexels8(Texel& texel)
 {
-    const uint32_t t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
-    const uint32_t t4 = texel(), t5 = texel(), t6 = texel(), t7 = texel();
-    return U16x8(U32x4{t0 | t4 << 16, t1 | t5 << 16, t2 | t6 << 16, t3 | t7 << 16});
+    U16x8 block{};
+    block[0] = texel();
+    block[2] = texel();
+    block[4] = texel();
+    block[6] = texel();
+    block[1] = texel();
+    block[3] = texel();
+    block[5] = texel();
+    block[7] = texel();
+    return block;
 }
