@@ -26,7 +26,7 @@ void SpanAffineHeight(void* rowPixels, const SpanRecord& s, const SpanRange& ran
     const uint32_t vShift = 11 - (H < 0 ? h : H);
     const int32_t vMask = (32 << (H < 0 ? h : H)) - 1;
     const uint16_t* texels = s.pTexels;
-    auto texel = [&]()
+    auto texel = [&]() __attribute__((always_inline))
     {
         const int32_t column = (static_cast<int32_t>(u) >> (11 - S)) & (kWidth - 1);
         const int32_t row = (static_cast<int32_t>(v) >> vShift) & vMask;
