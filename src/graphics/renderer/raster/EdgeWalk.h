@@ -431,18 +431,22 @@ inline bool WalkPerspPlaneSetUp(const RenderVertex& top, const RenderVertex& mid
 
 // WalkRows of the perspective walker with the span filler PerspSpan<Pixel, Z, Op, S, H> drawn
 // inline. ConstQ: q steps neither along x nor along y (a plane parallel to the screen), so one
-// reciprocal serves every row. Every value is a local: the pixel stores could otherwise alias
-// them.
-template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ>
+// reciprocal serves every row. Flat, with ConstQ: depth steps neither, and v * q not along x
+// (the texture's rows lie along the screen's), so each row reads one texel row at one depth.
+// Every value is a local: the pixel stores could otherwise alias them.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ, bool Flat = false>
 bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l, WalkEdge& r,
                          int32_t y0, int32_t y1)
 {
+    static_assert(ConstQ || !Flat);
     uint32_t xl = static_cast<uint32_t>(l.x), xr = static_cast<uint32_t>(r.x);
     const uint32_t dxl = static_cast<uint32_t>(l.dx), dxr = static_cast<uint32_t>(r.dx);
     uint32_t q = plane.q, uq = plane.uq, vq = plane.vq, z = plane.z;
-    // With ConstQ the steps of q are 0: written as constants, so that q drops out of the loop.
-    const PerspSteps d{ConstQ ? 0u : plane.dq, plane.duq, plane.dvq, plane.dz};
-    const uint32_t yq = ConstQ ? 0u : plane.yq, yuq = plane.yuq, yvq = plane.yvq, yz = plane.yz;
+    // The steps that are 0 are written as constants, so that they drop out of the loop.
+    const PerspSteps d{ConstQ ? 0u : plane.dq, plane.duq, Flat ? 0u : plane.dvq,
+                       Flat ? 0u : plane.dz};
+    const uint32_t yq = ConstQ ? 0u : plane.yq, yuq = plane.yuq, yvq = plane.yvq,
+                   yz = Flat ? 0u : plane.yz;
     if (y0 < 0)
     {
         const uint32_t skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);
@@ -510,8 +514,14 @@ void WalkPerspectiveInline(const WalkSurface& s, const RenderVertex& top, const 
         top, mid, bot,
         [&s, &plane](WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
         {
-            return plane.dq == 0 && plane.yq == 0
-                       ? WalkPerspInlineRows<Pixel, Z, Op, S, H, true>(s, plane, l, r, y0, y1)
-                       : WalkPerspInlineRows<Pixel, Z, Op, S, H, false>(s, plane, l, r, y0, y1);
+            if (plane.dq != 0 || plane.yq != 0)
+            {
+                return WalkPerspInlineRows<Pixel, Z, Op, S, H, false>(s, plane, l, r, y0, y1);
+            }
+            if (plane.dz != 0 || plane.yz != 0 || plane.dvq != 0)
+            {
+                return WalkPerspInlineRows<Pixel, Z, Op, S, H, true>(s, plane, l, r, y0, y1);
+            }
+            return WalkPerspInlineRows<Pixel, Z, Op, S, H, true, true>(s, plane, l, r, y0, y1);
         });
 }
