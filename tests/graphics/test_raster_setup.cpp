@@ -649,8 +649,9 @@ void OpaquePerspectiveByRecord(void* row, const SpanRecord& s)
 TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
 {
     // The walker that draws opaque depth-tested rows inline against the same filler called
-    // per row, on jittered meshes with texels, depths and stored depths at random: q the same
-    // at every vertex (rows of one reciprocal) and q varying, over short and long spans.
+    // per row, on jittered meshes with texels, depths and stored depths at random: q varying,
+    // q the same at every vertex (rows of one reciprocal), and q and depth the same with v
+    // following y only (rows of one texel row), over short and long spans.
     constexpr int kWidth = 96, kHeight = 40;
     std::vector<uint16_t> texels(64 * 64);
     uint32_t seed = 11;
@@ -661,17 +662,25 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
     };
     for (uint16_t& t : texels)
         t = uint16_t(next());
-    for (const bool constantQ : {true, false})
+    enum Plane
     {
+        VARYING_Q,
+        CONSTANT_Q,
+        SCREEN_ROWS
+    };
+    for (const Plane plane : {VARYING_Q, CONSTANT_Q, SCREEN_ROWS})
+    {
+        const bool constantQ = plane != VARYING_Q;
         for (const int cells : {2, 7})
         {
             std::vector<RenderVertex> tris = MeshTriangles(kWidth, kHeight, cells, 5 + cells);
+            const uint32_t depth = 0x20000000 + next() % 0x40000000;
             for (RenderVertex& v : tris)
             {
                 v.q = constantQ ? 0x5400 : int32_t(0x3000 + next() % 0x20000);
-                v.depth = 0x20000000 + next() % 0x40000000;
+                v.depth = plane == SCREEN_ROWS ? depth : 0x20000000 + next() % 0x40000000;
                 v.attr0 = next() % (6 << 16);
-                v.attr1 = next() % (5 << 16);
+                v.attr1 = plane == SCREEN_ROWS ? uint32_t(v.y) * 0x2345 : next() % (5 << 16);
             }
             std::vector<DepthPixel> start(kWidth * kHeight);
             for (DepthPixel& p : start)
@@ -694,7 +703,7 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
             EXPECT_NE(drawn[0], start);
             for (int i = 0; i < kWidth * kHeight; ++i)
                 ASSERT_EQ(drawn[0][i], drawn[1][i])
-                    << "constant q " << constantQ << " cells " << cells << " pixel " << i % kWidth
+                    << "plane " << plane << " cells " << cells << " pixel " << i % kWidth
                     << "," << i / kWidth;
         }
     }
