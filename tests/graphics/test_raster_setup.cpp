@@ -702,9 +702,8 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
             }
             EXPECT_NE(drawn[0], start);
             for (int i = 0; i < kWidth * kHeight; ++i)
-                ASSERT_EQ(drawn[0][i], drawn[1][i])
-                    << "plane " << plane << " cells " << cells << " pixel " << i % kWidth
-                    << "," << i / kWidth;
+                ASSERT_EQ(drawn[0][i], drawn[1][i]) << "plane " << plane << " cells " << cells
+                                                    << " pixel " << i % kWidth << "," << i / kWidth;
         }
     }
 }

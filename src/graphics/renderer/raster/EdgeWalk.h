@@ -431,22 +431,18 @@ inline bool WalkPerspPlaneSetUp(const RenderVertex& top, const RenderVertex& mid
 
 // WalkRows of the perspective walker with the span filler PerspSpan<Pixel, Z, Op, S, H> drawn
 // inline. ConstQ: q steps neither along x nor along y (a plane parallel to the screen), so one
-// reciprocal serves every row. Flat, with ConstQ: depth steps neither, and v * q not along x
-// (the texture's rows lie along the screen's), so each row reads one texel row at one depth.
-// Every value is a local: the pixel stores could otherwise alias them.
-template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ, bool Flat = false>
+// reciprocal serves every row. Every value is a local: the pixel stores could otherwise alias
+// them.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H, bool ConstQ>
 bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l, WalkEdge& r,
                          int32_t y0, int32_t y1)
 {
-    static_assert(ConstQ || !Flat);
     uint32_t xl = static_cast<uint32_t>(l.x), xr = static_cast<uint32_t>(r.x);
     const uint32_t dxl = static_cast<uint32_t>(l.dx), dxr = static_cast<uint32_t>(r.dx);
     uint32_t q = plane.q, uq = plane.uq, vq = plane.vq, z = plane.z;
-    // The steps that are 0 are written as constants, so that they drop out of the loop.
-    const PerspSteps d{ConstQ ? 0u : plane.dq, plane.duq, Flat ? 0u : plane.dvq,
-                       Flat ? 0u : plane.dz};
-    const uint32_t yq = ConstQ ? 0u : plane.yq, yuq = plane.yuq, yvq = plane.yvq,
-                   yz = Flat ? 0u : plane.yz;
+    // With ConstQ the steps of q are 0: written as constants, so that q drops out of the loop.
+    const PerspSteps d{ConstQ ? 0u : plane.dq, plane.duq, plane.dvq, plane.dz};
+    const uint32_t yq = ConstQ ? 0u : plane.yq, yuq = plane.yuq, yvq = plane.yvq, yz = plane.yz;
     if (y0 < 0)
     {
         const uint32_t skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);
@@ -499,6 +495,73 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     return !reachesBottom;
 }
 
+// WalkPerspInlineRows for a flat plane: q and depth step neither along x nor along y, and v * q
+// not along x (the texture's rows lie along the screen's), so one reciprocal serves every row
+// and each row reads one texel row at one depth. The short spans are PerspTail's pixels with
+// those steps at 0, in a loop of their own.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+bool WalkPerspFlatRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l, WalkEdge& r,
+                       int32_t y0, int32_t y1)
+{
+    uint32_t xl = static_cast<uint32_t>(l.x), xr = static_cast<uint32_t>(r.x);
+    const uint32_t dxl = static_cast<uint32_t>(l.dx), dxr = static_cast<uint32_t>(r.dx);
+    uint32_t uq = plane.uq, vq = plane.vq;
+    const uint32_t q = plane.q, z = plane.z, duq = plane.duq, yuq = plane.yuq, yvq = plane.yvq;
+    if (y0 < 0)
+    {
+        const uint32_t skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);
+        xl += dxl * skipped;
+        xr += dxr * skipped;
+        uq += yuq * skipped;
+        vq += yvq * skipped;
+        y0 += static_cast<int32_t>(skipped);
+    }
+    const bool reachesBottom = y1 > s.height;
+    if (reachesBottom)
+    {
+        y1 = s.height;
+    }
+    const int32_t width = s.width;
+    const uint16_t* const texels = s.pTexels;
+    const int32_t w = Recip48(static_cast<int32_t>(q));
+    const PerspSteps d{0, duq, 0, 0};
+    for (int32_t y = y0; y < y1; ++y, xl += dxl, xr += dxr, uq += yuq, vq += yvq)
+    {
+        Pixel* const row = static_cast<Pixel*>(s.pBuffer) + y * intptr_t{width};
+        const int32_t x0 = static_cast<int16_t>(xl >> 16);
+        const int32_t x1 = static_cast<int16_t>(xr >> 16);
+        int32_t xs = 0, n = 0;
+        if (!PerspClamp(x0, x1, width, xs, n))
+        {
+            continue;
+        }
+        if (n >= 16)
+        {
+            PerspSpanLong<Pixel, Z, Op, S, H, true>(row, x0, x1, width, 0, q, uq, vq, z, d, texels,
+                                                    w);
+            continue;
+        }
+        // A one-pixel span never reads its step.
+        const uint32_t uqs = uq + duq * static_cast<uint32_t>(xs);
+        const uint32_t us = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(uqs), w));
+        const uint32_t ue = static_cast<uint32_t>(
+            MulHi16(static_cast<int32_t>(uqs + duq * static_cast<uint32_t>(n)), w));
+        const uint32_t du = (ue - us) * kPerspTailFactor[n];
+        const uint32_t vs = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(vq), w));
+        const uint16_t* const texelRow = texels + (((vs << 16) >> (27 - H)) << (5 + S));
+        uint32_t u = us << 16;
+        for (Pixel *p = row + xs, *const end = p + n; p != end; ++p, u += du)
+        {
+            PutTexel<Pixel, Z, Op>(p, texelRow[u >> (27 - S)], z);
+        }
+    }
+    l.x = static_cast<int32_t>(xl);
+    r.x = static_cast<int32_t>(xr);
+    plane.uq = uq;
+    plane.vq = vq;
+    return !reachesBottom;
+}
+
 // The perspective walker with the span filler PerspSpan<Pixel, Z, Op, S, H> drawn inline: the
 // same pixels as WalkPerspective with that filler, without a call and a record per row.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
@@ -522,6 +585,6 @@ void WalkPerspectiveInline(const WalkSurface& s, const RenderVertex& top, const 
             {
                 return WalkPerspInlineRows<Pixel, Z, Op, S, H, true>(s, plane, l, r, y0, y1);
             }
-            return WalkPerspInlineRows<Pixel, Z, Op, S, H, true, true>(s, plane, l, r, y0, y1);
+            return WalkPerspFlatRows<Pixel, Z, Op, S, H>(s, plane, l, r, y0, y1);
         });
 }
