@@ -651,7 +651,8 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
     // The walker that draws opaque depth-tested rows inline against the same filler called
     // per row, on jittered meshes with texels, depths and stored depths at random: q varying,
     // q the same at every vertex (rows of one reciprocal), and q and depth the same with v
-    // following y only (rows of one texel row), over short and long spans.
+    // following y only (rows of one texel row), over short and long spans, inside the surface
+    // and reaching past its four sides.
     constexpr int kWidth = 96, kHeight = 40;
     std::vector<uint16_t> texels(64 * 64);
     uint32_t seed = 11;
@@ -671,12 +672,15 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
     for (const Plane plane : {VARYING_Q, CONSTANT_Q, SCREEN_ROWS})
     {
         const bool constantQ = plane != VARYING_Q;
-        for (const int cells : {2, 7})
+        for (const auto& [cells, overhang] : {std::pair{2, 0}, {7, 0}, {2, 13}, {7, 13}})
         {
-            std::vector<RenderVertex> tris = MeshTriangles(kWidth, kHeight, cells, 5 + cells);
+            std::vector<RenderVertex> tris =
+                MeshTriangles(kWidth + 2 * overhang, kHeight + 2 * overhang, cells, 5 + cells);
             const uint32_t depth = 0x20000000 + next() % 0x40000000;
             for (RenderVertex& v : tris)
             {
+                v.x = int16_t(v.x - overhang);
+                v.y = int16_t(v.y - overhang);
                 v.q = constantQ ? 0x5400 : int32_t(0x3000 + next() % 0x20000);
                 v.depth = plane == SCREEN_ROWS ? depth : 0x20000000 + next() % 0x40000000;
                 v.attr0 = next() % (6 << 16);
@@ -702,8 +706,9 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
             }
             EXPECT_NE(drawn[0], start);
             for (int i = 0; i < kWidth * kHeight; ++i)
-                ASSERT_EQ(drawn[0][i], drawn[1][i]) << "plane " << plane << " cells " << cells
-                                                    << " pixel " << i % kWidth << "," << i / kWidth;
+                ASSERT_EQ(drawn[0][i], drawn[1][i])
+                    << "plane " << plane << " cells " << cells << " overhang " << overhang
+                    << " pixel " << i % kWidth << "," << i / kWidth;
         }
     }
 }

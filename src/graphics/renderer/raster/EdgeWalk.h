@@ -498,7 +498,7 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
 // WalkPerspInlineRows for a flat plane: q and depth step neither along x nor along y, and v * q
 // not along x (the texture's rows lie along the screen's), so one reciprocal serves every row
 // and each row reads one texel row at one depth. The short spans are PerspTail's pixels with
-// those steps at 0, in a loop of their own.
+// those steps at 0, in a loop of their own. Every value is a local, as in WalkPerspInlineRows.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 bool WalkPerspFlatRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l, WalkEdge& r,
                        int32_t y0, int32_t y1)
@@ -525,35 +525,73 @@ bool WalkPerspFlatRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l,
     const uint16_t* const texels = s.pTexels;
     const int32_t w = Recip48(static_cast<int32_t>(q));
     const PerspSteps d{0, duq, 0, 0};
-    for (int32_t y = y0; y < y1; ++y, xl += dxl, xr += dxr, uq += yuq, vq += yvq)
+    Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * intptr_t{width};
+    Pixel* const end = static_cast<Pixel*>(s.pBuffer) + y1 * intptr_t{width};
+    // Unclamped: every span lies in [0, width], so x0 and x1 need no clamp (and are the top
+    // bits of the edges).
+    auto drawRows = [&](auto unclamped) __attribute__((always_inline))
     {
-        Pixel* const row = static_cast<Pixel*>(s.pBuffer) + y * intptr_t{width};
-        const int32_t x0 = static_cast<int16_t>(xl >> 16);
-        const int32_t x1 = static_cast<int16_t>(xr >> 16);
-        int32_t xs = 0, n = 0;
-        if (!PerspClamp(x0, x1, width, xs, n))
+        for (; row < end; row += width, xl += dxl, xr += dxr, uq += yuq, vq += yvq)
         {
-            continue;
+            int32_t x0 = 0, x1 = 0, xs = 0, n = 0;
+            if constexpr (decltype(unclamped)::value)
+            {
+                x0 = static_cast<int32_t>(xl >> 16);
+                x1 = static_cast<int32_t>(xr >> 16);
+                xs = x0;
+                n = x1 - x0;
+                if (n <= 0)
+                {
+                    continue;
+                }
+            }
+            else
+            {
+                x0 = static_cast<int16_t>(xl >> 16);
+                x1 = static_cast<int16_t>(xr >> 16);
+                if (!PerspClamp(x0, x1, width, xs, n))
+                {
+                    continue;
+                }
+            }
+            if (n >= 16)
+            {
+                PerspSpanLong<Pixel, Z, Op, S, H, true>(row, x0, x1, width, 0, q, uq, vq, z, d,
+                                                        texels, w);
+                continue;
+            }
+            // A one-pixel span never reads its step.
+            const uint32_t uqs = uq + duq * static_cast<uint32_t>(xs);
+            const uint32_t us = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(uqs), w));
+            const uint32_t ue = static_cast<uint32_t>(
+                MulHi16(static_cast<int32_t>(uqs + duq * static_cast<uint32_t>(n)), w));
+            const uint32_t du = (ue - us) * kPerspTailFactor[n];
+            const uint32_t vs = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(vq), w));
+            const uint16_t* const texelRow = texels + (((vs << 16) >> (27 - H)) << (5 + S));
+            uint32_t u = us << 16;
+            for (Pixel *p = row + xs, *const spanEnd = p + n; p != spanEnd; ++p, u += du)
+            {
+                PutTexel<Pixel, Z, Op>(p, texelRow[u >> (27 - S)], z);
+            }
         }
-        if (n >= 16)
-        {
-            PerspSpanLong<Pixel, Z, Op, S, H, true>(row, x0, x1, width, 0, q, uq, vq, z, d, texels,
-                                                    w);
-            continue;
-        }
-        // A one-pixel span never reads its step.
-        const uint32_t uqs = uq + duq * static_cast<uint32_t>(xs);
-        const uint32_t us = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(uqs), w));
-        const uint32_t ue = static_cast<uint32_t>(
-            MulHi16(static_cast<int32_t>(uqs + duq * static_cast<uint32_t>(n)), w));
-        const uint32_t du = (ue - us) * kPerspTailFactor[n];
-        const uint32_t vs = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(vq), w));
-        const uint16_t* const texelRow = texels + (((vs << 16) >> (27 - H)) << (5 + S));
-        uint32_t u = us << 16;
-        for (Pixel *p = row + xs, *const end = p + n; p != end; ++p, u += du)
-        {
-            PutTexel<Pixel, Z, Op>(p, texelRow[u >> (27 - S)], z);
-        }
+    };
+    // The edges are straight: inside [0, width] at the first and last row, inside on every
+    // row between, with no wrap.
+    const int64_t last = y1 > y0 ? y1 - y0 - 1 : 0;
+    auto inside = [width, last](uint32_t x, uint32_t dx)
+    {
+        const int64_t first = static_cast<int32_t>(x);
+        const int64_t end = first + static_cast<int32_t>(dx) * last;
+        const int64_t limit = int64_t{width + 1} << 16;
+        return first >= 0 && first < limit && end >= 0 && end < limit;
+    };
+    if (inside(xl, dxl) && inside(xr, dxr))
+    {
+        drawRows(std::true_type{});
+    }
+    else
+    {
+        drawRows(std::false_type{});
     }
     l.x = static_cast<int32_t>(xl);
     r.x = static_cast<int32_t>(xr);
