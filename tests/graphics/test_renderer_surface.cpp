@@ -59,6 +59,47 @@ TEST(RendererSurface, SwapPacksTheColourHalvesWhateverTheDepths)
     EXPECT_EQ(ctx->m_pColorBuffer, nullptr);
 }
 
+TEST(RendererSurface, ClearAndSwapCoverRowsOfAnyLength)
+{
+    // Rows longer than the vector runs of the clear and the swap, with and without a tail:
+    // every pixel cleared, every colour half packed whatever the bits around it.
+    for (const int w : {37, 48})
+    {
+        for (const bool depth : {false, true})
+        {
+            const int h = 3;
+            auto ctx = std::make_unique<CRenderContext>();
+            std::vector<RGB565> target(w * h, 0x0001);
+            const uint32_t display = uint32_t(w) | uint32_t(h) << 16;
+            ctx->Initialize(display, nullptr, nullptr);
+            const int32_t attribs[] = {kEglDepthSize, depth ? 16 : 0, 0};
+            ctx->ChooseConfig(display, attribs, nullptr, 0, nullptr);
+            ctx->CreateWindowSurface(display, 1, target.data(), w);
+            ctx->ClearColor(0, kFixOne, kFixOne, 0);
+            ctx->Clear(0);
+            const uint32_t cleared = depth ? 0xFFFF07FFu : 0x07FFu;
+            for (int i = 0; i < w * h; ++i)
+            {
+                const uint32_t pixel =
+                    depth ? static_cast<DepthPixel*>(ctx->m_pColorBuffer)[i] : target[i];
+                ASSERT_EQ(pixel, cleared) << w << " " << depth << " pixel " << i;
+            }
+            if (!depth)
+                continue;
+            DepthPixel* back = static_cast<DepthPixel*>(ctx->m_pColorBuffer);
+            uint32_t seed = 3;
+            for (int i = 0; i < w * h; ++i)
+            {
+                seed = seed * 1103515245u + 12345u;
+                back[i] = seed ^ (seed << 13);
+            }
+            ctx->SwapBuffers(display, 1);
+            for (int i = 0; i < w * h; ++i)
+                ASSERT_EQ(target[i], RGB565(back[i])) << w << " pixel " << i;
+        }
+    }
+}
+
 TEST(RendererSurface, TargetPitchWiderThanTheSurface)
 {
     auto ctx = std::make_unique<CRenderContext>();
