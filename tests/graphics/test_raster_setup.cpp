@@ -712,3 +712,43 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
         }
     }
 }
+
+TEST_F(RasterSetup, FlatRowsClampEdgesLeavingTheSurfaceOnTheirLastRow)
+{
+    // Screen-parallel triangles whose left or right edge lies outside the surface only on the
+    // last or the first row drawn, and one whose depth follows y alone: the inline rows
+    // against the filler called per row.
+    constexpr int kWidth = 24, kHeight = 8;
+    std::vector<uint16_t> texels(64 * 64);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = uint16_t(i * 40503u + 7);
+    auto vertex = [](int x, int y, uint32_t depth)
+    {
+        RenderVertex v = Vertex(x, y, depth);
+        v.attr0 = uint32_t(x) * 0x9000;
+        v.attr1 = uint32_t(y) * 0x4000;
+        return v;
+    };
+    const RenderVertex tris[][3] = {
+        {vertex(2, 0, 0x20000000), vertex(20, 0, 0x20000000), vertex(-1, 4, 0x20000000)},
+        {vertex(3, 0, 0x20000000), vertex(22, 0, 0x20000000), vertex(27, 4, 0x20000000)},
+        {vertex(-1, 4, 0x20000000), vertex(12, 4, 0x20000000), vertex(5, 8, 0x20000000)},
+        {vertex(1, 2, 0x20000000), vertex(21, 2, 0x20000000), vertex(9, 8, 0x26000000)}};
+    std::vector<DepthPixel> drawn[2];
+    for (int byRecord = 0; byRecord < 2; ++byRecord)
+    {
+        MakeSurface(kWidth, kHeight);
+        std::fill(Begin(), Begin() + kWidth * kHeight, 0x23000000u);
+        m_ctx->m_pTexels = texels.data();
+        m_ctx->m_uTexHeightClass = 1;
+        m_ctx->m_pfnEdgeWalker = &EdgeWalkPerspZ;
+        m_ctx->m_pfnSpan =
+            byRecord ? &OpaquePerspectiveByRecord : kSpanTexPerspZTestWrite[1 * 3 + TEXEL_OPAQUE];
+        for (const auto& t : tris)
+            Triangle(t[0], t[1], t[2]);
+        EXPECT_TRUE(GuardsIntact());
+        drawn[byRecord].assign(Begin(), Begin() + kWidth * kHeight);
+    }
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        ASSERT_EQ(drawn[0][i], drawn[1][i]) << "pixel " << i % kWidth << "," << i / kWidth;
+}
