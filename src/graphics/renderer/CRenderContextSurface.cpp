@@ -13,11 +13,10 @@ size_t PixelCount(const CRenderContext& c)
     return size_t(c.m_surfaceWidth) * size_t(c.m_surfaceHeight);
 }
 
-// Sixteen bytes of pixels: the clear and the conversion move whole vectors, four or two at a
-// time.
+// Sixteen bytes of pixels: the clear and the conversion move whole vectors.
 using Words4 = uint32_t __attribute__((vector_size(16)));
-using Ints4 = int32_t __attribute__((vector_size(16)));
-using Halves8 = int16_t __attribute__((vector_size(16)));
+using Words8 = uint32_t __attribute__((vector_size(32)));
+using Halves8 = uint16_t __attribute__((vector_size(16)));
 
 // Stores `value` into p[0, n).
 template <typename Pixel> void FillPixels(Pixel* p, size_t n, Pixel value)
@@ -43,29 +42,16 @@ template <typename Pixel> void FillPixels(Pixel* p, size_t n, Pixel value)
     }
 }
 
-// The low halves of eight words: each sign-extended from its low 16 bits, which the signed
-// saturating pack then keeps as they are.
-Halves8 LowHalves(Ints4 a, Ints4 b)
-{
-    return __builtin_ia32_packssdw128((a << 16) >> 16, (b << 16) >> 16);
-}
-
 // The colour halves of n DepthPixels.
 void ColourHalves(RGB565* dst, const DepthPixel* src, size_t n)
 {
     size_t x = 0;
-    auto words = [src](size_t i)
+    for (; x + 8 <= n; x += 8)
     {
-        Ints4 v;
-        std::memcpy(&v, src + i, sizeof v);
-        return v;
-    };
-    for (; x + 16 <= n; x += 16)
-    {
-        const Halves8 low = LowHalves(words(x), words(x + 4));
-        const Halves8 high = LowHalves(words(x + 8), words(x + 12));
-        std::memcpy(dst + x, &low, sizeof low);
-        std::memcpy(dst + x + 8, &high, sizeof high);
+        Words8 words;
+        std::memcpy(&words, src + x, sizeof words);
+        const Halves8 halves = __builtin_convertvector(words, Halves8);
+        std::memcpy(dst + x, &halves, sizeof halves);
     }
     for (; x < n; ++x)
     {
