@@ -752,3 +752,77 @@ TEST_F(RasterSetup, FlatRowsClampEdgesLeavingTheSurfaceOnTheirLastRow)
     for (int i = 0; i < kWidth * kHeight; ++i)
         ASSERT_EQ(drawn[0][i], drawn[1][i]) << "pixel " << i % kWidth << "," << i / kWidth;
 }
+
+namespace
+{
+// An affine filler through a pointer of its own, so that the walker hands it a record per
+// row instead of drawing the rows inline.
+const SpanFn* g_byRecordFiller = nullptr;
+void AffineByRecord(void* row, const SpanRecord& s)
+{
+    (*g_byRecordFiller)(row, s);
+}
+} // namespace
+
+TEST_F(RasterSetup, InlineAffineRowsMatchTheSpanFiller)
+{
+    // The walker that draws opaque rows with depth written (tested or not) inline against the
+    // same filler called per row, for every width and height class: a jittered mesh with
+    // texels, depths and stored depths at random, and triangles reaching past every side of
+    // the surface.
+    constexpr int kWidth = 72, kHeight = 40;
+    // Height class 4 (past the constant classes) addresses 512 rows.
+    std::vector<uint16_t> texels(256 * 512);
+    uint32_t seed = 5;
+    auto next = [&seed]
+    {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (uint16_t& t : texels)
+        t = uint16_t(next());
+    std::vector<RenderVertex> tris = MeshTriangles(kWidth, kHeight, 5, 3);
+    const int outside[][6] = {
+        {-30, -20, 100, 5, 20, 70}, {40, -50, 130, 30, -9, 45}, {-60, 10, 35, 25, 10, 90}};
+    for (const auto& t : outside)
+        for (int k = 0; k < 3; ++k)
+            tris.push_back(Vertex(t[2 * k], t[2 * k + 1]));
+    for (RenderVertex& v : tris)
+    {
+        v.depth = 0x20000000 + next() % 0x40000000;
+        v.attr0 = next() % (9 << 16) - (2 << 16);
+        v.attr1 = next() % (7 << 16);
+    }
+    std::vector<DepthPixel> start(kWidth * kHeight);
+    for (DepthPixel& p : start)
+        p = next() << 8;
+    for (const SpanModeTable* table : {&kSpanTexZTestWrite, &kSpanTexZWrite})
+    {
+        for (int w = 0; w < 4; ++w)
+        {
+            for (uint32_t h = 0; h < 5; ++h)
+            {
+                std::vector<DepthPixel> drawn[2];
+                for (int byRecord = 0; byRecord < 2; ++byRecord)
+                {
+                    MakeSurface(kWidth, kHeight);
+                    std::copy(start.begin(), start.end(), Begin());
+                    m_ctx->m_pTexels = texels.data();
+                    m_ctx->m_uTexHeightClass = h;
+                    m_ctx->m_pfnEdgeWalker = &EdgeWalkTexZ;
+                    g_byRecordFiller = &(*table)[w * 3 + TEXEL_OPAQUE];
+                    m_ctx->m_pfnSpan = byRecord ? &AffineByRecord : *g_byRecordFiller;
+                    for (size_t i = 0; i + 3 <= tris.size(); i += 3)
+                        Triangle(tris[i], tris[i + 1], tris[i + 2]);
+                    EXPECT_TRUE(GuardsIntact());
+                    drawn[byRecord].assign(Begin(), Begin() + kWidth * kHeight);
+                }
+                EXPECT_NE(drawn[0], start);
+                for (int i = 0; i < kWidth * kHeight; ++i)
+                    ASSERT_EQ(drawn[0][i], drawn[1][i])
+                        << "test " << (table == &kSpanTexZTestWrite) << " width class " << w
+                        << " height class " << h << " pixel " << i % kWidth << "," << i / kWidth;
+            }
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // span filler. Every walker is one instantiation of these templates.
 #pragma once
 #include "graphics/renderer/RenderVertex.h"
+#include "graphics/renderer/raster/AffineSpan.h"
 #include "graphics/renderer/raster/PerspectiveSpan.h"
 #include "graphics/renderer/raster/RasterTypes.h"
 
@@ -294,6 +295,59 @@ void WalkAffine(const WalkSurface& s, const RenderVertex& top, const RenderVerte
     }
     WalkNoRowState rows;
     WalkTriangleSpans<Pixel, Z, A>(s, rec, top, mid, bot, rows);
+}
+
+// WalkRows of the affine walker with depth and texture coordinates, with the span filler
+// SpanAffine<Pixel, Z, Op, S> drawn inline on a texture of height class H (0..3). The row's
+// record is a local the compiler keeps in registers: the pixel stores could otherwise alias
+// the values of a record in memory.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+bool WalkAffineInlineRows(const WalkSurface& s, WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
+{
+    WalkEdge left = l, right = r;
+    if (y0 < 0)
+    {
+        const int32_t skipped = (y1 < 0 ? y1 : 0) - y0;
+        WalkStepEdge<true, WalkAttr::TEX>(left, static_cast<uint32_t>(skipped));
+        WalkStepEdge<true, WalkAttr::TEX>(right, static_cast<uint32_t>(skipped));
+        y0 += skipped;
+    }
+    const bool reachesBottom = y1 > s.height;
+    if (reachesBottom)
+    {
+        y1 = s.height;
+    }
+    const intptr_t width = s.width;
+    Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * width;
+    for (int32_t y = y0; y < y1; ++y, row += width)
+    {
+        SpanRecord rec;
+        rec.surfaceWidth = s.width;
+        rec.pTexels = s.pTexels;
+        WalkFillRecord<true, WalkAttr::TEX>(rec, left, right);
+        SpanRange range;
+        if (SpanClip(rec, range))
+        {
+            AffineSpanPixels<Pixel, Z, Op, S, H>(row, rec, range, H);
+        }
+        WalkStepEdge<true, WalkAttr::TEX>(left, 1);
+        WalkStepEdge<true, WalkAttr::TEX>(right, 1);
+    }
+    l = left;
+    r = right;
+    return !reachesBottom;
+}
+
+// The affine walker with the span filler SpanAffine<Pixel, Z, Op, S> drawn inline: the same
+// pixels as WalkAffine<Pixel, true, WalkAttr::TEX> with that filler, without a call per row.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+void WalkAffineInline(const WalkSurface& s, const RenderVertex& top, const RenderVertex& mid,
+                      const RenderVertex& bot)
+{
+    WalkTriangle<true, WalkAttr::TEX>(
+        top, mid, bot,
+        [&s](WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
+        { return WalkAffineInlineRows<Pixel, Z, Op, S, H>(s, l, r, y0, y1); });
 }
 
 // A triangle's screen geometry as the perspective set-up reads it.

@@ -38,6 +38,23 @@ template <int S> constexpr InlineHeights OpaqueZTestWriteHeights()
             &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 3>};
 }
 
+template <ZMode Z, int S> constexpr InlineHeights AffineOpaqueHeights()
+{
+    return {&WalkAffineInline<DepthPixel, Z, TexOp::OPAQUE, S, 0>,
+            &WalkAffineInline<DepthPixel, Z, TexOp::OPAQUE, S, 1>,
+            &WalkAffineInline<DepthPixel, Z, TexOp::OPAQUE, S, 2>,
+            &WalkAffineInline<DepthPixel, Z, TexOp::OPAQUE, S, 3>};
+}
+
+// The commonest affine fillers, opaque texels with depth written, tested or not, drawn
+// inline: [width class][height class].
+constexpr InlineHeights kAffineOpaqueZTestWrite[4] = {
+    AffineOpaqueHeights<ZMode::TEST_WRITE, 0>(), AffineOpaqueHeights<ZMode::TEST_WRITE, 1>(),
+    AffineOpaqueHeights<ZMode::TEST_WRITE, 2>(), AffineOpaqueHeights<ZMode::TEST_WRITE, 3>()};
+constexpr InlineHeights kAffineOpaqueZWrite[4] = {
+    AffineOpaqueHeights<ZMode::WRITE, 0>(), AffineOpaqueHeights<ZMode::WRITE, 1>(),
+    AffineOpaqueHeights<ZMode::WRITE, 2>(), AffineOpaqueHeights<ZMode::WRITE, 3>()};
+
 // The commonest perspective filler, opaque texels with depth test and write, drawn inline:
 // [width class][height class].
 constexpr InlineHeights kOpaqueZTestWrite[4] = {
@@ -48,7 +65,24 @@ constexpr InlineHeights kOpaqueZTestWrite[4] = {
 void EdgeWalkTexZ(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
                   const RenderVertex* bottom)
 {
-    Affine<DepthPixel, true, WalkAttr::TEX>(ctx, top, middle, bottom);
+    const WalkSurface s = SurfaceOf(ctx);
+    if (s.uTexHeightClass < 4)
+    {
+        for (int w = 0; w < 4; ++w)
+        {
+            if (s.pfnSpan == kSpanTexZTestWrite[w * 3 + TEXEL_OPAQUE])
+            {
+                kAffineOpaqueZTestWrite[w][s.uTexHeightClass](s, *top, *middle, *bottom);
+                return;
+            }
+            if (s.pfnSpan == kSpanTexZWrite[w * 3 + TEXEL_OPAQUE])
+            {
+                kAffineOpaqueZWrite[w][s.uTexHeightClass](s, *top, *middle, *bottom);
+                return;
+            }
+        }
+    }
+    WalkAffine<DepthPixel, true, WalkAttr::TEX>(s, *top, *middle, *bottom);
 }
 
 void EdgeWalkTex32(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
