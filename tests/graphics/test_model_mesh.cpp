@@ -313,3 +313,87 @@ TEST_F(M3DRendererTest, MeshDrawQueuesEachSubmesh)
     EXPECT_FALSE(m_ctx->m_bTexture2D) << "no texture: texturing off";
     EXPECT_EQ(m_ctx->m_drops.badIndices, 0u);
 }
+
+namespace
+{
+// Two submeshes of separate triangles: the first behind the eye, the second a row from far
+// left of the view to far right, so that runs of triangles lie in view and out of it, with
+// runs out of view but for their first triangle.
+M3dfTestBytes RowOfTriangles(int behind, int row)
+{
+    M3dfTestBytes f;
+    const int triangles = behind + row;
+    f.Header().S32(0).MeshHeader(2, 3 * triangles, 3 * triangles);
+    f.Submesh("", 1).Submesh("", 1).Desc(4, 3 * behind).Desc(4, 3 * row);
+    for (int t = 0; t < triangles; ++t)
+    {
+        const bool back = t < behind;
+        // The first triangle of every other run lies in the middle, whatever the rest do.
+        const int r = t - behind;
+        const bool middle = !back && r % (2 * CM3DMesh::kChunkTriangles) == 0;
+        const int x = back     ? (t - behind / 2) * 500
+                      : middle ? r / CM3DMesh::kChunkTriangles * 1000 - 4000
+                               : -90000 + r * 180000 / row;
+        const int z = back ? 20480 : -20480;
+        f.Vertex(x, -3000, z).Vertex(x + 2500, -3000, z).Vertex(x + 1200, 3000 + t % 5 * 200, z);
+    }
+    for (int i = 0; i < 3 * triangles; ++i)
+        f.S16(i);
+    return f;
+}
+} // namespace
+
+TEST_F(M3DRendererTest, MeshDrawLeavesOutRunsOfTrianglesOutOfView)
+{
+    // The mesh drawn with its runs out of view left out queues the same primitives and draws
+    // the same pixels as the mesh drawn whole; a submesh with an index past the vertices has
+    // no runs and is drawn whole.
+    constexpr int kBehind = 40, kRow = 200;
+    const M3dfTestBytes f = RowOfTriangles(kBehind, kRow);
+    for (const bool badIndex : {false, true})
+    {
+        std::vector<RGB565> pixels[2];
+        int32_t queued[2] = {};
+        uint32_t badIndices[2] = {};
+        for (int whole = 0; whole < 2; ++whole)
+        {
+            CM3DMesh mesh;
+            ASSERT_EQ(ReadMesh(f, mesh), 0);
+            if (badIndex)
+            {
+                mesh.m_pIndices[3 * kBehind + 3 * 70 + 1] = uint16_t(mesh.m_nVertexCount);
+                mesh.UpdateBounds();
+                EXPECT_EQ(mesh.m_anFirstChunk[2], mesh.m_anFirstChunk[1]);
+            }
+            EXPECT_GT(mesh.m_anFirstChunk[1], mesh.m_anFirstChunk[0]);
+            if (whole)
+                std::fill(std::begin(mesh.m_anFirstChunk), std::end(mesh.m_anFirstChunk), 0);
+            std::fill(m_target.begin(), m_target.end(), RGB565(0));
+            m_ctx->Finish();
+            m_ctx->m_drops = {};
+            m_device.Begin3D();
+            m_ctx->Clear(kGlColorBufferBit | kGlDepthBufferBit);
+            m_ctx->m_color[0] = 200;
+            m_ctx->m_color[1] = 90;
+            m_ctx->m_color[2] = 30;
+            m_ctx->m_color[3] = 255;
+            mesh.Draw(nullptr);
+            if (!whole && !badIndex)
+            {
+                EXPECT_GT(mesh.m_aVisibleIndices.size(), 0u);
+                EXPECT_LT(mesh.m_aVisibleIndices.size(), size_t(3 * kRow));
+            }
+            queued[whole] = m_ctx->m_primitiveCount;
+            badIndices[whole] = m_ctx->m_drops.badIndices;
+            m_device.End3D();
+            m_device.Present();
+            pixels[whole] = m_target;
+        }
+        EXPECT_GT(queued[0], 0);
+        EXPECT_EQ(queued[0], queued[1]) << "bad index " << badIndex;
+        EXPECT_EQ(badIndices[0], badIndices[1]);
+        EXPECT_EQ(badIndices[0], badIndex ? 1u : 0u);
+        EXPECT_EQ(pixels[0], pixels[1]) << "bad index " << badIndex;
+        EXPECT_NE(pixels[0], std::vector<RGB565>(m_target.size(), RGB565(0)));
+    }
+}

@@ -5,6 +5,7 @@
 #include "graphics/model/CM3DSubmesh.h"
 #include "graphics/model/M3DFormat.h"
 #include <cstdint>
+#include <vector>
 
 class CTexture;
 class CTextureList;
@@ -22,9 +23,13 @@ public:
     int Draw(CTexture* pOverride);
     // Frees the positions, indices, texture coordinates and descriptor arrays.
     void Free();
-    // Takes the box round each submesh's vertices, so that Draw skips a submesh out of view.
-    // Called once the positions and indices are final; a mesh without it is always drawn.
+    // Takes the box round each submesh's vertices, so that Draw skips a submesh out of view,
+    // and round each run of kChunkTriangles of its triangles, so that Draw leaves out the runs
+    // out of view. Called once the positions and indices are final; a mesh without it is
+    // always drawn whole.
     void UpdateBounds();
+
+    static constexpr int32_t kChunkTriangles = 32;
 
     const CTextureList* m_pTextureList = nullptr;
     CTexture* m_pTexture = nullptr;
@@ -44,4 +49,11 @@ public:
     bool m_bBounds = false;
     Vec3 m_avBoundsLow[kM3DMaxSubmeshes] = {};
     Vec3 m_avBoundsHigh[kM3DMaxSubmeshes] = {};
+    // The boxes of the runs of triangles, submesh by submesh: submesh s has the runs
+    // m_anFirstChunk[s] .. m_anFirstChunk[s + 1] - 1, none when it has one run only or an
+    // index past the vertices.
+    std::vector<Vec3> m_avChunkLow, m_avChunkHigh;
+    int32_t m_anFirstChunk[kM3DMaxSubmeshes + 1] = {};
+    // The indices of the runs in view, gathered by Draw.
+    std::vector<uint16_t> m_aVisibleIndices;
 };
