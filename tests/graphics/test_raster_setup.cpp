@@ -638,19 +638,19 @@ TEST_F(RasterSetup, PerspectiveGradientsOfTinyTriangles)
 
 namespace
 {
-// The opaque perspective filler through a pointer of its own, so that the walker hands it a
-// record per row instead of drawing the rows inline.
-void OpaquePerspectiveByRecord(void* row, const SpanRecord& s)
+// A depth-tested perspective filler through a pointer of its own, so that the walker hands it
+// a record per row instead of drawing the rows inline.
+template <int Mode> void PerspectiveByRecord(void* row, const SpanRecord& s)
 {
-    kSpanTexPerspZTestWrite[1 * 3 + TEXEL_OPAQUE](row, s);
+    kSpanTexPerspZTestWrite[1 * 3 + Mode](row, s);
 }
 } // namespace
 
 TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
 {
-    // The walker that draws opaque depth-tested rows inline against the same filler called
-    // per row, on jittered meshes with texels, depths and stored depths at random: q varying,
-    // q the same at every vertex (rows of one reciprocal), and q and depth the same with v
+    // The walker that draws opaque and alpha-blended depth-tested rows inline against the same
+    // filler called per row, on jittered meshes with texels, depths and stored depths at random: q
+    // varying, q the same at every vertex (rows of one reciprocal), and q and depth the same with v
     // following y only (rows of one texel row), over short and long spans, inside the surface
     // and reaching past its four sides.
     constexpr int kWidth = 96, kHeight = 40;
@@ -669,48 +669,51 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
         CONSTANT_Q,
         SCREEN_ROWS
     };
-    for (const Plane plane : {VARYING_Q, CONSTANT_Q, SCREEN_ROWS})
-    {
-        const bool constantQ = plane != VARYING_Q;
-        for (const auto& [cells, overhang] : {std::pair{2, 0}, {7, 0}, {2, 13}, {7, 13}})
+    for (const auto& [mode, byRecordFiller] :
+         {std::pair{TEXEL_OPAQUE, &PerspectiveByRecord<TEXEL_OPAQUE>},
+          std::pair{TEXEL_RGBA4444, &PerspectiveByRecord<TEXEL_RGBA4444>}})
+        for (const Plane plane : {VARYING_Q, CONSTANT_Q, SCREEN_ROWS})
         {
-            std::vector<RenderVertex> tris =
-                MeshTriangles(kWidth + 2 * overhang, kHeight + 2 * overhang, cells, 5 + cells);
-            const uint32_t depth = 0x20000000 + next() % 0x40000000;
-            for (RenderVertex& v : tris)
+            const bool constantQ = plane != VARYING_Q;
+            for (const auto& [cells, overhang] : {std::pair{2, 0}, {7, 0}, {2, 13}, {7, 13}})
             {
-                v.x = int16_t(v.x - overhang);
-                v.y = int16_t(v.y - overhang);
-                v.q = constantQ ? 0x5400 : int32_t(0x3000 + next() % 0x20000);
-                v.depth = plane == SCREEN_ROWS ? depth : 0x20000000 + next() % 0x40000000;
-                v.attr0 = next() % (6 << 16);
-                v.attr1 = plane == SCREEN_ROWS ? uint32_t(v.y) * 0x2345 : next() % (5 << 16);
+                std::vector<RenderVertex> tris =
+                    MeshTriangles(kWidth + 2 * overhang, kHeight + 2 * overhang, cells, 5 + cells);
+                const uint32_t depth = 0x20000000 + next() % 0x40000000;
+                for (RenderVertex& v : tris)
+                {
+                    v.x = int16_t(v.x - overhang);
+                    v.y = int16_t(v.y - overhang);
+                    v.q = constantQ ? 0x5400 : int32_t(0x3000 + next() % 0x20000);
+                    v.depth = plane == SCREEN_ROWS ? depth : 0x20000000 + next() % 0x40000000;
+                    v.attr0 = next() % (6 << 16);
+                    v.attr1 = plane == SCREEN_ROWS ? uint32_t(v.y) * 0x2345 : next() % (5 << 16);
+                }
+                std::vector<DepthPixel> start(kWidth * kHeight);
+                for (DepthPixel& p : start)
+                    p = next() << 8;
+                std::vector<DepthPixel> drawn[2];
+                for (int byRecord = 0; byRecord < 2; ++byRecord)
+                {
+                    MakeSurface(kWidth, kHeight);
+                    std::copy(start.begin(), start.end(), Begin());
+                    m_ctx->m_pTexels = texels.data();
+                    m_ctx->m_uTexHeightClass = 1;
+                    m_ctx->m_pfnEdgeWalker = &EdgeWalkPerspZ;
+                    m_ctx->m_pfnSpan =
+                        byRecord ? byRecordFiller : kSpanTexPerspZTestWrite[1 * 3 + mode];
+                    for (size_t i = 0; i + 3 <= tris.size(); i += 3)
+                        Triangle(tris[i], tris[i + 1], tris[i + 2]);
+                    EXPECT_TRUE(GuardsIntact());
+                    drawn[byRecord].assign(Begin(), Begin() + kWidth * kHeight);
+                }
+                EXPECT_NE(drawn[0], start);
+                for (int i = 0; i < kWidth * kHeight; ++i)
+                    ASSERT_EQ(drawn[0][i], drawn[1][i])
+                        << "mode " << mode << " plane " << plane << " cells " << cells
+                        << " overhang " << overhang << " pixel " << i % kWidth << "," << i / kWidth;
             }
-            std::vector<DepthPixel> start(kWidth * kHeight);
-            for (DepthPixel& p : start)
-                p = next() << 8;
-            std::vector<DepthPixel> drawn[2];
-            for (int byRecord = 0; byRecord < 2; ++byRecord)
-            {
-                MakeSurface(kWidth, kHeight);
-                std::copy(start.begin(), start.end(), Begin());
-                m_ctx->m_pTexels = texels.data();
-                m_ctx->m_uTexHeightClass = 1;
-                m_ctx->m_pfnEdgeWalker = &EdgeWalkPerspZ;
-                m_ctx->m_pfnSpan = byRecord ? &OpaquePerspectiveByRecord
-                                            : kSpanTexPerspZTestWrite[1 * 3 + TEXEL_OPAQUE];
-                for (size_t i = 0; i + 3 <= tris.size(); i += 3)
-                    Triangle(tris[i], tris[i + 1], tris[i + 2]);
-                EXPECT_TRUE(GuardsIntact());
-                drawn[byRecord].assign(Begin(), Begin() + kWidth * kHeight);
-            }
-            EXPECT_NE(drawn[0], start);
-            for (int i = 0; i < kWidth * kHeight; ++i)
-                ASSERT_EQ(drawn[0][i], drawn[1][i])
-                    << "plane " << plane << " cells " << cells << " overhang " << overhang
-                    << " pixel " << i % kWidth << "," << i / kWidth;
         }
-    }
 }
 
 TEST_F(RasterSetup, FlatRowsClampEdgesLeavingTheSurfaceOnTheirLastRow)
@@ -742,8 +745,8 @@ TEST_F(RasterSetup, FlatRowsClampEdgesLeavingTheSurfaceOnTheirLastRow)
         m_ctx->m_pTexels = texels.data();
         m_ctx->m_uTexHeightClass = 1;
         m_ctx->m_pfnEdgeWalker = &EdgeWalkPerspZ;
-        m_ctx->m_pfnSpan =
-            byRecord ? &OpaquePerspectiveByRecord : kSpanTexPerspZTestWrite[1 * 3 + TEXEL_OPAQUE];
+        m_ctx->m_pfnSpan = byRecord ? &PerspectiveByRecord<TEXEL_OPAQUE>
+                                    : kSpanTexPerspZTestWrite[1 * 3 + TEXEL_OPAQUE];
         for (const auto& t : tris)
             Triangle(t[0], t[1], t[2]);
         EXPECT_TRUE(GuardsIntact());

@@ -578,7 +578,6 @@ bool WalkPerspFlatRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l,
     const int32_t width = s.width;
     const uint16_t* const texels = s.pTexels;
     const int32_t w = Recip48(static_cast<int32_t>(q));
-    const PerspSteps d{0, duq, 0, 0};
     Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * intptr_t{width};
     Pixel* const end = static_cast<Pixel*>(s.pBuffer) + y1 * intptr_t{width};
     // Unclamped: every span lies in [0, width], so x0 and x1 need no clamp (and are the top
@@ -610,8 +609,8 @@ bool WalkPerspFlatRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l,
             }
             if (n >= 16)
             {
-                PerspSpanLong<Pixel, Z, Op, S, H, true>(row, x0, x1, width, 0, q, uq, vq, z, d,
-                                                        texels, w);
+                PerspFlatBlocks<Pixel, Z, Op, S, H>(
+                    row + xs, n, q, uq + duq * static_cast<uint32_t>(xs), duq, vq, z, texels, w);
                 continue;
             }
             // A one-pixel span never reads its step.

@@ -30,12 +30,12 @@ using InlineWalkFn = void (*)(const WalkSurface& s, const RenderVertex& top,
                               const RenderVertex& mid, const RenderVertex& bot);
 using InlineHeights = std::array<InlineWalkFn, 4>;
 
-template <int S> constexpr InlineHeights OpaqueZTestWriteHeights()
+template <TexOp Op, int S> constexpr InlineHeights PerspZTestWriteHeights()
 {
-    return {&WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 0>,
-            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 1>,
-            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 2>,
-            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, TexOp::OPAQUE, S, 3>};
+    return {&WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, Op, S, 0>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, Op, S, 1>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, Op, S, 2>,
+            &WalkPerspectiveInline<DepthPixel, ZMode::TEST_WRITE, Op, S, 3>};
 }
 
 template <ZMode Z, int S> constexpr InlineHeights AffineOpaqueHeights()
@@ -55,11 +55,15 @@ constexpr InlineHeights kAffineOpaqueZWrite[4] = {
     AffineOpaqueHeights<ZMode::WRITE, 0>(), AffineOpaqueHeights<ZMode::WRITE, 1>(),
     AffineOpaqueHeights<ZMode::WRITE, 2>(), AffineOpaqueHeights<ZMode::WRITE, 3>()};
 
-// The commonest perspective filler, opaque texels with depth test and write, drawn inline:
-// [width class][height class].
-constexpr InlineHeights kOpaqueZTestWrite[4] = {
-    OpaqueZTestWriteHeights<0>(), OpaqueZTestWriteHeights<1>(), OpaqueZTestWriteHeights<2>(),
-    OpaqueZTestWriteHeights<3>()};
+// The commonest perspective fillers, opaque and alpha-blended texels with depth test and
+// write, drawn inline: [width class][height class].
+template <TexOp Op> constexpr std::array<InlineHeights, 4> PerspZTestWriteTable()
+{
+    return {PerspZTestWriteHeights<Op, 0>(), PerspZTestWriteHeights<Op, 1>(),
+            PerspZTestWriteHeights<Op, 2>(), PerspZTestWriteHeights<Op, 3>()};
+}
+constexpr std::array<InlineHeights, 4> kOpaqueZTestWrite = PerspZTestWriteTable<TexOp::OPAQUE>();
+constexpr std::array<InlineHeights, 4> kAlphaZTestWrite = PerspZTestWriteTable<TexOp::ALPHA>();
 } // namespace
 
 void EdgeWalkTexZ(CRenderContext& ctx, const RenderVertex* top, const RenderVertex* middle,
@@ -128,11 +132,16 @@ void EdgeWalkPerspZ(CRenderContext& ctx, const RenderVertex* top, const RenderVe
     const WalkSurface s = SurfaceOf(ctx);
     for (int w = 0; w < 4; ++w)
     {
+        // The fillers read a height class above 3 as 3.
+        const uint32_t h = s.uTexHeightClass < 3 ? s.uTexHeightClass : 3;
         if (s.pfnSpan == kSpanTexPerspZTestWrite[w * 3 + TEXEL_OPAQUE])
         {
-            // The fillers read a height class above 3 as 3.
-            const uint32_t h = s.uTexHeightClass < 3 ? s.uTexHeightClass : 3;
             kOpaqueZTestWrite[w][h](s, *top, *middle, *bottom);
+            return;
+        }
+        if (s.pfnSpan == kSpanTexPerspZTestWrite[w * 3 + TEXEL_RGBA4444])
+        {
+            kAlphaZTestWrite[w][h](s, *top, *middle, *bottom);
             return;
         }
     }

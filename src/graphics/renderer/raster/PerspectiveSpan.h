@@ -157,6 +157,29 @@ inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t v
     }
 }
 
+// PerspBlocks on a row of a flat plane, where q, v * q and depth are the same at every pixel:
+// the same pixels with one texel row and one depth. v is the row's coordinate as PerspRun
+// takes it, w the reciprocal of q.
+template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
+[[gnu::noinline]] void PerspFlatBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t duq,
+                                       uint32_t vq, uint32_t z, const uint16_t* texels, int32_t w)
+{
+    const uint32_t v = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(vq), w)) << 16;
+    for (int32_t block = n >> 4; block > 0; --block)
+    {
+        const uint32_t u = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(uq), w)) << 12;
+        uq += duq * 16;
+        const uint32_t uEnd = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(uq), w)) << 12;
+        const uint32_t du = static_cast<uint32_t>(static_cast<int32_t>(uEnd - u) >> 4);
+        PerspRun<Pixel, Z, Op, S, H>(p, 16, texels, u << 4, v, du << 4, 0, z, 0);
+        p += 16;
+    }
+    if ((n & 15) != 0)
+    {
+        PerspTail<Pixel, Z, Op, S, H>(p, n & 15, w, q, uq, vq, z, PerspSteps{0, duq, 0, 0}, texels);
+    }
+}
+
 // The first pixel and the length of the span [x0, x1) clamped to [0, width); false when
 // nothing of it is left (an empty span clamps to at most its own length).
 inline bool PerspClamp(int32_t x0, int32_t x1, int32_t width, int32_t& xs, int32_t& n)
