@@ -33,6 +33,25 @@ RenderVertex Vertex(int x, int y, uint32_t depth = 0x10000000, uint32_t attr0 = 
     return v;
 }
 
+// The numbers of the pixel comparisons: a linear congruential sequence, its top 24 bits.
+struct PixelRand
+{
+    uint32_t seed;
+    uint32_t operator()()
+    {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    }
+};
+
+std::vector<uint16_t> RandomTexels(size_t count, PixelRand& next)
+{
+    std::vector<uint16_t> texels(count);
+    for (uint16_t& t : texels)
+        t = uint16_t(next());
+    return texels;
+}
+
 // A context drawing into a DepthPixel buffer with guard rows above and below the surface.
 class RasterSetup : public ::testing::Test
 {
@@ -68,6 +87,15 @@ protected:
     void Triangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c)
     {
         m_ctx->DrawSortedTriangle(&a, &b, &c);
+    }
+
+    // Draws the triangles of tris, three vertices each, and returns the surface's pixels.
+    std::vector<DepthPixel> DrawTriangles(const std::vector<RenderVertex>& tris)
+    {
+        for (size_t i = 0; i + 3 <= tris.size(); i += 3)
+            Triangle(tris[i], tris[i + 1], tris[i + 2]);
+        EXPECT_TRUE(GuardsIntact());
+        return {Begin(), Begin() + m_width * m_height};
     }
 
     std::unique_ptr<CRenderContext> m_ctx = std::make_unique<CRenderContext>();
@@ -114,24 +142,34 @@ std::vector<RenderVertex> MeshTriangles(int width, int height, int cells, uint32
 
 TEST_F(RasterSetup, SharedEdgesAreDrawnExactlyOnce)
 {
-    const std::vector<RenderVertex> tris = MeshTriangles(48, 40, 6, 7);
-    for (EdgeWalkFn walker : {&EdgeWalkFlat32, &EdgeWalkTexZ, &EdgeWalkPerspZ})
-    {
-        MakeSurface(48, 40);
-        m_ctx->m_pfnEdgeWalker = walker;
-        m_ctx->m_pfnSpan = &CountSpan;
-        for (size_t i = 0; i < tris.size(); i += 3)
+    // A mesh from edge to edge of the surface, and one reaching past its four sides: the rows
+    // above, below and beside it are clamped away, every row of it drawn.
+    for (const int overhang : {0, 9})
+        for (EdgeWalkFn walker : {&EdgeWalkFlat32, &EdgeWalkTexZ, &EdgeWalkPerspZ})
         {
-            Triangle(tris[i], tris[i + 1], tris[i + 2]);
-        }
-        for (int y = 0; y < 40; ++y)
-        {
-            for (int x = 0; x < 48; ++x)
+            std::vector<RenderVertex> tris =
+                MeshTriangles(48 + 2 * overhang, 40 + 2 * overhang, 6, 7);
+            for (RenderVertex& v : tris)
             {
-                ASSERT_EQ(At(x, y), 1u) << x << "," << y;
+                v.x = int16_t(v.x - overhang);
+                v.y = int16_t(v.y - overhang);
+            }
+            MakeSurface(48, 40);
+            m_ctx->m_pfnEdgeWalker = walker;
+            m_ctx->m_pfnSpan = &CountSpan;
+            for (size_t i = 0; i < tris.size(); i += 3)
+            {
+                Triangle(tris[i], tris[i + 1], tris[i + 2]);
+            }
+            for (int y = 0; y < 40; ++y)
+            {
+                for (int x = 0; x < 48; ++x)
+                {
+                    ASSERT_EQ(At(x, y), 1u)
+                        << "overhang " << overhang << " pixel " << x << "," << y;
+                }
             }
         }
-    }
 }
 
 TEST_F(RasterSetup, VertexOrderDoesNotChangeThePixels)
@@ -654,15 +692,8 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
     // following y only (rows of one texel row), over short and long spans, inside the surface
     // and reaching past its four sides.
     constexpr int kWidth = 96, kHeight = 40;
-    std::vector<uint16_t> texels(64 * 64);
-    uint32_t seed = 11;
-    auto next = [&seed]
-    {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    for (uint16_t& t : texels)
-        t = uint16_t(next());
+    PixelRand next{11};
+    const std::vector<uint16_t> texels = RandomTexels(64 * 64, next);
     enum Plane
     {
         VARYING_Q,
@@ -702,10 +733,7 @@ TEST_F(RasterSetup, InlinePerspectiveRowsMatchTheSpanFiller)
                     m_ctx->m_pfnEdgeWalker = &EdgeWalkPerspZ;
                     m_ctx->m_pfnSpan =
                         byRecord ? byRecordFiller : kSpanTexPerspZTestWrite[1 * 3 + mode];
-                    for (size_t i = 0; i + 3 <= tris.size(); i += 3)
-                        Triangle(tris[i], tris[i + 1], tris[i + 2]);
-                    EXPECT_TRUE(GuardsIntact());
-                    drawn[byRecord].assign(Begin(), Begin() + kWidth * kHeight);
+                    drawn[byRecord] = DrawTriangles(tris);
                 }
                 EXPECT_NE(drawn[0], start);
                 for (int i = 0; i < kWidth * kHeight; ++i)
@@ -775,15 +803,8 @@ TEST_F(RasterSetup, InlineAffineRowsMatchTheSpanFiller)
     // the surface.
     constexpr int kWidth = 72, kHeight = 40;
     // Height class 4 (past the constant classes) addresses 512 rows.
-    std::vector<uint16_t> texels(256 * 512);
-    uint32_t seed = 5;
-    auto next = [&seed]
-    {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
-    for (uint16_t& t : texels)
-        t = uint16_t(next());
+    PixelRand next{5};
+    const std::vector<uint16_t> texels = RandomTexels(256 * 512, next);
     std::vector<RenderVertex> tris = MeshTriangles(kWidth, kHeight, 5, 3);
     const int outside[][6] = {
         {-30, -20, 100, 5, 20, 70}, {40, -50, 130, 30, -9, 45}, {-60, 10, 35, 25, 10, 90}};
@@ -815,10 +836,7 @@ TEST_F(RasterSetup, InlineAffineRowsMatchTheSpanFiller)
                     m_ctx->m_pfnEdgeWalker = &EdgeWalkTexZ;
                     g_byRecordFiller = &(*table)[w * 3 + TEXEL_OPAQUE];
                     m_ctx->m_pfnSpan = byRecord ? &AffineByRecord : *g_byRecordFiller;
-                    for (size_t i = 0; i + 3 <= tris.size(); i += 3)
-                        Triangle(tris[i], tris[i + 1], tris[i + 2]);
-                    EXPECT_TRUE(GuardsIntact());
-                    drawn[byRecord].assign(Begin(), Begin() + kWidth * kHeight);
+                    drawn[byRecord] = DrawTriangles(tris);
                 }
                 EXPECT_NE(drawn[0], start);
                 for (int i = 0; i < kWidth * kHeight; ++i)

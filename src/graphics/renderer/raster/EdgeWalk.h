@@ -143,6 +143,24 @@ inline SpanRecord WalkStartRecord(const WalkSurface& s)
     return rec;
 }
 
+// Clamps rows y0 .. y1 - 1 of a walk to the surface's height: returns how many rows above the
+// surface are skipped (y0 moves down past them) and sets reachesBottom when y1 is cut.
+inline uint32_t WalkClampRows(int32_t& y0, int32_t& y1, int32_t height, bool& reachesBottom)
+{
+    uint32_t skipped = 0;
+    if (y0 < 0)
+    {
+        skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);
+        y0 += static_cast<int32_t>(skipped);
+    }
+    reachesBottom = y1 > height;
+    if (reachesBottom)
+    {
+        y1 = height;
+    }
+    return skipped;
+}
+
 // Rows y0 .. y1 - 1 between edges l and r, clamped to the surface rows; rowState fills the
 // per-row words that the edges do not carry. False once the bottom of the surface is reached.
 // The loop works on local copies: the span call could otherwise force every edge value
@@ -153,18 +171,12 @@ inline bool WalkRows(const WalkSurface& s, SpanRecord& rec, WalkEdge& l, WalkEdg
 {
     WalkEdge left = l, right = r;
     RowState state = rowState;
-    if (y0 < 0)
+    bool reachesBottom = false;
+    if (const uint32_t skipped = WalkClampRows(y0, y1, s.height, reachesBottom))
     {
-        const int32_t skipped = (y1 < 0 ? y1 : 0) - y0;
-        WalkStepEdge<Z, A>(left, static_cast<uint32_t>(skipped));
-        WalkStepEdge<Z, A>(right, static_cast<uint32_t>(skipped));
-        state.Skip(skipped);
-        y0 += skipped;
-    }
-    const bool reachesBottom = y1 > s.height;
-    if (reachesBottom)
-    {
-        y1 = s.height;
+        WalkStepEdge<Z, A>(left, skipped);
+        WalkStepEdge<Z, A>(right, skipped);
+        state.Skip(static_cast<int32_t>(skipped));
     }
     const intptr_t width = s.width;
     Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * width;
@@ -305,17 +317,11 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 bool WalkAffineInlineRows(const WalkSurface& s, WalkEdge& l, WalkEdge& r, int32_t y0, int32_t y1)
 {
     WalkEdge left = l, right = r;
-    if (y0 < 0)
+    bool reachesBottom = false;
+    if (const uint32_t skipped = WalkClampRows(y0, y1, s.height, reachesBottom))
     {
-        const int32_t skipped = (y1 < 0 ? y1 : 0) - y0;
-        WalkStepEdge<true, WalkAttr::TEX>(left, static_cast<uint32_t>(skipped));
-        WalkStepEdge<true, WalkAttr::TEX>(right, static_cast<uint32_t>(skipped));
-        y0 += skipped;
-    }
-    const bool reachesBottom = y1 > s.height;
-    if (reachesBottom)
-    {
-        y1 = s.height;
+        WalkStepEdge<true, WalkAttr::TEX>(left, skipped);
+        WalkStepEdge<true, WalkAttr::TEX>(right, skipped);
     }
     const intptr_t width = s.width;
     Pixel* row = static_cast<Pixel*>(s.pBuffer) + y0 * width;
@@ -497,21 +503,15 @@ bool WalkPerspInlineRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& 
     // With ConstQ the steps of q are 0: written as constants, so that q drops out of the loop.
     const PerspSteps d{ConstQ ? 0u : plane.dq, plane.duq, plane.dvq, plane.dz};
     const uint32_t yq = ConstQ ? 0u : plane.yq, yuq = plane.yuq, yvq = plane.yvq, yz = plane.yz;
-    if (y0 < 0)
+    bool reachesBottom = false;
+    if (const uint32_t skipped = WalkClampRows(y0, y1, s.height, reachesBottom))
     {
-        const uint32_t skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);
         xl += dxl * skipped;
         xr += dxr * skipped;
         q += yq * skipped;
         uq += yuq * skipped;
         vq += yvq * skipped;
         z += yz * skipped;
-        y0 += static_cast<int32_t>(skipped);
-    }
-    const bool reachesBottom = y1 > s.height;
-    if (reachesBottom)
-    {
-        y1 = s.height;
     }
     const int32_t width = s.width;
     const uint16_t* const texels = s.pTexels;
@@ -561,19 +561,13 @@ bool WalkPerspFlatRows(const WalkSurface& s, WalkPerspPlane& plane, WalkEdge& l,
     const uint32_t dxl = static_cast<uint32_t>(l.dx), dxr = static_cast<uint32_t>(r.dx);
     uint32_t uq = plane.uq, vq = plane.vq;
     const uint32_t q = plane.q, z = plane.z, duq = plane.duq, yuq = plane.yuq, yvq = plane.yvq;
-    if (y0 < 0)
+    bool reachesBottom = false;
+    if (const uint32_t skipped = WalkClampRows(y0, y1, s.height, reachesBottom))
     {
-        const uint32_t skipped = static_cast<uint32_t>((y1 < 0 ? y1 : 0) - y0);
         xl += dxl * skipped;
         xr += dxr * skipped;
         uq += yuq * skipped;
         vq += yvq * skipped;
-        y0 += static_cast<int32_t>(skipped);
-    }
-    const bool reachesBottom = y1 > s.height;
-    if (reachesBottom)
-    {
-        y1 = s.height;
     }
     const int32_t width = s.width;
     const uint16_t* const texels = s.pTexels;
