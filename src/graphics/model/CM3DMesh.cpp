@@ -75,7 +75,6 @@ void CM3DMesh::UpdateBounds()
     m_anFirstChunk[0] = 0;
     if (!m_pPositions || !m_pIndices)
         return;
-    constexpr int32_t kChunkIndices = 3 * kChunkTriangles;
     for (int s = 0; s < m_nSubmeshCount; ++s)
     {
         const int32_t count = DrawnIndexCount(*this, s);
@@ -140,7 +139,6 @@ int CM3DMesh::Draw(CTexture* pOverride)
             // Every triangle of a run out of view would be rejected by its clip flags: only
             // the runs in view are queued, in their order.
             m_aVisibleIndices.clear();
-            constexpr int32_t kChunkIndices = 3 * kChunkTriangles;
             const int32_t drawn = count - count % 3;
             for (int32_t c = m_anFirstChunk[s]; c < m_anFirstChunk[s + 1]; ++c)
             {

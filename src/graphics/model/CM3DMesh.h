@@ -30,6 +30,7 @@ public:
     void UpdateBounds();
 
     static constexpr int32_t kChunkTriangles = 32;
+    static constexpr int32_t kChunkIndices = 3 * kChunkTriangles;
 
     const CTextureList* m_pTextureList = nullptr;
     CTexture* m_pTexture = nullptr;

@@ -48,12 +48,14 @@ template <ZMode Z, int S> constexpr InlineHeights AffineOpaqueHeights()
 
 // The commonest affine fillers, opaque texels with depth written, tested or not, drawn
 // inline: [width class][height class].
-constexpr InlineHeights kAffineOpaqueZTestWrite[4] = {
-    AffineOpaqueHeights<ZMode::TEST_WRITE, 0>(), AffineOpaqueHeights<ZMode::TEST_WRITE, 1>(),
-    AffineOpaqueHeights<ZMode::TEST_WRITE, 2>(), AffineOpaqueHeights<ZMode::TEST_WRITE, 3>()};
-constexpr InlineHeights kAffineOpaqueZWrite[4] = {
-    AffineOpaqueHeights<ZMode::WRITE, 0>(), AffineOpaqueHeights<ZMode::WRITE, 1>(),
-    AffineOpaqueHeights<ZMode::WRITE, 2>(), AffineOpaqueHeights<ZMode::WRITE, 3>()};
+template <ZMode Z> constexpr std::array<InlineHeights, 4> AffineOpaqueTable()
+{
+    return {AffineOpaqueHeights<Z, 0>(), AffineOpaqueHeights<Z, 1>(), AffineOpaqueHeights<Z, 2>(),
+            AffineOpaqueHeights<Z, 3>()};
+}
+constexpr std::array<InlineHeights, 4> kAffineOpaqueZTestWrite =
+    AffineOpaqueTable<ZMode::TEST_WRITE>();
+constexpr std::array<InlineHeights, 4> kAffineOpaqueZWrite = AffineOpaqueTable<ZMode::WRITE>();
 
 // The commonest perspective fillers, opaque and alpha-blended texels with depth test and
 // write, drawn inline: [width class][height class].
@@ -130,10 +132,10 @@ void EdgeWalkPerspZ(CRenderContext& ctx, const RenderVertex* top, const RenderVe
                     const RenderVertex* bottom)
 {
     const WalkSurface s = SurfaceOf(ctx);
+    // The fillers read a height class above 3 as 3.
+    const uint32_t h = s.uTexHeightClass < 3 ? s.uTexHeightClass : 3;
     for (int w = 0; w < 4; ++w)
     {
-        // The fillers read a height class above 3 as 3.
-        const uint32_t h = s.uTexHeightClass < 3 ? s.uTexHeightClass : 3;
         if (s.pfnSpan == kSpanTexPerspZTestWrite[w * 3 + TEXEL_OPAQUE])
         {
             kOpaqueZTestWrite[w][h](s, *top, *middle, *bottom);

@@ -129,8 +129,9 @@ template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 // A span of n >= 16 pixels from p: blocks of 16 pixels with a division at each end, then the
 // tail. w is the reciprocal of q.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
-inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t vq, uint32_t z,
-                        const PerspSteps& d, const uint16_t* texels, int32_t w)
+[[gnu::always_inline]] inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq,
+                                               uint32_t vq, uint32_t z, const PerspSteps& d,
+                                               const uint16_t* texels, int32_t w)
 {
     auto wrap = [](uint32_t x) { return static_cast<int32_t>(x); };
     // w stays the reciprocal of q at the current pixel: at each block end, which is where the
@@ -158,26 +159,13 @@ inline void PerspBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t v
 }
 
 // PerspBlocks on a row of a flat plane, where q, v * q and depth are the same at every pixel:
-// the same pixels with one texel row and one depth. v is the row's coordinate as PerspRun
-// takes it, w the reciprocal of q.
+// the steps of all but u * q written as constants, so that the row keeps one texel row and
+// one depth. w is the reciprocal of q.
 template <typename Pixel, ZMode Z, TexOp Op, int S, int H>
 [[gnu::noinline]] void PerspFlatBlocks(Pixel* p, int32_t n, uint32_t q, uint32_t uq, uint32_t duq,
                                        uint32_t vq, uint32_t z, const uint16_t* texels, int32_t w)
 {
-    const uint32_t v = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(vq), w)) << 16;
-    for (int32_t block = n >> 4; block > 0; --block)
-    {
-        const uint32_t u = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(uq), w)) << 12;
-        uq += duq * 16;
-        const uint32_t uEnd = static_cast<uint32_t>(MulHi16(static_cast<int32_t>(uq), w)) << 12;
-        const uint32_t du = static_cast<uint32_t>(static_cast<int32_t>(uEnd - u) >> 4);
-        PerspRun<Pixel, Z, Op, S, H>(p, 16, texels, u << 4, v, du << 4, 0, z, 0);
-        p += 16;
-    }
-    if ((n & 15) != 0)
-    {
-        PerspTail<Pixel, Z, Op, S, H>(p, n & 15, w, q, uq, vq, z, PerspSteps{0, duq, 0, 0}, texels);
-    }
+    PerspBlocks<Pixel, Z, Op, S, H>(p, n, q, uq, vq, z, PerspSteps{0, duq, 0, 0}, texels, w);
 }
 
 // The first pixel and the length of the span [x0, x1) clamped to [0, width); false when
